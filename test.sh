@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and its assets, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+source tools/jobs.sh
+tools/install-packages.sh
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$HEMLINE_JOBS"
+ctest --preset release -j "$HEMLINE_JOBS" "$@"
