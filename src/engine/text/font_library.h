@@ -1,8 +1,7 @@
 #pragma once
-// The fonts a run can draw with, by address, and the order in which missing glyphs are looked for
-// in other fonts.
+// The fonts a run can draw with, by address, and the order in which other fonts are searched for
+// characters the asked-for font lacks.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,9 +16,9 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  // The fonts the build found on this machine, registered under their usual addresses
-  // ("Quicksand-Bold", "Comfortaa-Bold", "EBGaramond-Regular", "NotoSansDevanagari-Regular",
-  // "WenQuanYiMicroHei", ...) with the fallback chain set for the game's languages.
+  // The fonts the build found on this machine under their usual addresses ("Quicksand-Bold",
+  // "Comfortaa-Bold", "EBGaramond-Regular", "NotoSansDevanagari-Bold", "NotoSansCJK-Bold",
+  // "WenQuanYiMicroHei", ...), with the fallback chain set for the game's eleven languages.
   static std::shared_ptr<FontLibrary> FromBuild();
 
   // Registers a font file under an address; false when the file is no font.
@@ -30,7 +29,7 @@ class FontLibrary {
   bool Has(std::string_view address) const;
   const std::vector<std::string>& fallbacks() const { return fallbacks_; }
 
-  // The FreeType face of a font; nothing for an unknown address. For the text engine.
+  // A loaded font. Opaque outside the text engine.
   struct Face;
   Face* Find(std::string_view address) const;
 
