@@ -62,7 +62,8 @@ def _key(recipe, sound_dir, renderer, soundfont):
 
 
 def _renderer_fingerprint(ctx):
-    code = sorted((ctx.tools.parent / "sound").glob("*.py")) + [pathlib.Path(__file__)]
+    code = [path for path in sorted((ctx.tools.parent / "sound").glob("*.py")) if not path.name.startswith("test_")]
+    code.append(pathlib.Path(__file__))
     return b"".join(path.read_bytes() for path in code)
 
 
