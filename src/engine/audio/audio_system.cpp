@@ -42,18 +42,24 @@ struct AudioSystem::Impl {
   std::vector<std::uint32_t> generations = std::vector<std::uint32_t>(kEffectChannels, 0);
 
   explicit Impl(const render::AssetIndex& i) : index(i) {
+    // Without a real device, SDL's dummy one keeps channels and timing working, silently.
+    device = Open() || (SDL_setenv("SDL_AUDIODRIVER", "dummy", 1) == 0 && Open());
+  }
+
+  static bool Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       spdlog::warn("no sound: {}", SDL_GetError());
-      return;
+      return false;
     }
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
-      spdlog::warn("no sound device, playing silent: {}", Mix_GetError());
+      spdlog::warn("no sound device: {}", Mix_GetError());
+      Mix_Quit();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
-      return;
+      return false;
     }
     Mix_AllocateChannels(kEffectChannels);
-    device = true;
+    return true;
   }
 
   ~Impl() {

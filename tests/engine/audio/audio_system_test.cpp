@@ -64,7 +64,7 @@ class AudioTest : public ::testing::Test {
 
 TEST_F(AudioTest, PlaysStopsAndReusesClipsOnTheDummyDevice) {
   AudioSystem audio(index);
-  ASSERT_TRUE(audio.has_device()) << "tests run with the dummy sound driver";
+  ASSERT_TRUE(audio.has_device());
   const auto click = audio.Load("通用点击按钮");
   ASSERT_TRUE(click.has_value());
   EXPECT_EQ(audio.Load("通用点击按钮"), click);  // cached by address
@@ -117,17 +117,18 @@ TEST_F(AudioTest, MusicChannelSwitchesPausesAndKeepsItsVolume) {
   EXPECT_FALSE(audio.current_music().has_value());
 }
 
-TEST_F(AudioTest, WithoutADeviceEverythingIsSilentAndHarmless) {
+TEST_F(AudioTest, WithoutADeviceTheGamePlaysOnSilently) {
   const std::string before = SDL_getenv("SDL_AUDIODRIVER") ? SDL_getenv("SDL_AUDIODRIVER") : "";
   SDL_setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   {
     AudioSystem audio(index);
-    EXPECT_FALSE(audio.has_device());
+    // Falls back to the dummy device, or to silence where even that is missing.
+    if (audio.has_device()) {
+      EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    }
     const auto click = audio.Load("通用点击按钮");
     ASSERT_TRUE(click.has_value());
-    const Voice voice = audio.Play(*click);
-    EXPECT_FALSE(voice);
-    audio.Stop(voice);
+    audio.Stop(audio.Play(*click));
     audio.PlayMusic(*audio.Load("BG"));
     audio.PauseAll();
     audio.ResumeAll();
