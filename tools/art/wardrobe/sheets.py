@@ -78,7 +78,7 @@ def picture(job):
         image = Image.open(meta["file"])
         image = image.resize((max(1, round(w * k)), max(1, round(h * k))), Image.LANCZOS)
         layer = Image.new("RGBA", cell.size)
-        layer.paste(image, (round(x * k - view[0] * zoom), round(y * k - view[1] * zoom)), image)
+        layer.paste(image, (round(x * k - view[0] * zoom), round(y * k - view[1] * zoom)))
         return layer
 
     for meta, mask in layers:
