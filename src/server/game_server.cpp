@@ -48,6 +48,7 @@ struct GameServer::Impl {
 
   void Route() {
     http.set_socket_options(ExclusivePortOptions);
+    http.set_tcp_nodelay(true);  // replies go out in pieces; do not hold them for an ACK
     http.set_payload_max_length(kMaxBodyBytes);
     http.Post(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
       Send(response, HandleApi(*store, request.matches[1], request.body));
