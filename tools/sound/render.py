@@ -190,3 +190,5 @@ def render_or_explain(job):
         return job.address, render(job), None
     except (ToolError, RecipeError, midi.MidiError, OSError) as error:
         return job.address, None, str(error)
+    except (KeyError, TypeError, ValueError) as error:  # a recipe with a wrong or missing field
+        return job.address, None, f"the recipe is malformed ({type(error).__name__}: {error})"
