@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/anim/tween_manager.h"
 #include "engine/scene/component_life.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_clock.h"
@@ -57,8 +58,10 @@ Engine::Engine(EngineOptions options)
       random_(std::make_unique<RandomGenerator>(options.seed)),
       routines_(std::make_unique<RoutineScheduler>()),
       timers_(std::make_unique<TimerScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
       previous_(current) {
   current = this;
+  clock_->Reset(time_source_->RealSeconds());
   scenes_ = std::make_unique<SceneManager>();
 }
 
@@ -66,6 +69,7 @@ Engine::~Engine() {
   scenes_->UnloadAll();
   FlushDestroyed();
   scenes_.reset();
+  tweens_.reset();
   timers_.reset();
   routines_.reset();
   current = previous_;
@@ -89,6 +93,7 @@ void Engine::Tick() {
   ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::Update(c); });
   routines_->Step();
   timers_->Step();
+  tweens_->Step(clock_->delta(), clock_->unscaled_delta());
   ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::LateUpdate(c); });
   FlushDestroyed();
   scenes_->LoadPending();
