@@ -70,6 +70,7 @@ TEST_F(CopyTest, CopiesPointIntoTheCopy) {
 }
 
 TEST_F(CopyTest, TemplatesSetFieldsByName) {
+  ComponentRegistry::Register<Badge>();
   const ComponentType* type = ComponentRegistry::Find("Badge");
   ASSERT_NE(type, nullptr);
   GameObject& object = GameObject::Create("card");
