@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/anim/tween_manager.h"
+#include "engine/input/input_dispatcher.h"
 #include "engine/scene/component_life.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_clock.h"
@@ -59,6 +60,7 @@ Engine::Engine(EngineOptions options)
       routines_(std::make_unique<RoutineScheduler>()),
       timers_(std::make_unique<TimerScheduler>()),
       tweens_(std::make_unique<TweenManager>()),
+      input_(std::make_unique<InputDispatcher>()),
       previous_(current) {
   current = this;
   clock_->Reset(time_source_->RealSeconds());
@@ -69,6 +71,7 @@ Engine::~Engine() {
   scenes_->UnloadAll();
   FlushDestroyed();
   scenes_.reset();
+  input_.reset();
   tweens_.reset();
   timers_.reset();
   routines_.reset();
@@ -85,6 +88,7 @@ bool Engine::Exists() { return current != nullptr; }
 void Engine::Tick() {
   ticking_ = true;
   int fixed_steps = clock_->BeginFrame(time_source_->RealSeconds());
+  input_->Process();
   StartPending(*scenes_);
   for (int step = 0; step < fixed_steps; ++step) {
     ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::FixedStep(c); });
