@@ -33,12 +33,14 @@ class GlTest : public ::testing::Test {
     renderer = std::make_unique<Renderer>(textures);
   }
 
+ public:
   // Reads one pixel of a drawn picture; y counts from the top.
   static Rgba8 At(const Image& image, int x, int y) {
     const std::uint8_t* p = image.Pixel(x, y);
     return {p[0], p[1], p[2], p[3]};
   }
 
+ protected:
   TextureStore textures;
   std::unique_ptr<Renderer> renderer;
 
