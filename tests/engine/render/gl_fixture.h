@@ -15,6 +15,10 @@ class GlTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // Keeps the GL driver loaded until the process ends: unloading it would hide what it still
+    // holds from the leak checker, which then reports the driver's own memory.
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!loaded) return;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
