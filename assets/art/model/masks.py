@@ -70,6 +70,7 @@ def below(y):
 masked("tuck-low-rise", tuck(604, 596))
 masked("tuck-high-rise", tuck(600, 592))
 masked("boots-mid-calf", boots(-146))
+masked("boots-knee", boots(-296))
 masked("hat-beanie", hat("M-92,-40 L-92,-420 L92,-420 L92,-40 Z"))
 masked("hat-beret", hat("M-84,-94 L-94,-420 L112,-420 L104,-80 Z"))
 masked("hat-sun", hat("M-84,-76 L-84,-420 L84,-420 L84,-76 Z"))
