@@ -314,7 +314,7 @@ def medallion(a, sky, emblem, vip=False):
             shape(a, polygon([(-30, 22), (-37, -18), (-16, -2), (0, -30), (16, -2), (37, -18), (30, 22)]), down(a, -30, 22, "#fff4b8", GOLD),
                   stroke="#a8682c", width=5)
             a.dot(0, 7, 7, ROSE)
-    box(a, 30, 22, 120, 14, WHITE, 7, .35)
+    shape(a, "M16,16H120L16,120Z", WHITE, .12)
 
 
 def gala(a):

@@ -280,8 +280,6 @@ def winter(a):
     box(a, 0, HORIZON, W, H - HORIZON, down(a, HORIZON, H, "#f4f8ff", "#e4ecf8"))
     for x, y, s in ((150, 1500, 1), (900, 1560, 1.2)):
         a.dot(x, y, 160 * s, "#ffffff", ry=40 * s)
-    with a.group("translate(0 0)"):
-        shape(a, f"M0,0H{W}V200Q540,280 0,200Z", down(a, 0, 260, "#8a6c7c", "#a8889a"), .25)
     r = a.random
     for _ in range(90):
         a.dot(r.uniform(0, W), r.uniform(0, H), r.uniform(3, 8), WHITE, r.uniform(.5, .9))
