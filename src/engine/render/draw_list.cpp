@@ -1,0 +1,138 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+
+namespace hemline::render {
+namespace {
+
+std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
+
+std::array<Vertex, 4> QuadVertices(const Quad& q) {
+  return {{{{q.min.x, q.min.y}, {q.uv_min.x, q.uv_min.y}, q.colour},
+           {{q.max.x, q.min.y}, {q.uv_max.x, q.uv_min.y}, q.colour},
+           {{q.max.x, q.max.y}, {q.uv_max.x, q.uv_max.y}, q.colour},
+           {{q.min.x, q.max.y}, {q.uv_min.x, q.uv_max.y}, q.colour}}};
+}
+
+}  // namespace
+
+Rgba8 Premultiplied(glm::vec4 straight) {
+  const float a = std::clamp(straight.a, 0.0f, 1.0f);
+  return {ToByte(straight.r * a), ToByte(straight.g * a), ToByte(straight.b * a), ToByte(a)};
+}
+
+glm::mat4 CanvasProjection() { return glm::ortho(0.0f, kScreenWidth, 0.0f, kScreenHeight); }
+
+glm::mat4 WorldProjection(glm::vec2 centre) {
+  const float half_height = kWorldViewHeight / 2;
+  const float half_width = half_height * kScreenWidth / kScreenHeight;
+  return glm::ortho(centre.x - half_width, centre.x + half_width, centre.y - half_height,
+                    centre.y + half_height);
+}
+
+void DrawList::BeginPass(const glm::mat4& projection, std::optional<glm::vec4> clear_colour) {
+  passes_.push_back({projection, clear_colour, static_cast<std::uint32_t>(commands_.size()), 0});
+}
+
+void DrawList::BeginCanvasPass(std::optional<glm::vec4> clear_colour) {
+  BeginPass(CanvasProjection(), clear_colour);
+}
+
+void DrawList::BeginWorldPass(glm::vec2 camera_centre, std::optional<glm::vec4> clear_colour) {
+  BeginPass(WorldProjection(camera_centre), clear_colour);
+}
+
+void DrawList::EnsurePass() {
+  if (passes_.empty()) BeginCanvasPass();
+}
+
+void DrawList::AddMesh(const DrawState& state, std::span<const Vertex> vertices,
+                       std::span<const std::uint32_t> indices) {
+  DrawState clipped = state;
+  clipped.stencil = masks_.empty()
+                        ? StencilState{}
+                        : StencilState{StencilOp::kTest, static_cast<std::uint8_t>(masks_.size())};
+  Append(clipped, vertices, indices);
+}
+
+void DrawList::AddQuad(const DrawState& state, const Quad& quad) {
+  const auto corners = QuadVertices(quad);
+  AddMesh(state, corners, kQuadIndices);
+}
+
+void DrawList::PushMask(const DrawState& state, std::span<const Vertex> vertices,
+                        std::span<const std::uint32_t> indices) {
+  DrawState writer = state;
+  writer.blend = BlendMode::kNormal;
+  writer.stencil = {StencilOp::kWriteMask, static_cast<std::uint8_t>(masks_.size() + 1)};
+  const auto first_vertex = static_cast<std::uint32_t>(vertices_.size());
+  const auto first_index = static_cast<std::uint32_t>(indices_.size());
+  Append(writer, vertices, indices);
+  masks_.push_back({writer, first_vertex, static_cast<std::uint32_t>(vertices.size()), first_index,
+                    static_cast<std::uint32_t>(indices.size())});
+}
+
+void DrawList::PushMask(const DrawState& state, const Quad& quad) {
+  const auto corners = QuadVertices(quad);
+  PushMask(state, corners, kQuadIndices);
+}
+
+void DrawList::PopMask() {
+  if (masks_.empty()) return;
+  const OpenMask mask = masks_.back();
+  masks_.pop_back();
+  DrawState eraser = mask.state;
+  eraser.stencil.op = StencilOp::kEraseMask;
+  // The mask's vertices are still in the list; only its indices are repeated.
+  const auto first_index = static_cast<std::uint32_t>(indices_.size());
+  for (std::uint32_t i = 0; i < mask.index_count; ++i) {
+    indices_.push_back(indices_[mask.first_index + i]);
+  }
+  AppendCommand(eraser, first_index, mask.index_count);
+}
+
+void DrawList::Clear() {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  passes_.clear();
+  masks_.clear();
+}
+
+void DrawList::Append(DrawState state, std::span<const Vertex> vertices,
+                      std::span<const std::uint32_t> indices) {
+  if (indices.empty()) return;
+  EnsurePass();
+  const auto base = static_cast<std::uint32_t>(vertices_.size());
+  const auto first_index = static_cast<std::uint32_t>(indices_.size());
+  vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  for (const std::uint32_t index : indices) indices_.push_back(base + index);
+  AppendCommand(state, first_index, static_cast<std::uint32_t>(indices.size()));
+}
+
+void DrawList::AppendCommand(const DrawState& state, std::uint32_t first_index,
+                             std::uint32_t count) {
+  EnsurePass();
+  Pass& pass = passes_.back();
+  // Mask writes never merge: each one must finish before the next tests against it.
+  const bool mergeable =
+      state.stencil.op == StencilOp::kNone || state.stencil.op == StencilOp::kTest;
+  if (pass.command_count > 0 && mergeable) {
+    DrawCommand& last = commands_.back();
+    if (last.state == state && last.first_index + last.index_count == first_index) {
+      last.index_count += count;
+      return;
+    }
+  }
+  commands_.push_back({state, first_index, count});
+  ++pass.command_count;
+}
+
+}  // namespace hemline::render

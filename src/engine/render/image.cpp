@@ -1,0 +1,104 @@
+#include "engine/render/image.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+namespace hemline::render {
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+std::optional<Image> FromSurface(SDL_Surface* loaded) {
+  if (loaded == nullptr) return std::nullopt;
+  const Surface original(loaded);
+  const Surface rgba(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) return std::nullopt;
+  Image image = MakeImage(rgba->w, rgba->h);
+  const auto row_bytes = static_cast<std::size_t>(rgba->w) * 4;
+  for (int y = 0; y < rgba->h; ++y) {
+    std::memcpy(image.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                row_bytes);
+  }
+  return image;
+}
+
+std::uint8_t Scale(std::uint8_t channel, std::uint8_t alpha) {
+  return static_cast<std::uint8_t>((channel * alpha + 127) / 255);
+}
+
+}  // namespace
+
+Image MakeImage(int width, int height) {
+  Image image;
+  image.width = width;
+  image.height = height;
+  image.rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
+  return image;
+}
+
+void Premultiply(Image& image) {
+  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    const std::uint8_t a = image.rgba[i + 3];
+    for (int c = 0; c < 3; ++c) image.rgba[i + c] = Scale(image.rgba[i + c], a);
+  }
+}
+
+void Unpremultiply(Image& image) {
+  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
+    const int a = image.rgba[i + 3];
+    if (a == 0 || a == 255) continue;
+    for (int c = 0; c < 3; ++c) {
+      const int straight = (image.rgba[i + c] * 255 + a / 2) / a;
+      image.rgba[i + c] = static_cast<std::uint8_t>(straight > 255 ? 255 : straight);
+    }
+  }
+}
+
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
+  if (bytes.empty()) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return FromSurface(IMG_Load_RW(stream, 1));
+}
+
+std::optional<Image> LoadImageFile(const std::string& path) {
+  return FromSurface(IMG_Load(path.c_str()));
+}
+
+std::vector<std::uint8_t> EncodePng(const Image& image) {
+  if (image.empty()) return {};
+  // SDL only reads the pixels, but its interface takes them as writable.
+  const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(image.rgba.data()), image.width, image.height, 32, image.width * 4,
+      SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return {};
+  SDL_RWops* memory = SDL_AllocRW();
+  std::vector<std::uint8_t> out;
+  // A growing in-memory stream: SDL has no such stream of its own.
+  memory->hidden.unknown.data1 = &out;
+  memory->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  memory->seek = [](SDL_RWops* rw, Sint64, int) -> Sint64 {
+    return static_cast<Sint64>(
+        static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1)->size());
+  };
+  memory->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  memory->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+    auto* target = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+    const auto* bytes = static_cast<const std::uint8_t*>(data);
+    target->insert(target->end(), bytes, bytes + size * count);
+    return count;
+  };
+  memory->close = [](SDL_RWops* rw) -> int {
+    SDL_FreeRW(rw);
+    return 0;
+  };
+  if (IMG_SavePNG_RW(surface.get(), memory, 1) != 0) return {};
+  return out;
+}
+
+}  // namespace hemline::render

@@ -1,0 +1,39 @@
+#pragma once
+// Pictures in memory: 8-bit RGBA rows from the top, and the codecs that read and write them.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace hemline::render {
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, first row at the top
+
+  bool empty() const { return width <= 0 || height <= 0; }
+  std::uint8_t* Pixel(int x, int y) { return &rgba[(static_cast<std::size_t>(y) * width + x) * 4]; }
+  const std::uint8_t* Pixel(int x, int y) const {
+    return &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
+  }
+};
+
+// A blank (transparent black) picture of the given size.
+Image MakeImage(int width, int height);
+
+// Straight alpha to premultiplied alpha, in place. Every texture the renderer samples is
+// premultiplied, so this runs once when a picture file is loaded.
+void Premultiply(Image& image);
+// The inverse, for pictures that leave the game (PNG files keep straight alpha).
+void Unpremultiply(Image& image);
+
+// PNG or JPEG bytes to straight-alpha RGBA; nothing for bytes that are no picture.
+std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
+std::optional<Image> LoadImageFile(const std::string& path);
+// Straight-alpha RGBA to PNG bytes; empty for an empty picture.
+std::vector<std::uint8_t> EncodePng(const Image& image);
+
+}  // namespace hemline::render

@@ -1,0 +1,54 @@
+#pragma once
+// The run's textures as pixels in memory. Anything that draws (sprites, glyphs, screenshots) adds
+// its pixels here and puts the id into draw lists; the renderer uploads each texture the first time
+// a list uses it, and again after it changes. Runs without a GL context use the store alone.
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/render/image.h"
+
+namespace hemline::render {
+
+// Names a texture of the store. The default id is the built-in opaque white texture, which
+// untextured meshes (panels, rectangle masks, lines) draw with.
+struct TextureId {
+  std::uint32_t value = 0;
+  bool is_white() const { return value == 0; }
+  friend bool operator==(TextureId, TextureId) = default;
+};
+
+struct TextureOptions {
+  bool mipmaps = true;  // models are shown from a fifth to almost four times their size
+  bool repeat = false;  // clamp at the edges unless the texture tiles
+};
+
+class TextureStore {
+ public:
+  struct Entry {
+    Image pixels;  // premultiplied RGBA
+    TextureOptions options;
+    std::uint32_t version = 0;  // grows with every change, so a renderer knows to upload again
+  };
+
+  // Takes premultiplied pixels and returns their new id.
+  TextureId Add(Image premultiplied, TextureOptions options = {});
+  // Replaces the pixels of a texture (for example a glyph page that gained glyphs).
+  void Update(TextureId id, Image premultiplied);
+  // Marks a texture as changed after its pixels were edited in place through Edit.
+  Image* Edit(TextureId id);
+  void Release(TextureId id);
+
+  // Nothing for the white texture and for released or unknown ids.
+  const Entry* Find(TextureId id) const;
+  std::size_t size() const { return entries_.size(); }
+  // Grows whenever a texture is released, so a renderer can drop what it uploaded.
+  std::uint32_t releases() const { return releases_; }
+
+ private:
+  std::unordered_map<std::uint32_t, Entry> entries_;
+  std::uint32_t next_id_ = 1;
+  std::uint32_t releases_ = 0;
+};
+
+}  // namespace hemline::render

@@ -1,0 +1,42 @@
+#pragma once
+// The fonts a run can draw with, by address, and the order in which other fonts are searched for
+// characters the asked-for font lacks.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hemline::text {
+
+class FontLibrary {
+ public:
+  FontLibrary();
+  ~FontLibrary();
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+
+  // The fonts the build found on this machine under their usual addresses ("Quicksand-Bold",
+  // "Comfortaa-Bold", "EBGaramond-Regular", "NotoSansDevanagari-Bold", "NotoSansCJK-Bold",
+  // "WenQuanYiMicroHei", ...), with the fallback chain set for the game's eleven languages.
+  static std::shared_ptr<FontLibrary> FromBuild();
+
+  // Registers a font file under an address; false when the file is no font.
+  bool Add(std::string address, const std::string& path);
+  // Fonts tried, in order, for characters the asked-for font lacks.
+  void SetFallbacks(std::vector<std::string> addresses);
+
+  bool Has(std::string_view address) const;
+  const std::vector<std::string>& fallbacks() const { return fallbacks_; }
+
+  // A loaded font. Opaque outside the text engine.
+  struct Face;
+  Face* Find(std::string_view address) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+  std::vector<std::string> fallbacks_;
+};
+
+}  // namespace hemline::text

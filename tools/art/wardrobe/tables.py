@@ -1,0 +1,161 @@
+"""The five wardrobe tables, derived from the garments.
+
+Enumerations are written as member names and fields carry the names the game's table classes use.
+"""
+from .catalogue import GOODS_TYPE, MAKE_UP, piece_id
+
+# What each category's row says beyond its id: whether its bar offers it, whether its shop lists show
+# colour tiles, and whether its bar must keep one tile on.
+ALWAYS_WORN = {"Body", "Eyes", "Eyebrow", "Lipstick", "Underwear"}
+HIDDEN = {"Light", "Body", "Underwear", "Prop", "Wing", "Oversleeve", "Gloves", "Socks"}
+NO_ROW = {"ForeGround"}
+# Categories that clear others when put on. The renderer takes the listed categories off.
+EXCLUSION = {
+    "Dress": ["Top", "Pants", "Skirts"],
+    "Top": ["Dress"],
+    "Pants": ["Dress", "Skirts"],
+    "Skirts": ["Dress", "Pants"],
+}
+# Default-look entry order: an item listed later can clear an earlier one, so clothes that exclude
+# each other come before the ones that never do.
+DEFAULT_ORDER = ["Body", "Underwear", "Dress", "Top", "Pants", "Skirts", "Shoes", "Socks", "Hair", "Hat", "Glasses",
+                 "Necklace", "Earrings", "Bracelet", "Bag", "Belt", "Gloves", "Prop", "Wing", "Oversleeve", "Light",
+                 "Blusher", "Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick"]
+NEUTRAL_HUE = [0.0, 1.0, 1.0]
+ICON_SIZE = (240, 300)
+
+
+def primp(category):
+    if category in MAKE_UP:
+        return "MakeUp"
+    if category in ("BackGround", "Sticker"):
+        return "Album"
+    return "DressUp"
+
+
+def sprite_name(garment, way, slot):
+    return f"{garment.category}_{garment.key}_{way.name}_{slot}"
+
+
+def icon_name(garment, way):
+    return f"icon_{garment.category}_{garment.key}_{way.name}"
+
+
+def mask_name(garment):
+    return f"mask_{garment.category}_{garment.key}" if garment.mask else ""
+
+
+def defaults(garments):
+    """The default dress per category: its first `Def` garment's first colourway, else none."""
+    out = {}
+    for g in garments:
+        if g.sell == "Def" and g.category not in out:
+            out[g.category] = g.tile_id
+    return out
+
+
+def type_config(garments, slots):
+    present = {g.category for g in garments}
+    default = defaults(garments)
+    rows = []
+    for name, value in GOODS_TYPE.items():
+        if name in NO_ROW:
+            continue
+        rows.append({
+            "ID": name, "Name": name, "PrimpTy": primp(name), "ImgIcon": f"tab_{name}",
+            "IsOpen": name in present and name not in HIDDEN and name != "Sticker",
+            "ListExclusion": EXCLUSION.get(name, []),
+            "DefID": default.get(name, 0) if name not in EXCLUSION else 0,
+            "ImgBookIcon": "", "TextID": 0,
+            "IsColorful": name in slots and name not in ("Body", "Sticker"),
+            "IsOnlySwitch": name in ALWAYS_WORN,
+        })
+    return {"data_cache": rows}
+
+
+def piece_config(garments, slots, depth):
+    rows = []
+    for g in garments:
+        names = slots.get(g.category, ["picture"])
+        for way in g.colourways:
+            for i, slot in enumerate(names):
+                if slot in g.layers:
+                    picture = g.layers[slot] if g.prebuilt else sprite_name(g, way, slot)
+                    rows.append({"ID": piece_id(way.dress_id, i), "Zorder": depth(g.category, slot),
+                                 "PrimpTy": primp(g.category), "GoodsTy": g.category,
+                                 "ImgName": f"wardrobe/{g.category}/{picture}"})
+    return {"data_cache": rows}
+
+
+def dress_config(garments, slots, placements):
+    """placements: icon name -> (PartIconPos, PartIconScale)."""
+    rows = []
+    for g in garments:
+        names = slots.get(g.category, ["picture"])
+        for way in g.colourways:
+            icon = icon_name(g, way) if not g.prebuilt else next(iter(g.layers.values()))
+            pos, scale = placements.get(icon, ([0.0, 0.0], 1.0))
+            rows.append({
+                "ID": way.dress_id, "PrimpTy": primp(g.category), "GoodsTy": g.category,
+                "ContainPieceID": [piece_id(way.dress_id, i) if s in g.layers else 0 for i, s in enumerate(names)],
+                "SellType": g.sell, "SellPrice": g.price if g.sell not in ("Def", "Free") else 0,
+                "ImgIcon": icon, "ImgMask": mask_name(g), "IsLocalRes": True, "ListAlpha": g.alpha,
+                "SettingStute": "Show", "ListHueVal": NEUTRAL_HUE, "IsTrck": g.tuck, "ImgExtraIcon": icon,
+                "PartIconPos": pos, "PartIconScale": scale, "IconColor": [255, 255, 255, 255], "EffIndex": effect_slot(g, names),
+            })
+    return {"data_cache": rows}
+
+
+def effect_slot(garment, names):
+    """The star burst sits on the garment's main picture: the first filled slot that is not a back piece."""
+    filled = [i for i, s in enumerate(names) if s in garment.layers]
+    front = [i for i in filled if "back" not in names[i]]
+    return (front or filled or [0])[0]
+
+
+def shop_list_config(garments):
+    themes = sorted({t for g in garments for t in g.themes if t != "all"})
+    lists = {"ShopList_All": [g for g in garments if g.category != "Body"]}
+    for theme in themes:
+        lists[f"ShopList_{theme}"] = [g for g in garments if theme in g.themes or "all" in g.themes]
+    return {"shoplist_cache": [{"name": name, "datacache": [tile(g) for g in items]} for name, items in lists.items()]}
+
+
+def tile(g):
+    return {"ID": g.tile_id, "PrimpTy": primp(g.category), "GoodsTy": g.category,
+            "ImgIcon": icon_name(g, g.colourways[0]) if not g.prebuilt else next(iter(g.layers.values())),
+            "IsColorful": len(g.colourways) > 1, "ListDressID": [w.dress_id for w in g.colourways],
+            "IsOpen": True, "ItTag": "Normal", "ListExclusionTag": []}
+
+
+def role_body_config(garments):
+    default = defaults(garments)
+    dresses = [{"type": c, "dressid": default.get(c, 0)} for c in DEFAULT_ORDER]
+    return {"default_data": {"RoleID": 0, "RoleName": "", "defaultdressList": dresses,
+                             "defaultmaskList": [{"type": "Top", "ismask": False}], "scale": 1.0, "primpType": "DressUp"}}
+
+
+def check(garments, tables):
+    """Faults that would break the game, each naming the row and the reason."""
+    faults = []
+    default = defaults(garments)
+    for name in ("Body", "Eyes", "Eyebrow", "Lipstick", "Underwear", "Hair"):
+        if name not in default:
+            faults.append(f"TypeConfig {name}: no Def garment, but the model always wears one")
+    types = {row["ID"]: row for row in tables["TypeConfig"]["data_cache"]}
+    for row in types.values():
+        if row["ID"] in ("ForeGround", "Sticker") and row["PrimpTy"] in ("DressUp", "MakeUp"):
+            faults.append(f"TypeConfig {row['ID']}: must not be a DressUp or MakeUp category")
+    ids = [r["ID"] for r in tables["DressConfig"]["data_cache"]]
+    if len(ids) != len(set(ids)):
+        faults.append("DressConfig: dress ids repeat")
+    free = {g.category for g in garments if g.sell in ("Def", "Free")}
+    for g in garments:
+        if g.category in ("BackGround", "Sticker") and g.sell not in ("Free", "Gold", "Diamond"):
+            faults.append(f"DressConfig {g.tile_id} ({g.key}): backgrounds and stickers are Free, Gold or Diamond")
+    for category in {g.category for g in garments} - free - {"BackGround", "Sticker"}:
+        faults.append(f"DressConfig {category}: no free item, but random outfits draw from every category")
+    names = [s["name"] for s in tables["ShopListConfig"]["shoplist_cache"]]
+    if "ShopList_All" not in names:
+        faults.append('ShopListConfig: no list named "ShopList_All"')
+    return faults

@@ -1,0 +1,158 @@
+"""The model and everything worn on her: sprites per colourway, the wardrobe tables and review sheets.
+
+Sources: the drawings and catalogue files under assets/art/model, the id ledger beside them, and the
+catalogue files of any other folder under assets/art (for pictures that another builder made).
+"""
+import json
+import os
+import shutil
+import sys
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+
+def build(ctx):
+    art = ctx.tools.parent / "art"
+    drawings = ctx.source / "art" / "model"
+    sys.path[:0] = [str(art), str(drawings)]
+    import template
+    from wardrobe import catalogue, raster, sheets, tables
+
+    faults = template.check()
+    if faults:
+        raise SystemExit("wardrobe template: " + "; ".join(faults))
+    garments = load(ctx.source / "art", template.SLOTS, catalogue)
+    ledger = catalogue.Ledger(drawings / "ids.json")
+    ledger.assign(garments)
+    ledger.save()
+
+    cache = ctx.cache / "wardrobe"
+    cache.mkdir(parents=True, exist_ok=True)
+    out = ctx.out
+    with ProcessPoolExecutor(ctx.jobs, initializer=raster.start, initargs=(art, drawings)) as pool:
+        metas = draw_layers(pool, garments, template, tables, cache)
+        sprites, placements = write_sprites(pool, garments, template, tables, metas, cache, out)
+        sheets.write(pool, garments, template, tables, metas, cache, out / "sheets")
+
+    derived = {
+        "TypeConfig": tables.type_config(garments, template.SLOTS),
+        "ShopListConfig": tables.shop_list_config(garments),
+        "PieceConfig": tables.piece_config(garments, template.SLOTS, template.depth),
+        "DressConfig": tables.dress_config(garments, template.SLOTS, placements),
+        "RoleBodyConfig": tables.role_body_config(garments),
+    }
+    faults = tables.check(garments, derived)
+    if faults:
+        raise SystemExit("wardrobe tables:\n  " + "\n  ".join(faults))
+    (out / "tables").mkdir(parents=True, exist_ok=True)
+    for name, table in derived.items():
+        write_if_changed(out / "tables" / f"{name}.json", json.dumps(table, ensure_ascii=False, indent=1))
+    index = {"sprites": sprites, "tables": {n: {"file": f"tables/{n}.json"} for n in derived}}
+    (out / "index").mkdir(parents=True, exist_ok=True)
+    write_if_changed(out / "index" / "wardrobe.json", json.dumps(index, ensure_ascii=False, indent=1))
+    counts = {}
+    for g in garments:
+        counts[g.category] = counts.get(g.category, 0) + 1
+    print("wardrobe: designs per category: " + ", ".join(f"{k} {v}" for k, v in sorted(counts.items())), flush=True)
+    if ledger.changed:
+        print(f"wardrobe: new ids were added to {ledger.path.name}; commit it with the garments", flush=True)
+
+
+def load(root, slots, catalogue):
+    garments = []
+    for path in sorted(root.rglob("catalogue/*.toml")):
+        garments += catalogue.parse(path.relative_to(root), path.read_text(), slots)
+    return garments
+
+
+def jobs(garments, template, tables, cache):
+    """One rasterising job per (garment, colourway, slot), plus one per mask shape."""
+    for g in garments:
+        if g.prebuilt:
+            continue
+        for way in g.colourways:
+            for slot, drawing in g.layers.items():
+                close = (g.category, slot) in template.CLOSE_UP
+                view = template.CLOSE_UP_VIEW if close else (0, 0, 800, 1700)
+                zoom = template.CLOSE_UP_ZOOM if close else 1
+                yield tables.sprite_name(g, way, slot), (drawing, way.colours, view, zoom, str(cache))
+        if g.mask:
+            yield tables.mask_name(g), (g.mask, {}, (0, 0, 800, 1700), 1, str(cache))
+
+
+def draw_layers(pool, garments, template, tables, cache):
+    work = dict(jobs(garments, template, tables, cache))
+    return dict(zip(work, pool.map(_layer, work.values(), chunksize=2)))
+
+
+def _layer(job):
+    from wardrobe import raster
+    return raster.layer(job)
+
+
+def write_sprites(pool, garments, template, tables, metas, cache, out):
+    """Copy changed pictures into the output and describe them; make one tile icon per item."""
+    folder = out / "sprites" / "wardrobe"
+    folder.mkdir(parents=True, exist_ok=True)
+    sprites = {}
+    for name, meta in metas.items():
+        entry = {"size": meta["size"], "trim": meta["trim"], "pivot": [0.5, 0.5]}
+        if meta["file"]:
+            entry["file"] = f"sprites/wardrobe/{name}.png"
+            copy_if_changed(Path(meta["file"]), folder / f"{name}.png")
+        sprites[name] = entry
+    icon_jobs, names = [], []
+    for g in garments:
+        if g.prebuilt:
+            continue
+        for way in g.colourways:
+            layers = [metas[tables.sprite_name(g, way, slot)] for slot in ordered_slots(g, template)]
+            key = "-".join(m["key"][:12] for m in layers)
+            file = cache / f"icon-{key}.png"
+            names.append((tables.icon_name(g, way), file, layers))
+            if not file.exists():
+                icon_jobs.append((layers, None, tables.ICON_SIZE, str(file)))
+    list(pool.map(_composite, icon_jobs))
+    placements = {}
+    for name, file, layers in names:
+        copy_if_changed(file, folder / f"{name}.png")
+        sprites[name] = {"size": list(tables.ICON_SIZE), "trim": [0, 0, *tables.ICON_SIZE], "pivot": [0.5, 0.5],
+                         "file": f"sprites/wardrobe/{name}.png"}
+        placements[name] = placement(layers, tables.ICON_SIZE)
+    return sprites, placements
+
+
+def _composite(job):
+    from wardrobe import raster
+    return raster.composite(job)
+
+
+def ordered_slots(g, template):
+    return [s for kind, c, s in template.ORDER if kind == "layer" and c == g.category and s in g.layers]
+
+
+def placement(layers, icon):
+    """Where a part icon puts the item's own layers: centred on the item, scaled to fill the icon."""
+    boxes = [(x / (m["size"][0] / 800), y / (m["size"][0] / 800), (x + w) / (m["size"][0] / 800), (y + h) / (m["size"][0] / 800))
+             for m in layers if m["file"] for x, y, w, h in [m["trim"]]]
+    if not boxes:
+        return [0.0, 0.0], 1.0
+    left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
+    right, bottom = max(b[2] for b in boxes), max(b[3] for b in boxes)
+    scale = min(icon[0] / max(right - left, 1), icon[1] / max(bottom - top, 1))
+    # Positions are from the canvas centre with y up, in the icon's units.
+    cx, cy = (left + right) / 2 - 400, 850 - (top + bottom) / 2
+    return [round(-cx * scale, 1), round(-cy * scale, 1)], round(scale, 4)
+
+
+def copy_if_changed(source, target):
+    if target.exists() and target.stat().st_size == source.stat().st_size and target.stat().st_mtime >= source.stat().st_mtime:
+        return
+    tmp = target.with_suffix(".tmp")
+    shutil.copyfile(source, tmp)
+    os.replace(tmp, target)
+
+
+def write_if_changed(path, text):
+    if not path.exists() or path.read_text() != text:
+        path.write_text(text)
