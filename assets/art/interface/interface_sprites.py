@@ -453,6 +453,70 @@ def draw_confetti(a, w, h, colour):
     box(a, 2, 2, w - 4, h - 4, down(a, 0, h, tone(colour, 2), colour), 4)
 
 
+# Wheels -----------------------------------------------------------------------------------------
+
+WHEEL_SECTORS = 8  # the lucky wheel's board; sector k is centred on k * 45 degrees clockwise from the top
+
+
+def draw_wheel_board(a, size):
+    c = size / 2
+    r = c - 24
+    a.dot(c, c + 8, c - 4, INK, .25)
+    a.dot(c, c, c - 2, down(a, 0, size, RIM_LIGHT, RIM_DARK))
+    a.dot(c, c, c - 14, tone(ROSE, -3))
+    step = 360 / WHEEL_SECTORS
+    for k in range(WHEEL_SECTORS):
+        t0, t1 = math.radians(k * step - step / 2 - 90), math.radians(k * step + step / 2 - 90)
+        colour = (ROSE, CREAM, LILAC, CREAM)[k % 4] if WHEEL_SECTORS % 4 == 0 else (ROSE, CREAM)[k % 2]
+        d = f"M{c:g},{c:g}L{c + r * math.cos(t0):.1f},{c + r * math.sin(t0):.1f}A{r:g},{r:g} 0 0 1 {c + r * math.cos(t1):.1f},{c + r * math.sin(t1):.1f}Z"
+        shape(a, d, radial(a, c, c, r, tone(colour, 1), colour, tone(colour, -1)) if colour != CREAM else radial(a, c, c, r, WHITE, CREAM, "#ffe8ee"))
+        stroke(a, f"M{c:g},{c:g}L{c + r * math.cos(t0):.1f},{c + r * math.sin(t0):.1f}", "#ffffff", 4, .8)
+    for k in range(WHEEL_SECTORS * 2):
+        t = math.radians(k * step / 2 - 90)
+        x, y = c + (c - 8) * math.cos(t), c + (c - 8) * math.sin(t)
+        a.glow(x, y, 14, 14, "#fff4c0", .9)
+        a.dot(x, y, 6, "#fffbe8" if k % 2 else "#ffe08c")
+    a.glow(c - r * .3, c - r * .4, r * .5, r * .3, WHITE, .25)
+
+
+def draw_wheel_hub(a, size):
+    c = size / 2
+    disc(a, c, c, c - 4, GOLD, shadow=False)
+    shape(a, star_points(c, c, c * .5, c * .24), WHITE, .9)
+
+
+def draw_wheel_pointer(a, w, h):
+    d = f"M{w / 2:g},{h - 4:g}L8,30Q{w / 2:g},-10 {w - 8:g},30Z"
+    shape(a, d, INK, .25, blur=(0, 0, w, h, 3))
+    shape(a, d, down(a, 0, h, "#ff8cb4", ROSE, tone(ROSE, -2)), stroke=RIM_LIGHT, width=5)
+    a.dot(w / 2, 30, 10, WHITE)
+
+
+def draw_wheel_select(a, size):
+    """The glow laid over the won sector, pointing up like sector 0."""
+    c = size / 2
+    r = c - 24
+    half = math.radians(180 / WHEEL_SECTORS)
+    d = f"M{c:g},{c:g}L{c - r * math.sin(half):.1f},{c - r * math.cos(half):.1f}A{r:g},{r:g} 0 0 1 {c + r * math.sin(half):.1f},{c - r * math.cos(half):.1f}Z"
+    shape(a, d, radial(a, c, c - r * .6, r * .7, "#fffbe0 .9", "#fff4c0 .5", "#ffffff 0"))
+    shape(a, d, "none", stroke="#fff4c0", width=6)
+
+
+def draw_slot(a, w, h, chosen):
+    if chosen:
+        button(a, 0, 0, w, h, GOLD, r=24, shadow=False)
+    else:
+        panel(a, 0, 0, w, h, 24, shadow=False)
+
+
+def draw_rays(a, size):
+    c = size / 2
+    rays = "".join(polygon([(c, c), (c + c * math.cos(t - .12), c + c * math.sin(t - .12)), (c + c * math.cos(t + .12), c + c * math.sin(t + .12))])
+                   for t in (k * math.pi / 6 for k in range(12)))
+    shape(a, rays, radial(a, c, c, c, "#fffbe0 .9", "#fff0c0 .45", "#ffe0ec 0"))
+    a.glow(c, c, c * .45, c * .45, "#fff8d8", .9)
+
+
 # The application icon ---------------------------------------------------------------------------
 
 def draw_app_icon(a, size):
@@ -571,6 +635,13 @@ SPRITES = [
     sprite("fx_burst", (256, 256), _size_draw(draw_burst, 256), extra={"dark": True}),
     *(sprite(f"fx_confetti_{name}", (14, 24), _size_draw(draw_confetti, 14, 24, colour))
       for name, colour in (("rose", ROSE), ("gold", GOLD), ("mint", MINT), ("sky", SKY), ("lilac", LILAC))),
+    sprite("ui_wheel_board", (680, 680), _size_draw(draw_wheel_board, 680)),
+    sprite("ui_wheel_hub", (150, 150), _size_draw(draw_wheel_hub, 150)),
+    sprite("ui_wheel_pointer", (90, 120), _size_draw(draw_wheel_pointer, 90, 120), pivot=(.5, 0)),
+    sprite("ui_wheel_select", (680, 680), _size_draw(draw_wheel_select, 680), extra={"dark": True}),
+    sprite("ui_slot", (120, 140), _size_draw(draw_slot, 120, 140, False), border=(30, 30, 30, 30)),
+    sprite("ui_slot_selected", (120, 140), _size_draw(draw_slot, 120, 140, True), border=(30, 34, 30, 30)),
+    sprite("fx_rays", (600, 600), _size_draw(draw_rays, 600), extra={"dark": True}),
     sprite("app_icon", (512, 512), _size_draw(draw_app_icon, 512)),
 ]
 
