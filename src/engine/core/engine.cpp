@@ -100,7 +100,7 @@ void Engine::Tick() {
   tweens_->Step(clock_->delta(), clock_->unscaled_delta());
   ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::LateUpdate(c); });
   FlushDestroyed();
-  scenes_->LoadPending();
+  scenes_->LoadPending(clock_->frame());
   ticking_ = false;
 }
 
