@@ -85,7 +85,15 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
+void Engine::FinishFrame() {
+  bool was_ticking = ticking_;
+  ticking_ = true;
+  routines_->StepEndOfFrame();
+  ticking_ = was_ticking;
+}
+
 void Engine::Tick() {
+  FinishFrame();
   ticking_ = true;
   int fixed_steps = clock_->BeginFrame(time_source_->RealSeconds());
   input_->Process();
