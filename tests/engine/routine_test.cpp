@@ -101,6 +101,30 @@ TEST_F(RoutineTest, ARoutineMayEndItsOwnOwner) {
   EXPECT_EQ(engine_->routines().count(), 0u);
 }
 
+class Camera : public Component {
+ public:
+  std::vector<std::string>* steps = nullptr;
+  Routine Shot() {
+    co_await EndOfFrame();
+    steps->push_back("read pixels");
+  }
+};
+
+TEST_F(RoutineTest, EndOfFrameWaitsForTheDrawing) {
+  std::vector<std::string> steps;
+  auto& camera = GameObject::Create("camera").AddComponent<Camera>();
+  camera.steps = &steps;
+  camera.StartRoutine(camera.Shot());
+  Frame();
+  steps.push_back("drawn");
+  engine_->FinishFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"drawn", "read pixels"}));
+  camera.StartRoutine(camera.Shot());
+  Frame();  // a frame nobody drew still ends before the next one starts
+  Frame();
+  EXPECT_EQ(steps.size(), 3u);
+}
+
 TEST_F(RoutineTest, TimersFollowTheirClockAndOwner) {
   GameObject& owner = GameObject::Create("owner");
   int once = 0, ticks = 0, unscaled = 0;
