@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <unordered_set>
 
@@ -146,10 +147,16 @@ struct Store::Impl {
   class Scope {
    public:
     explicit Scope(Impl& impl) : impl_(impl), lock_(impl.mutex) {
-      if (impl_.depth++ == 0) impl_.db.exec("BEGIN IMMEDIATE");
+      if (impl_.depth == 0) impl_.db.exec("BEGIN IMMEDIATE");
+      ++impl_.depth;
     }
     ~Scope() {
-      if (--impl_.depth == 0 && !committed_) impl_.db.exec("ROLLBACK");
+      if (--impl_.depth > 0 || committed_) return;
+      try {
+        impl_.db.exec("ROLLBACK");
+      } catch (const SQLite::Exception&) {
+        // SQLite has already rolled back after the error that brought us here.
+      }
     }
     void Commit() {
       if (impl_.depth == 1) {
@@ -200,6 +207,33 @@ struct Store::Impl {
     while (query.executeStep()) posts.push_back(ReadPost(query));
     for (auto& post : posts) post.comments = CommentsOf(post.id, comments_each);
     return posts;
+  }
+
+  std::vector<std::int64_t> Ids(const char* sql) {
+    SQLite::Statement query(db, sql);
+    query.bind(1, kFeedPageSize);
+    std::vector<std::int64_t> ids;
+    while (query.executeStep()) ids.push_back(query.getColumn(0).getInt64());
+    return ids;
+  }
+
+  // The newest page among the players `viewer` follows: a page from each of them, merged, so
+  // the cost follows the number of players followed, not the number of posts stored.
+  std::vector<std::int64_t> FollowingPage(const std::string& viewer) {
+    SQLite::Statement followees(db, "SELECT followee FROM follows WHERE follower = ?");
+    followees.bind(1, viewer);
+    SQLite::Statement newest(db, "SELECT id FROM posts WHERE user_id = ? ORDER BY id DESC LIMIT ?");
+    newest.bind(2, kFeedPageSize);
+    std::vector<std::int64_t> ids;
+    while (followees.executeStep()) {
+      newest.bind(1, followees.getColumn(0).getString());
+      while (newest.executeStep()) ids.push_back(newest.getColumn(0).getInt64());
+      newest.reset();
+    }
+    const auto page = std::min<std::size_t>(ids.size(), kFeedPageSize);
+    std::partial_sort(ids.begin(), ids.begin() + page, ids.end(), std::greater<>());
+    ids.resize(page);
+    return ids;
   }
 
   int Count(const char* sql, const std::string& user_id) {
@@ -383,24 +417,28 @@ std::vector<Person> Store::Find(const std::string& viewer, const std::string& qu
 
 std::vector<Post> Store::GetFeed(const std::string& viewer, Feed feed) {
   Impl::Scope scope(*impl_);
-  std::string sql = kPostColumns;
+  std::vector<std::int64_t> ids;
   switch (feed) {
     case Feed::kFollowing:
-      sql +=
-          " WHERE p.user_id IN (SELECT followee FROM follows WHERE follower = ?1)"
-          " ORDER BY p.id DESC LIMIT ?2";
+      ids = impl_->FollowingPage(viewer);
       break;
     case Feed::kRecommended:
-      sql += " ORDER BY p.like_num DESC, p.id DESC LIMIT ?2";
+      ids = impl_->Ids("SELECT id FROM posts ORDER BY like_num DESC, id DESC LIMIT ?");
       break;
     case Feed::kLatest:
-      sql += " ORDER BY p.id DESC LIMIT ?2";
+      ids = impl_->Ids("SELECT id FROM posts ORDER BY id DESC LIMIT ?");
       break;
   }
-  SQLite::Statement query(impl_->db, sql);
+  SQLite::Statement query(impl_->db, std::string(kPostColumns) + " WHERE p.id = ?2");
   query.bind(1, viewer);
-  query.bind(2, kFeedPageSize);
-  return impl_->Posts(query, kCommentsPerFeedPost);
+  std::vector<Post> posts;
+  for (auto id : ids) {
+    query.bind(2, id);
+    if (query.executeStep()) posts.push_back(ReadPost(query));
+    query.reset();
+  }
+  for (auto& post : posts) post.comments = impl_->CommentsOf(post.id, kCommentsPerFeedPost);
+  return posts;
 }
 
 std::int64_t Store::Publish(const std::string& user_id, const std::string& text,

@@ -8,6 +8,9 @@ from .catalogue import MAKE_UP
 
 FULL = (80, 0, 640, 1700)
 FACE = (290, 70, 220, 260)
+HEAD = (230, 0, 340, 480)
+LEGS = (220, 1100, 320, 580)
+HAND = (100, 700, 260, 500)
 CELL = 0.3
 SEED = 7
 
@@ -78,7 +81,7 @@ def picture(job):
         image = Image.open(meta["file"])
         image = image.resize((max(1, round(w * k)), max(1, round(h * k))), Image.LANCZOS)
         layer = Image.new("RGBA", cell.size)
-        layer.paste(image, (round(x * k - view[0] * zoom), round(y * k - view[1] * zoom)), image)
+        layer.paste(image, (round(x * k - view[0] * zoom), round(y * k - view[1] * zoom)))
         return layer
 
     for meta, mask in layers:
@@ -131,8 +134,16 @@ def write(pool, garments, template, tables, metas, cache, out):
                 if category in ("Dress",):
                     look.pop("Top", None), look.pop("Pants", None), look.pop("Skirts", None)
                 look[category] = (g, g.colourways[0])
-                face = category in MAKE_UP or category in ("Earrings", "Glasses")
-                cells.append(cell(look, FACE if face else FULL, 1.2 if face else CELL, category in MAKE_UP))
+                if category in MAKE_UP or category in ("Earrings", "Glasses"):
+                    cells.append(cell(look, FACE, 1.2, category in MAKE_UP))
+                elif category in ("Bag", "Gloves", "Bracelet", "Prop"):
+                    cells.append(cell(look, HAND, .6))
+                elif category in ("Shoes", "Socks"):
+                    cells.append(cell(look, LEGS, .6))
+                elif category in ("Hair", "Hat"):
+                    cells.append(cell(look, HEAD, .75))
+                else:
+                    cells.append(cell(look, FULL, CELL))
         sheets[f"wardrobe-{category}"] = cells
     colourways = []
     for g in (g for g in wardrobe if len(g.colourways) > 1 and g.category not in MAKE_UP):
@@ -176,5 +187,5 @@ def mixes(garments, base, tones, cell):
         look = dict(base, Hat=(hat, hat.colourways[0]), Hair=(hair, pick.choice(hair.colourways)))
         if tones:
             look["Body"] = tones[i % len(tones)]
-        heads.append(cell(look, (250, 20, 300, 420), 0.7))
+        heads.append(cell(look, HEAD, .75))
     return cells, heads

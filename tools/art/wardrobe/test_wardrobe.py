@@ -1,0 +1,122 @@
+"""Checks of the wardrobe pipeline that need no drawing: ids, catalogue errors, mask rules, tables."""
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[3]
+sys.path[:0] = [str(ROOT / "tools" / "art"), str(ROOT / "assets" / "art" / "model")]
+
+import template  # noqa: E402
+from wardrobe import catalogue, sheets, tables  # noqa: E402
+
+SLOTS = template.SLOTS
+
+
+def entry(key, category="Dress", ways=("a",), sell="Free", **more):
+    lines = [f'[[garment]]\nkey = "{key}"\ncategory = "{category}"\nsell = "{sell}"',
+             "layers = { %s = \"x/%s\" }" % (SLOTS[category][0] if category in SLOTS else "picture", key),
+             "colourways = [" + ", ".join('{ name = "%s" }' % w for w in ways) + "]"]
+    lines += [f"{k} = {v}" for k, v in more.items()]
+    return "\n".join(lines) + "\n"
+
+
+def garments(text):
+    return catalogue.parse("test.toml", text, SLOTS)
+
+
+class LedgerTest(unittest.TestCase):
+    def ids(self, ledger, text):
+        items = garments(text)
+        ledger.assign(items)
+        return {(g.key, w.name): w.dress_id for g in items for w in g.colourways}
+
+    def test_ids_survive_new_garments_and_colourways(self):
+        with tempfile.TemporaryDirectory() as folder:
+            path = Path(folder) / "ids.json"
+            ledger = catalogue.Ledger(path)
+            first = self.ids(ledger, entry("gown", ways=("red", "blue")) + entry("shift"))
+            ledger.save()
+            later = self.ids(catalogue.Ledger(path), entry("new") + entry("gown", ways=("green", "red", "blue")))
+            self.assertEqual(first[("gown", "red")], later[("gown", "red")])
+            self.assertEqual(first[("gown", "blue")], later[("gown", "blue")])
+            self.assertNotIn(later[("new", "a")], first.values(), "a removed garment's number is never reused")
+            self.assertEqual(first[("gown", "red")], 7 * 10000 + 10)
+
+    def test_a_garment_described_twice_is_an_error(self):
+        with self.assertRaises(catalogue.CatalogueError):
+            catalogue.Ledger(Path("/nonexistent/ids.json")).assign(garments(entry("gown") + entry("gown")))
+
+
+class CatalogueTest(unittest.TestCase):
+    def test_bad_entries_name_the_file_and_the_reason(self):
+        cases = [
+            ('[[garment]]\nkey = "x"\ncategory = "Dress"\nlayers = { sleeve = "a" }\n', "no slot 'sleeve'"),
+            ('[[garment]]\nkey = "x"\ncategory = "Cape"\nlayers = { main = "a" }\n', "unknown category"),
+            ('[[garment]]\nkey = "x"\ncategory = "Dress"\nsell = "Cheap"\nlayers = { main = "a" }\n', "unknown sell type"),
+            ('[[garment]]\ncategory = "Dress"\nlayers = { main = "a" }\n', "'key'"),
+            ('[[garment]\n', "test.toml"),
+        ]
+        for text, reason in cases:
+            with self.subTest(reason=reason), self.assertRaises(catalogue.CatalogueError) as caught:
+                garments(text)
+            self.assertIn("test.toml", str(caught.exception))
+            self.assertIn(reason, str(caught.exception))
+
+
+class MaskRuleTest(unittest.TestCase):
+    def look(self, **worn):
+        return {c: (g, g.colourways[0]) for c, g in worn.items()}
+
+    def one(self, text):
+        return garments(text)[0]
+
+    def test_mask_rules(self):
+        tucked = self.one(entry("shell", "Top", tuck="true", mask='"m/top"'))
+        loose = self.one(entry("knit", "Top", mask='"m/top"'))
+        skirt = self.one(entry("mini", "Skirts", mask='"m/skirt"'))
+        wide = self.one(entry("wide", "Pants", mask='"m/pants"'))
+        jeans = self.one(entry("jeans", "Pants") .replace('upper = "x/jeans"', 'upper = "a", lower = "b"'))
+        boots = self.one(entry("boots", "Shoes", mask='"m/boots"').replace('shoe = "x/boots"', 'shaft = "a"'))
+        hat = self.one(entry("cap", "Hat"))
+        dress = self.one(entry("gown", "Dress", mask='"m/gown"'))
+        under = self.one(entry("slip", "Underwear"))
+        cases = [
+            ("tuck takes the skirt's shape over the trousers'", dict(Top=tucked, Skirts=skirt, Pants=wide), ("Top", 2), skirt),
+            ("an untuckable top is never tucked", dict(Top=loose, Skirts=skirt), ("Top", 2), None),
+            ("trousers without a lower piece stay out of boots", dict(Pants=wide, Shoes=boots), ("Pants", 1), None),
+            ("tight trousers go into boots", dict(Pants=jeans, Shoes=boots), ("Pants", 1), boots),
+            ("a hat without a shape leaves the hair", dict(Hat=hat), ("Hair", 0), None),
+            ("the dress's shape wins over the top's", dict(Underwear=under, Dress=dress, Top=loose), ("Underwear", 0), dress),
+        ]
+        for name, worn, mask, owner in cases:
+            with self.subTest(name):
+                self.assertIs(sheets.masks_for(self.look(**worn)).get(mask), owner)
+
+
+class TableTest(unittest.TestCase):
+    def test_template_is_whole(self):
+        self.assertEqual(template.check(), [])
+
+    def test_default_look_and_faults(self):
+        items = garments(entry("model", "Body", sell="Def") + entry("slip", "Underwear", sell="Def")
+                         + entry("gown", "Dress", sell="Gold", price=5))
+        catalogue.Ledger(Path("/nonexistent/ids.json")).assign(items)
+        derived = {"TypeConfig": tables.type_config(items, SLOTS), "DressConfig": tables.dress_config(items, SLOTS, {}),
+                   "ShopListConfig": tables.shop_list_config(items)}
+        types = {row["ID"]: row for row in derived["TypeConfig"]["data_cache"]}
+        self.assertEqual(types["Dress"]["DefID"], 0, "categories that exclude each other have no default")
+        self.assertEqual(types["Underwear"]["DefID"], items[1].tile_id)
+        self.assertNotIn("ForeGround", types)
+        self.assertEqual(types["Sticker"]["PrimpTy"], "Album")
+        faults = "\n".join(tables.check(items, derived))
+        for missing in ("Hair", "Eyes", "Lipstick"):
+            self.assertIn(f"TypeConfig {missing}: no Def garment", faults)
+        self.assertIn("DressConfig Dress: no free item", faults)
+        look = tables.role_body_config(items)["default_data"]["defaultdressList"]
+        self.assertEqual([d["type"] for d in look[:4]], ["BackGround", "Body", "Underwear", "Dress"])
+        self.assertEqual(len(look), len(catalogue.GOODS_TYPE))
+
+
+if __name__ == "__main__":
+    unittest.main()
