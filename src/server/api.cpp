@@ -115,7 +115,7 @@ Record FindPlayer(Call& call) {
   // The search screen puts the typed text into both fields.
   auto text = ReadText(call.body, "name", kMaxSearchChars);
   if (text.empty()) text = ReadText(call.body, "user_id", kMaxSearchChars);
-  return PeopleRecord("user_infos", call.store.Find(call.user, text));
+  return FoundPeopleRecord(call.store.Find(call.user, text));
 }
 
 Handler FeedOf(Feed feed) {

@@ -147,10 +147,16 @@ struct Store::Impl {
   class Scope {
    public:
     explicit Scope(Impl& impl) : impl_(impl), lock_(impl.mutex) {
-      if (impl_.depth++ == 0) impl_.db.exec("BEGIN IMMEDIATE");
+      if (impl_.depth == 0) impl_.db.exec("BEGIN IMMEDIATE");
+      ++impl_.depth;
     }
     ~Scope() {
-      if (--impl_.depth == 0 && !committed_) impl_.db.exec("ROLLBACK");
+      if (--impl_.depth > 0 || committed_) return;
+      try {
+        impl_.db.exec("ROLLBACK");
+      } catch (const SQLite::Exception&) {
+        // SQLite has already rolled back after the error that brought us here.
+      }
     }
     void Commit() {
       if (impl_.depth == 1) {

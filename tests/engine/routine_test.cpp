@@ -42,7 +42,7 @@ TEST_F(RoutineTest, StepsReadTopToBottom) {
   EXPECT_EQ(journal_.lines, (Lines{"begin"}));  // the first step runs at once
   RunFor(0.48);
   EXPECT_EQ(journal_.lines.size(), 1u);
-  RunFor(0.05);
+  Frame();
   EXPECT_EQ(journal_.lines.back(), "half a second");
   Frame();
   EXPECT_EQ(journal_.lines.back(), "next frame");

@@ -314,10 +314,10 @@ def medallion(a, sky, emblem, vip=False):
             shape(a, polygon([(-30, 22), (-37, -18), (-16, -2), (0, -30), (16, -2), (37, -18), (30, 22)]), down(a, -30, 22, "#fff4b8", GOLD),
                   stroke="#a8682c", width=5)
             a.dot(0, 7, 7, ROSE)
-    box(a, 30, 22, 120, 14, WHITE, 7, .35)
+    shape(a, "M16,16H120L16,120Z", WHITE, .12)
 
 
-def gala(a):
+def evening(a):
     glyph(a, "dress", 120, 130, 1.7, "#ffffff", .25)
     glyph(a, "dress", 120, 126, 1.6, down(a, 60, 200, "#3ed0a8", "#0f7a62"))
     for x, y, r in ((70, 70, 14), (172, 96, 10), (64, 170, 8), (180, 174, 12)):
@@ -416,17 +416,17 @@ def free(a):
         sparkle(a, x, y, r)
 
 
-THEMES = [  # (address, name for the tables' authors, backdrop ramp, emblem, shown with the VIP crown)
-    ("theme_gala", "Evening gala", ("#7a5cc8", "#c8a4e8", "#ffd0e0"), gala, False),
-    ("theme_city", "City chic", ("#9ec8f4", "#d8c8f0", "#ffe0e8"), city, False),
-    ("theme_summer", "Summer picnic", ("#9ee0ff", "#fff0c8"), summer, False),
-    ("theme_street", "Street style", ("#f58fb0", "#b47cd8"), street, False),
-    ("theme_wedding", "Wedding guest", ("#fff4f6", "#ffd6e2"), wedding, False),
-    ("theme_beach", "Beach party", ("#7ad4f4", "#ffe8c4"), beach, False),
-    ("theme_winter", "Winter holiday", ("#6aa8e8", "#b4d8f8", "#e8f4ff"), winter, False),
-    ("theme_royal", "Royal ball", ("#5a3c9c", "#9b78e0", "#e0c8ff"), royal, True),
-    ("theme_stardom", "Red carpet", ("#c8163c", "#f0558c", "#ffc0d4"), stardom, True),
-    ("theme_free", "Free style", ("#ffd6e6", "#e0d0ff"), free, False),
+THEMES = [  # (address, the theme it stands for as the wardrobe's catalogue names it, backdrop ramp, emblem, shown with the VIP crown)
+    ("theme_evening", "Evening", ("#7a5cc8", "#c8a4e8", "#ffd0e0"), evening, False),
+    ("theme_city", "City", ("#9ec8f4", "#d8c8f0", "#ffe0e8"), city, False),
+    ("theme_summer", "Summer", ("#9ee0ff", "#fff0c8"), summer, False),
+    ("theme_street", "Street", ("#f58fb0", "#b47cd8"), street, False),
+    ("theme_wedding", "Wedding", ("#fff4f6", "#ffd6e2"), wedding, False),
+    ("theme_beach", "Beach", ("#7ad4f4", "#ffe8c4"), beach, False),
+    ("theme_winter", "Winter", ("#6aa8e8", "#b4d8f8", "#e8f4ff"), winter, False),
+    ("theme_royal", "Royal", ("#5a3c9c", "#9b78e0", "#e0c8ff"), royal, True),
+    ("theme_stardom", "Stardom", ("#c8163c", "#f0558c", "#ffc0d4"), stardom, True),
+    ("theme_free", "Free", ("#ffd6e6", "#e0d0ff"), free, False),
 ]
 
 

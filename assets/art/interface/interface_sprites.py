@@ -12,6 +12,7 @@ from uikit import (ALERT, BAR_TOP, BLUSH, CREAM, GOLD, IDLE, INK, LILAC, MINT, M
                    ROSE, SKY, WHITE, Sprite, box, button, circle, disc, down, gloss, hole, panel, polygon, radial,
                    rounded, shape, soften, sparkle, star_points, stroke)
 
+BUTTON_RADIUS = 46
 COLOURS = {"mint": MINT, "rose": ROSE, "gold": GOLD, "lilac": LILAC, "sky": SKY, "red": ALERT, "cream": "#fbe9dc", "grey": "#b9a8b8"}
 GREY = COLOURS["grey"]
 
@@ -66,7 +67,7 @@ def draw_tile_plain(a, w, h):
 # Buttons -----------------------------------------------------------------------------------------
 
 def draw_button(a, w, h, colour):
-    button(a, 0, 0, w, h, colour, shadow=False)
+    button(a, 0, 0, w, h, colour, r=BUTTON_RADIUS, shadow=False)
 
 
 def draw_square_button(a, w, h, colour):
@@ -97,15 +98,14 @@ def draw_plus(a, size):
 
 # Bars and tabs -----------------------------------------------------------------------------------
 
-def draw_bar(a, w, h, colours, r=None):
-    r = h / 2 if r is None else r
+def draw_bar(a, w, h, colours, r=12):
     box(a, 0, 0, w, h, down(a, 0, h, *colours), r)
     if len(colours) > 1 and colours[0] != "#ecd4e0":
         box(a, r * .6, h * .14, w - r * 1.2, h * .3, "#ffffff", h * .15, .45)
 
 
 def draw_track(a, w, h):
-    box(a, 0, 0, w, h, down(a, 0, h, "#dcc0d2", "#f1e0ea"), h / 2)
+    box(a, 0, 0, w, h, down(a, 0, h, "#dcc0d2", "#f1e0ea"), 12)
 
 
 def draw_bottom_bar(a, w, h):
@@ -183,12 +183,13 @@ def draw_red_dot(a, size):
     a.dot(r - r * .2, r - r * .3, r * .28, WHITE, .45)
 
 
-def draw_pill(a, w, h, colour, edge=None):
-    box(a, 0, 0, w, h, colour, h / 2, stroke=edge, width=3 if edge else 0)
+def draw_pill(a, w, h, colour, r, edge=None):
+    inset = 1.5 if edge else 0
+    box(a, inset, inset, w - 2 * inset, h - 2 * inset, colour, r, stroke=edge, width=3 if edge else 0)
 
 
 def draw_price_badge(a, w, h):
-    box(a, 0, 0, w, h, INK, h / 2, .92)
+    box(a, 0, 0, w, h, INK, 21, .92)
 
 
 def draw_check(a, size):
@@ -231,13 +232,13 @@ def draw_field(a, w, h, focus):
 
 
 def draw_scroll(a, w, h, thumb):
-    box(a, 0, 0, w, h, down(a, 0, h, tone(ROSE, 1), ROSE) if thumb else "#e9d4e0", w / 2, 1 if thumb else .8)
+    box(a, 0, 0, w, h, down(a, 0, h, tone(ROSE, 1), ROSE) if thumb else "#e9d4e0", 7, 1 if thumb else .8)
 
 
 # Counters and avatar frames ----------------------------------------------------------------------
 
 def draw_counter(a, w, h):
-    panel(a, 0, 0, w, h, h / 2, shadow=False)
+    panel(a, 0, 0, w, h, 36, shadow=False)
 
 
 def draw_avatar_frame(a, size, kind):
@@ -452,6 +453,70 @@ def draw_confetti(a, w, h, colour):
     box(a, 2, 2, w - 4, h - 4, down(a, 0, h, tone(colour, 2), colour), 4)
 
 
+# Wheels -----------------------------------------------------------------------------------------
+
+WHEEL_SECTORS = 8  # the lucky wheel's board; sector k is centred on k * 45 degrees clockwise from the top
+
+
+def draw_wheel_board(a, size):
+    c = size / 2
+    r = c - 24
+    a.dot(c, c + 8, c - 4, INK, .25)
+    a.dot(c, c, c - 2, down(a, 0, size, RIM_LIGHT, RIM_DARK))
+    a.dot(c, c, c - 14, tone(ROSE, -3))
+    step = 360 / WHEEL_SECTORS
+    for k in range(WHEEL_SECTORS):
+        t0, t1 = math.radians(k * step - step / 2 - 90), math.radians(k * step + step / 2 - 90)
+        colour = (ROSE, CREAM, LILAC, CREAM)[k % 4] if WHEEL_SECTORS % 4 == 0 else (ROSE, CREAM)[k % 2]
+        d = f"M{c:g},{c:g}L{c + r * math.cos(t0):.1f},{c + r * math.sin(t0):.1f}A{r:g},{r:g} 0 0 1 {c + r * math.cos(t1):.1f},{c + r * math.sin(t1):.1f}Z"
+        shape(a, d, radial(a, c, c, r, tone(colour, 1), colour, tone(colour, -1)) if colour != CREAM else radial(a, c, c, r, WHITE, CREAM, "#ffe8ee"))
+        stroke(a, f"M{c:g},{c:g}L{c + r * math.cos(t0):.1f},{c + r * math.sin(t0):.1f}", "#ffffff", 4, .8)
+    for k in range(WHEEL_SECTORS * 2):
+        t = math.radians(k * step / 2 - 90)
+        x, y = c + (c - 8) * math.cos(t), c + (c - 8) * math.sin(t)
+        a.glow(x, y, 14, 14, "#fff4c0", .9)
+        a.dot(x, y, 6, "#fffbe8" if k % 2 else "#ffe08c")
+    a.glow(c - r * .3, c - r * .4, r * .5, r * .3, WHITE, .25)
+
+
+def draw_wheel_hub(a, size):
+    c = size / 2
+    disc(a, c, c, c - 4, GOLD, shadow=False)
+    shape(a, star_points(c, c, c * .5, c * .24), WHITE, .9)
+
+
+def draw_wheel_pointer(a, w, h):
+    d = f"M{w / 2:g},{h - 4:g}L8,30Q{w / 2:g},-10 {w - 8:g},30Z"
+    shape(a, d, INK, .25, blur=(0, 0, w, h, 3))
+    shape(a, d, down(a, 0, h, "#ff8cb4", ROSE, tone(ROSE, -2)), stroke=RIM_LIGHT, width=5)
+    a.dot(w / 2, 30, 10, WHITE)
+
+
+def draw_wheel_select(a, size):
+    """The glow laid over the won sector, pointing up like sector 0."""
+    c = size / 2
+    r = c - 24
+    half = math.radians(180 / WHEEL_SECTORS)
+    d = f"M{c:g},{c:g}L{c - r * math.sin(half):.1f},{c - r * math.cos(half):.1f}A{r:g},{r:g} 0 0 1 {c + r * math.sin(half):.1f},{c - r * math.cos(half):.1f}Z"
+    shape(a, d, radial(a, c, c - r * .6, r * .7, "#fffbe0 .9", "#fff4c0 .5", "#ffffff 0"))
+    shape(a, d, "none", stroke="#fff4c0", width=6)
+
+
+def draw_slot(a, w, h, chosen):
+    if chosen:
+        button(a, 0, 0, w, h, GOLD, r=24, shadow=False)
+    else:
+        panel(a, 0, 0, w, h, 24, shadow=False)
+
+
+def draw_rays(a, size):
+    c = size / 2
+    rays = "".join(polygon([(c, c), (c + c * math.cos(t - .12), c + c * math.sin(t - .12)), (c + c * math.cos(t + .12), c + c * math.sin(t + .12))])
+                   for t in (k * math.pi / 6 for k in range(12)))
+    shape(a, rays, radial(a, c, c, c, "#fffbe0 .9", "#fff0c0 .45", "#ffe0ec 0"))
+    a.glow(c, c, c * .45, c * .45, "#fff8d8", .9)
+
+
 # The application icon ---------------------------------------------------------------------------
 
 def draw_app_icon(a, size):
@@ -490,7 +555,7 @@ SPRITES = [
     sprite("ui_tile", (120, 140), _size_draw(draw_tile_plain, 120, 140), border=(30, 30, 30, 30)),
     sprite("ui_tile_selected", (120, 140), _size_draw(draw_tile, 120, 140, ("#fff6d8", "#ffd9e4"), ROSE, 6), border=(34, 34, 34, 34)),
     sprite("ui_tile_locked", (120, 140), _size_draw(draw_tile, 120, 140, ("#f3eafa", "#dfd0ee"), "#d8c6ea", 2), border=(30, 30, 30, 30)),
-    *(sprite(f"ui_btn_{name}", (240, 120), _size_draw(draw_button, 240, 120, colour), border=(60, 60, 60, 60))
+    *(sprite(f"ui_btn_{name}", (240, 120), _size_draw(draw_button, 240, 120, colour), border=(54, 50, 54, 50))
       for name, colour in COLOURS.items()),
     *(sprite(f"ui_btn_square_{name}", (120, 120), _size_draw(draw_square_button, 120, 120, colour), border=(44, 44, 44, 44))
       for name, colour in COLOURS.items() if name in ("mint", "rose", "lilac", "sky", "cream")),
@@ -510,8 +575,8 @@ SPRITES = [
     sprite("ui_cat_select_makeup", (150, 160), _size_draw(draw_cat_select, 150, 160, True)),
     sprite("ui_line_h", (120, 4), _size_draw(draw_line, 120, 4), border=(2, 0, 2, 0), extra={"dark": True}),
     sprite("ui_line_v", (4, 120), _size_draw(draw_line, 4, 120), border=(0, 2, 0, 2), extra={"dark": True}),
-    sprite("ui_bar_track", (120, 24), _size_draw(draw_track, 120, 24), border=(12, 12, 12, 12)),
-    *(sprite(f"ui_bar_fill_{name}", (120, 24), _size_draw(draw_bar, 120, 24, colours), border=(12, 12, 12, 12))
+    sprite("ui_bar_track", (120, 28), _size_draw(draw_track, 120, 28), border=(12, 12, 12, 12)),
+    *(sprite(f"ui_bar_fill_{name}", (120, 28), _size_draw(draw_bar, 120, 28, colours), border=(12, 12, 12, 12))
       for name, colours in (("rose", ("#ff9cc0", ROSE)), ("gold", ("#ffe08c", "#eca63c")), ("mint", ("#8ee8c8", MINT)), ("lilac", ("#cdb8f4", LILAC)))),
     sprite("ui_check", (56, 56), _size_draw(draw_check, 56)),
     sprite("ui_check_big", (96, 96), _size_draw(draw_check, 96)),
@@ -524,10 +589,10 @@ SPRITES = [
     sprite("ui_badge_video", (56, 56), _size_draw(draw_badge, 56, SKY, "video", .5)),
     sprite("ui_badge_activity", (56, 56), _size_draw(draw_badge, 56, GOLD, "gift", .52)),
     sprite("ui_badge_new", (56, 56), _size_draw(draw_badge, 56, ROSE, "star", .5)),
-    sprite("ui_price_badge", (150, 42), _size_draw(draw_price_badge, 150, 42), border=(21, 21, 21, 21)),
-    *(sprite(f"ui_pill_{name}", (120, 48), _size_draw(draw_pill, 120, 48, colour), border=(24, 24, 24, 24))
+    sprite("ui_price_badge", (150, 48), _size_draw(draw_price_badge, 150, 48), border=(21, 21, 21, 21)),
+    *(sprite(f"ui_pill_{name}", (120, 56), _size_draw(draw_pill, 120, 56, colour, 24), border=(24, 24, 24, 24))
       for name, colour in (("ink", INK), ("lilac", LILAC), ("rose", ROSE), ("mint", MINT), ("gold", GOLD), ("cream", CREAM), ("white", WHITE))),
-    sprite("ui_pill_outline", (120, 48), _size_draw(draw_pill, 120, 48, INK, WHITE), border=(24, 24, 24, 24)),
+    sprite("ui_pill_outline", (120, 56), _size_draw(draw_pill, 120, 56, INK, 24, WHITE), border=(24, 24, 24, 24)),
     sprite("ui_toggle_on", (130, 72), _size_draw(draw_toggle, 130, 72, True)),
     sprite("ui_toggle_off", (130, 72), _size_draw(draw_toggle, 130, 72, False)),
     sprite("ui_toggle_knob", (72, 72), _size_draw(draw_knob, 72)),
@@ -535,9 +600,9 @@ SPRITES = [
     sprite("ui_checkbox_on", (72, 72), _size_draw(draw_checkbox, 72, True)),
     sprite("ui_field", (120, 100), _size_draw(draw_field, 120, 100, False), border=(36, 36, 36, 36)),
     sprite("ui_field_focus", (120, 100), _size_draw(draw_field, 120, 100, True), border=(36, 36, 36, 36)),
-    sprite("ui_scroll_track", (14, 120), _size_draw(draw_scroll, 14, 120, False), border=(7, 7, 7, 7)),
-    sprite("ui_scroll_thumb", (14, 80), _size_draw(draw_scroll, 14, 80, True), border=(7, 7, 7, 7)),
-    sprite("ui_counter", (240, 72), _size_draw(draw_counter, 240, 72), border=(36, 36, 36, 36)),
+    sprite("ui_scroll_track", (16, 120), _size_draw(draw_scroll, 16, 120, False), border=(7, 7, 7, 7)),
+    sprite("ui_scroll_thumb", (16, 80), _size_draw(draw_scroll, 16, 80, True), border=(7, 7, 7, 7)),
+    sprite("ui_counter", (240, 80), _size_draw(draw_counter, 240, 80), border=(38, 38, 38, 38)),
     *(sprite(f"ui_avatar_frame{suffix}", (180, 180), _size_draw(draw_avatar_frame, 180, kind))
       for suffix, kind in (("", "plain"), ("_vip", "vip"), ("_super", "super"), ("_vip_super", "both"))),
     sprite("ui_avatar_mask", (180, 180), _size_draw(draw_avatar_mask, 180)),
@@ -570,6 +635,13 @@ SPRITES = [
     sprite("fx_burst", (256, 256), _size_draw(draw_burst, 256), extra={"dark": True}),
     *(sprite(f"fx_confetti_{name}", (14, 24), _size_draw(draw_confetti, 14, 24, colour))
       for name, colour in (("rose", ROSE), ("gold", GOLD), ("mint", MINT), ("sky", SKY), ("lilac", LILAC))),
+    sprite("ui_wheel_board", (680, 680), _size_draw(draw_wheel_board, 680)),
+    sprite("ui_wheel_hub", (150, 150), _size_draw(draw_wheel_hub, 150)),
+    sprite("ui_wheel_pointer", (90, 120), _size_draw(draw_wheel_pointer, 90, 120), pivot=(.5, 0)),
+    sprite("ui_wheel_select", (680, 680), _size_draw(draw_wheel_select, 680), extra={"dark": True}),
+    sprite("ui_slot", (120, 140), _size_draw(draw_slot, 120, 140, False), border=(30, 30, 30, 30)),
+    sprite("ui_slot_selected", (120, 140), _size_draw(draw_slot, 120, 140, True), border=(30, 34, 30, 30)),
+    sprite("fx_rays", (600, 600), _size_draw(draw_rays, 600), extra={"dark": True}),
     sprite("app_icon", (512, 512), _size_draw(draw_app_icon, 512)),
 ]
 

@@ -57,3 +57,29 @@ def skinny_jeans_upper(a):
 def skinny_jeans_lower(a):
     with a.inside(f"-10,{KNEE_SPLIT - 2}! 810,{KNEE_SPLIT - 2}! 810,1710! -10,1710!"):
         skinny_jeans(a)
+
+
+def cut_off(a, draw, hem_y, colour="main", fray=False):
+    """The same trousers cut short, with a turned hem or a frayed edge."""
+    with a.inside(f"-10,-10! 810,-10! 810,{hem_y}! -10,{hem_y}!"):
+        draw(a)
+    edge = f"286,{hem_y - 2} 414,{hem_y - 2}|414,{hem_y - 2} 538,{hem_y - 2}"
+    if fray:
+        a.line([[(x, hem_y - 3), (x + 1, hem_y + 5)] for x in range(296, 530, 4) if not 410 < x < 418], colour + "-l4", 1.4, .8)
+    else:
+        a.line(edge, colour + "-d3", 4, .7)
+
+
+@layer("bottom/tailored-shorts", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
+def tailored_shorts(a):
+    cut_off(a, wide_trousers, 930)
+
+
+@layer("bottom/culottes", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
+def culottes(a):
+    cut_off(a, wide_trousers, 1230)
+
+
+@layer("bottom/cut-offs", main="#4a74a4", thread="#e6b46a", metal=GOLD)
+def cut_offs(a):
+    cut_off(a, skinny_jeans, 870, fray=True)

@@ -59,6 +59,20 @@ std::shared_ptr<FontLibrary> FontLibrary::FromBuild() {
   return library;
 }
 
+std::shared_ptr<FontLibrary> FontLibrary::FromIndex(const render::AssetIndex& index) {
+  auto library = std::make_shared<FontLibrary>();
+  for (const auto& [address, entry] : index.fonts()) {
+    library->Add(address, index.PathOf(entry.file).string());
+  }
+  for (const BuildFont& font : kBuildFonts) {
+    if (font.address != nullptr && !library->Has(font.address)) {
+      library->Add(font.address, font.path);
+    }
+  }
+  library->SetFallbacks(kFallbackChain);
+  return library;
+}
+
 bool FontLibrary::Add(std::string address, const std::string& path) {
   FT_Face face = nullptr;
   if (FT_New_Face(state_->library, path.c_str(), 0, &face) != 0) return false;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/asset_index.h"
+
 namespace hemline::text {
 
 class FontLibrary {
@@ -20,6 +22,8 @@ class FontLibrary {
   // "Comfortaa-Bold", "EBGaramond-Regular", "NotoSansDevanagari-Bold", "NotoSansCJK-Bold",
   // "WenQuanYiMicroHei", ...), with the fallback chain set for the game's eleven languages.
   static std::shared_ptr<FontLibrary> FromBuild();
+  // The fonts of the built assets, with the build's fonts filling in any address they lack.
+  static std::shared_ptr<FontLibrary> FromIndex(const render::AssetIndex& index);
 
   // Registers a font file under an address; false when the file is no font.
   bool Add(std::string address, const std::string& path);

@@ -7,6 +7,10 @@
 #include "engine/time/time.h"
 
 namespace hemline::engine {
+namespace {
+// Sums of frame times carry rounding: half a second of 60 frames must count as half a second.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
   log::Error("a routine ended with an exception");
@@ -124,9 +128,9 @@ bool RoutineScheduler::Ready(const RoutineWait& wait) const {
     case RoutineWait::Kind::kFrame:
       return true;
     case RoutineWait::Kind::kScaledTime:
-      return Time::Now() >= wait.until;
+      return Time::Now() + kTimeSlack >= wait.until;
     case RoutineWait::Kind::kRealTime:
-      return Time::RealNow() >= wait.until;
+      return Time::RealNow() + kTimeSlack >= wait.until;
     case RoutineWait::Kind::kCondition:
       return wait.condition();
     case RoutineWait::Kind::kRoutine:

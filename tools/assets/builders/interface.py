@@ -10,6 +10,7 @@ import json
 import multiprocessing
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -47,8 +48,28 @@ def collect(ctx):
             if sprite.address in seen:
                 raise SystemExit(f"interface: sprite {sprite.address} is listed in both {seen[sprite.address]} and {folder}")
             seen[sprite.address] = folder
+            check(sprite)
             sprites.append(sprite)
     return sprites
+
+
+def check(sprite):
+    """Rules the game leans on: plain snake_case addresses; a background's name is "bg_" and one
+    word, since the composer rebuilds it from two "_" parts of another name; stickers are 400 x 400;
+    a nine-slice border leaves a middle to stretch."""
+    if not re.fullmatch(r"[a-z][a-z0-9]*(_[a-z0-9]+)*", sprite.address):
+        raise SystemExit(f"interface: {sprite.address} is not a plain snake_case address")
+    if sprite.address.startswith("bg_") and sprite.address.count("_") != 1:
+        raise SystemExit(f"interface: background {sprite.address} must be bg_ and one word")
+    if sprite.address.startswith("sticker_") and tuple(sprite.size) != (400, 400):
+        raise SystemExit(f"interface: sticker {sprite.address} is {sprite.size}, not 400 x 400")
+    if sprite.border:
+        left, bottom, right, top = sprite.border
+        w, h = sprite.size
+        if w - left - right < 1 or h - bottom - top < 1:
+            raise SystemExit(f"interface: {sprite.address} is {w} x {h}, and its border {list(sprite.border)} leaves no middle")
+    if sprite.pivot and not all(0 <= p <= 1 for p in sprite.pivot):
+        raise SystemExit(f"interface: {sprite.address} has its pivot {list(sprite.pivot)} outside its rectangle")
 
 
 def _rasterise(svg, target):

@@ -4,6 +4,7 @@ index/sound.json. A clip is rendered again only when its recipe, its score or th
 import concurrent.futures
 import hashlib
 import json
+import os
 import pathlib
 import re
 import shutil
@@ -62,7 +63,8 @@ def _key(recipe, sound_dir, renderer, soundfont):
 
 
 def _renderer_fingerprint(ctx):
-    code = sorted((ctx.tools.parent / "sound").glob("*.py")) + [pathlib.Path(__file__)]
+    code = [path for path in sorted((ctx.tools.parent / "sound").glob("*.py")) if not path.name.startswith("test_")]
+    code.append(pathlib.Path(__file__))
     return b"".join(path.read_bytes() for path in code)
 
 
@@ -80,8 +82,10 @@ def _render_missing(ctx, render, todo, cache, soundfont):
                 if error:
                     failures.append(f"{address} ({_sources(recipe)}): {error}")
                     continue
-                shutil.copyfile(pathlib.Path(scratch) / key / "out.ogg", cache / f"{key}.ogg")
+                # The clip goes into the cache last and whole, so a build stopped half way never
+                # leaves a broken clip that later builds would take as done.
                 (cache / f"{key}.json").write_text(json.dumps(measured))
+                os.replace(pathlib.Path(scratch) / key / "out.ogg", cache / f"{key}.ogg")
                 print(f"  {recipe['file']:<16} {_describe(measured)}", flush=True)
     if failures:
         raise SystemExit("sound: these sounds failed to render:\n  " + "\n  ".join(failures))

@@ -62,7 +62,8 @@ def load(root, slots, catalogue):
     garments = []
     for path in sorted(root.rglob("catalogue/*.toml")):
         garments += catalogue.parse(path.relative_to(root), path.read_text(), slots)
-    return garments
+    # Table order: by category, then as the catalogue files list them.
+    return sorted(garments, key=lambda g: catalogue.GOODS_TYPE[g.category])
 
 
 def jobs(garments, template, tables, cache):
