@@ -611,7 +611,7 @@ SPRITES = [
     sprite("ui_map_btn_tasks", (128, 128), _size_draw(draw_map_button, 128, MINT, tasks_picture)),
     sprite("ui_map_btn_gifts", (128, 128), _size_draw(draw_map_button, 128, ROSE, gift_picture)),
     sprite("ui_sticker_frame", (120, 120), _size_draw(draw_sticker_frame, 120, 120), border=(30, 30, 30, 30), extra={"dark": True}),
-    sprite("ui_sticker_rotate", (64, 64), _size_draw(draw_round, 64, MINT, "rotate", WHITE, .5)),
+    sprite("ui_sticker_rotate", (64, 64), _size_draw(draw_round, 64, MINT, "resize", WHITE, .46)),
     sprite("ui_sticker_mirror", (64, 64), _size_draw(draw_round, 64, SKY, "mirror", WHITE, .5)),
     sprite("ui_sticker_delete", (64, 64), _size_draw(draw_round, 64, ALERT, "close", WHITE, .42)),
     sprite("ui_photo_frame", (200, 240), _size_draw(draw_photo_frame, 200, 240), border=(30, 76, 30, 30), extra={"dark": True}),
@@ -655,7 +655,7 @@ CATEGORY_GLYPHS = {  # sprite address -> glyph, one per wardrobe category
     "cat_eyes": "eyes", "cat_eyeshadow": "eyeshadow", "cat_eyeliner": "eyeliner", "cat_eyebrow": "eyebrow",
     "cat_eyelash": "eyelash", "cat_lipstick": "lipstick", "cat_sticker": "sticker",
 }
-TAB_GLYPHS = {"tab_shop": "shop", "tab_levels": "levels", "tab_map": "map", "tab_judge": "judge", "tab_tasks": "tasks", "tab_social": "social"}
+TAB_GLYPHS = {"tab_shop": "bag", "tab_levels": "levels", "tab_map": "map", "tab_judge": "judge", "tab_tasks": "tasks", "tab_social": "heart"}
 
 
 def _white_glyph(name, size):
