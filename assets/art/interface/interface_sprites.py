@@ -131,7 +131,7 @@ def draw_tab(a, w, h, colour, text_room=True):
 
 def draw_cat_box(a, w, h, makeup=False):
     """The idle tab box: a faint well on the plum strip."""
-    box(a, 8, 8, w - 16, h - 16, "#ffffff", 24, .08)
+    box(a, 8, 8, w - 16, h - 16, "#ffffff", 24, .05)
 
 
 def draw_cat_select(a, w, h, makeup=False):
@@ -140,6 +140,25 @@ def draw_cat_select(a, w, h, makeup=False):
         button(a, 0, 0, w, h + 40, ROSE, r=32, shadow=False)
     else:
         button(a, 0, 0, w + 40, h, ROSE, r=32, shadow=False)
+
+
+def draw_swatch(a, size):
+    """A round colour chip in light greys, so a tint shows the colour with its shading kept."""
+    c = size / 2
+    a.dot(c, c + 2, c - 6, "#9a9a9a")
+    a.dot(c, c, c - 7, radial(a, c - c * .35, c - c * .4, c * 1.2, "#ffffff", "#e6e6e6", "#c4c4c4"))
+
+
+def draw_swatch_gloss(a, size):
+    c = size / 2
+    shape(a, f"M{c - c * .62:g},{c - c * .05:g}C{c - c * .6:g},{c - c * .6:g} {c + c * .1:g},{c - c * .72:g} {c + c * .3:g},{c - c * .62:g}"
+             f"C{c - c * .1:g},{c - c * .52:g} {c - c * .44:g},{c - c * .4:g} {c - c * .62:g},{c - c * .05:g}Z", WHITE, .75)
+
+
+def draw_swatch_ring(a, size):
+    c = size / 2
+    shape(a, circle(c, c, c - 1) + hole(c, c, c - 7), ROSE)
+    shape(a, circle(c, c, c - 7) + hole(c, c, c - 12), WHITE)
 
 
 def draw_line(a, w, h):
@@ -573,6 +592,9 @@ SPRITES = [
     sprite("ui_cat_box_makeup", (155, 130), _size_draw(draw_cat_box, 155, 130, True), extra={"dark": True}),
     sprite("ui_cat_select", (170, 140), _size_draw(draw_cat_select, 170, 140)),
     sprite("ui_cat_select_makeup", (150, 160), _size_draw(draw_cat_select, 150, 160, True)),
+    sprite("ui_swatch", (100, 100), _size_draw(draw_swatch, 100)),
+    sprite("ui_swatch_gloss", (100, 100), _size_draw(draw_swatch_gloss, 100), extra={"dark": True}),
+    sprite("ui_swatch_ring", (100, 100), _size_draw(draw_swatch_ring, 100)),
     sprite("ui_line_h", (120, 4), _size_draw(draw_line, 120, 4), border=(2, 0, 2, 0), extra={"dark": True}),
     sprite("ui_line_v", (4, 120), _size_draw(draw_line, 4, 120), border=(0, 2, 0, 2), extra={"dark": True}),
     sprite("ui_bar_track", (120, 28), _size_draw(draw_track, 120, 28), border=(12, 12, 12, 12)),
