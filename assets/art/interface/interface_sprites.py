@@ -582,6 +582,8 @@ SPRITES = [
     sprite("ui_btn_close", (110, 110), _size_draw(draw_round, 110, ROSE, "close", WHITE, .46)),
     sprite("ui_btn_back", (110, 110), _size_draw(draw_round, 110, ROSE, "back", WHITE, .5)),
     sprite("ui_btn_plus", (64, 64), _size_draw(draw_plus, 64)),
+    sprite("ui_btn_like", (150, 150), _size_draw(draw_round, 150, ROSE, "heart", WHITE, .55)),
+    sprite("ui_btn_dislike", (150, 150), _size_draw(draw_round, 150, LILAC, "dislike", WHITE, .55)),
     *(sprite(f"ui_btn_side_{icon}", (104, 104), _size_draw(draw_round_cream, 104, icon)) for icon in ("reset", "random", "camera", "album", "share", "download", "home")),
     sprite("ui_bottom_bar", (240, 200), _size_draw(draw_bottom_bar, 240, 200), border=(60, 0, 60, 60)),
     sprite("ui_bottom_tab_selected", (208, 236), _size_draw(draw_bottom_tab, 208, 236), border=(60, 0, 60, 60)),
@@ -610,6 +612,7 @@ SPRITES = [
     sprite("ui_padlock", (80, 80), _size_draw(draw_padlock, 80)),
     sprite("ui_badge_video", (56, 56), _size_draw(draw_badge, 56, SKY, "video", .5)),
     sprite("ui_badge_activity", (56, 56), _size_draw(draw_badge, 56, GOLD, "gift", .52)),
+    sprite("ui_badge_time", (56, 56), _size_draw(draw_badge, 56, MINT, "clock", .52)),
     sprite("ui_badge_new", (56, 56), _size_draw(draw_badge, 56, ROSE, "star", .5)),
     sprite("ui_price_badge", (150, 48), _size_draw(draw_price_badge, 150, 48), border=(21, 21, 21, 21)),
     *(sprite(f"ui_pill_{name}", (120, 56), _size_draw(draw_pill, 120, 56, colour, 24), border=(24, 24, 24, 24))
