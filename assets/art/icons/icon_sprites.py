@@ -383,13 +383,19 @@ def summer(a):
 
 
 def street(a):
-    shape(a, star_points(84, 96, 56, 26, 5, 12), "#ffd95c", .8)
-    with a.group("translate(128 150) scale(1.5)"):
-        shape(a, "M-40,10C-40,-10 -30,-22 -16,-22C-10,-10 6,-6 16,-4C30,-2 40,6 40,16V24H-40Z", WHITE)
-        shape(a, "M-40,18H40V24H-40Z", "#3a3050")
-        for x in (-18, -8, 2):
-            stroke(a, f"M{x},-10L{x + 8},-4", ROSE, 3)
-    box(a, 30, 200, 180, 10, "#ffffff", 5, .5)
+    shape(a, star_points(70, 84, 46, 22, 5, 12), "#ffd95c", .85)
+    shape(a, star_points(186, 64, 20, 9, 5, -10), WHITE, .8)
+    a.glow(124, 190, 90, 14, INK, .3)
+    upper = "M44,172L50,100Q52,90 62,90L96,92Q104,72 118,76L124,96Q150,118 184,132Q204,140 204,160L204,172Z"
+    shape(a, upper, down(a, 76, 172, WHITE, "#f0e4f0"), stroke="#8a6c8a", width=3)
+    shape(a, "M150,120Q184,130 200,146L204,172H168Q170,146 150,120Z", "#f4e8f4")
+    shape(a, "M44,150H112Q120,128 136,118L150,126Q132,140 128,172H44Z", ROSE, .9)
+    for k in range(4):
+        x = 104 + k * 12
+        stroke(a, f"M{x},{96 + k * 7}L{x + 14},{92 + k * 7}", "#4a2548", 4)
+    box(a, 36, 168, 176, 20, "#4a2548", 8)
+    box(a, 36, 168, 176, 6, "#ffffff", 3, .5)
+    a.dot(64, 124, 8, LILAC)
 
 
 def wedding(a):
