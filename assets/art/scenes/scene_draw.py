@@ -181,23 +181,41 @@ def beach(a):
 
 def street(a):
     box(a, 0, 0, W, HORIZON, down(a, 0, HORIZON, "#c8d8f4", "#f0e4f4", "#ffeef0"))
-    houses(a, 620, ("#f4d8e4", "#c8b4dc", "#fff0f4"), 1.2, 4)
-    for x, c in ((60, "#ffc4d4"), (580, "#c8ecdc")):
-        box(a, x, 880, 440, 380, across(a, x, x + 440, WHITE, "#f6eaf0"))
-        shape(a, f"M{x - 20},880H{x + 460}L{x + 430},960H{x + 10}Z", c)
-        for k in range(6):
-            box(a, x - 20 + k * 80, 880, 40, 80, WHITE, opacity=.6)
-        box(a, x + 40, 990, 360, 230, down(a, 990, 1220, "#e4f0fa", "#c8dcf0"), 6)
-        shape(a, f"M{x + 60},990H{x + 160}L{x + 80},1220H{x + 40}Z", WHITE, .5)
-    veil(a, "#fff6f8", 0, HORIZON, .28)
+    houses(a, 560, ("#f4d8e4", "#c8b4dc", "#fff0f4"), 1.2, 4)
+    houses(a, 760, ("#fbe4dc", "#d4b0c8", "#fff4f0"), 1.5, 5)
+    for k in range(9):
+        y = 430 + (k % 2) * 16
+        stroke(a, f"M{k * 130 - 20},{y}Q{k * 130 + 45},{y + 40} {k * 130 + 110},{y}", "#ffffff", 3, .8)
+        for j in range(4):
+            x = k * 130 - 10 + j * 30
+            shape(a, polygon([(x, y + 8 + j % 2 * 6), (x + 18, y + 8 + j % 2 * 6), (x + 9, y + 30)]), ("#ff9cbc", "#ffd86c", "#9ee0ff", "#c8a8f0")[(j + k) % 4])
+    for x, c in ((40, "#ffb4c8"), (580, "#a8e0c8")):
+        box(a, x, 860, 460, 400, across(a, x, x + 460, WHITE, "#f6eaf0"))
+        for k in range(7):
+            shape(a, f"M{x - 20 + k * 71},880H{x + 51 + k * 71}V950Q{x + 15 + k * 71},980 {x - 20 + k * 71},950Z", c if k % 2 else WHITE)
+        box(a, x + 30, 990, 400, 250, down(a, 990, 1240, "#e8f2fa", "#c8dcf0"), 6, stroke="#e0c8d4", width=8)
+        shape(a, f"M{x + 50},995H{x + 150}L{x + 70},1236H{x + 36}Z", WHITE, .5)
+        for k, colour in enumerate(("#f0558c", "#9b78e0", "#f2bc52")):
+            gx = x + 110 + k * 110
+            stroke(a, f"M{gx},1010V1060", "#b8a0b8", 3)
+            shape(a, f"M{gx - 30},1060H{gx + 30}L{gx + 40},1200H{gx - 40}Z", colour, .55)
+            a.dot(gx, 1040, 16, "#fff4f0", .8)
+    veil(a, "#fff6f8", 0, HORIZON, .22)
     box(a, 0, HORIZON, W, H - HORIZON, down(a, HORIZON, H, "#ead8e0", "#f8ecf0"))
     for row in range(10):
         y = HORIZON + (H - HORIZON) * (row / 10) ** 1.6
         stroke(a, f"M0,{y:.0f}H{W}", "#d8c0cc", 2, .6)
-    for x in (140, 940):
-        stroke(a, f"M{x},1500V700", "#5a4a6a", 12)
-        a.dot(x, 690, 30, "#fff4d0")
-        a.glow(x, 690, 90, 90, "#fff4d0", .6)
+    for k in range(-6, 7):
+        stroke(a, f"M{540 + k * 40},{HORIZON}L{540 + k * 200},{H}", "#d8c0cc", 2, .45)
+    for x in (130, 950):
+        stroke(a, f"M{x},1560V760", "#6a5a7a", 12)
+        stroke(a, f"M{x},780Q{x + (40 if x < 540 else -40)},740 {x + (70 if x < 540 else -70)},770", "#6a5a7a", 8)
+        lx = x + (70 if x < 540 else -70)
+        a.glow(lx, 790, 90, 90, "#fff4d0", .7)
+        a.dot(lx, 790, 20, "#fff8e0")
+    for x, s in ((60, 1.1), (1020, 1.1)):
+        box(a, x - 50, 1640, 100, 110, down(a, 1640, 1750, "#f8d0dc", "#e0a8bc"), 12)
+        blossoms(a, f"{x - 60},1640 {x},1560 {x + 60},1640", 26, 20, 15 * s)
     shadow_spot(a)
     sparkles(a, 8, (100, 100, 980, 1200))
 
