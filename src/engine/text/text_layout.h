@@ -1,6 +1,6 @@
 #pragma once
-// Text set into a rectangle: shaping (so Hindi joins and Arabic-style marks sit right), line
-// breaking by each language's rules, alignment, line spacing, an outline, shrink-to-fit, and a
+// Text set into a rectangle: shaping (so Hindi's letters join and its marks sit right), line
+// breaking by Unicode's rules, alignment, line spacing, an outline, shrink-to-fit, and a
 // font fallback chain so that a text in any of the game's eleven languages finds its glyphs.
 // The result is glyph quads in the rectangle's own space, ready for a draw list.
 
@@ -36,7 +36,7 @@ struct Outline {
 
 struct TextStyle {
   std::string font = "Quicksand-Bold";  // font address; the fallback chain follows it
-  float size = 36;                      // pixels from one baseline to the next at spacing 1
+  float size = 36;                      // the font's em in pixels; lines are the font's height
   float min_size = 10;                  // smallest size shrink-to-fit may use
   float line_spacing = 1;               // a factor of the line height
   HorizontalAlign align = HorizontalAlign::kLeft;
@@ -45,6 +45,9 @@ struct TextStyle {
   Overflow overflow = Overflow::kOverflow;
   glm::vec4 colour{1, 1, 1, 1};  // straight alpha
   std::optional<Outline> outline;
+  // Language tag ("ja", "zh-Hans", "zh-Hant", "ko", ...): line-breaking rules, and the regional
+  // forms of Han characters. Empty for the general rules and Japanese forms.
+  std::string language;
 };
 
 // One glyph's rectangle in the text rectangle's space: (0, 0) its bottom-left corner, y up.

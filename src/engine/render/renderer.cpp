@@ -1,0 +1,438 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <glm/gtc/type_ptr.hpp>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace hemline::render {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform mat4 u_projection;
+in vec2 a_position;
+in vec2 a_uv;
+in vec4 a_colour;
+out vec2 v_uv;
+out vec4 v_colour;
+void main() {
+  v_uv = a_uv;
+  v_colour = a_colour;
+  gl_Position = u_projection * vec4(a_position, 0.0, 1.0);
+}
+)";
+
+// Colours arrive premultiplied. Recolouring works on the straight colour and premultiplies again,
+// so soft edges keep their shade. The shine is a bright diagonal band that crosses the screen
+// once a period and lights only opaque pixels. Each effect is compiled in only where it is used:
+// on the software renderer a plain sprite costs a quarter of one with every effect switched off
+// at run time.
+constexpr const char* kFragmentShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+uniform vec3 u_hsv;
+uniform vec3 u_shine_params;  // width, speed, strength
+uniform float u_time;
+uniform vec4 u_viewport;
+in vec2 v_uv;
+in vec4 v_colour;
+out vec4 o_colour;
+
+vec3 ToHsv(vec3 c) {
+  vec4 k = vec4(0.0, -1.0 / 3.0, 2.0 / 3.0, -1.0);
+  vec4 p = mix(vec4(c.bg, k.wz), vec4(c.gb, k.xy), step(c.b, c.g));
+  vec4 q = mix(vec4(p.xyw, c.r), vec4(c.r, p.yzx), step(p.x, c.r));
+  float d = q.x - min(q.w, q.y);
+  float e = 1.0e-10;
+  return vec3(abs(q.z + (q.w - q.y) / (6.0 * d + e)), d / (q.x + e), q.x);
+}
+
+vec3 ToRgb(vec3 c) {
+  vec3 p = abs(fract(c.xxx + vec3(1.0, 2.0 / 3.0, 1.0 / 3.0)) * 6.0 - 3.0);
+  return c.z * mix(vec3(1.0), clamp(p - 1.0, 0.0, 1.0), c.y);
+}
+
+void main() {
+  vec4 c = texture(u_texture, v_uv) * v_colour;
+#ifdef MASK
+  if (c.a <= 0.02) discard;
+#endif
+#if defined(RECOLOUR) || defined(GREY)
+  vec3 straight = c.rgb / max(c.a, 1.0e-5);
+#ifdef RECOLOUR
+  vec3 hsv = ToHsv(straight);
+  hsv.x = fract(hsv.x + u_hsv.x);
+  hsv.y = clamp(hsv.y * u_hsv.y, 0.0, 1.0);
+  hsv.z = clamp(hsv.z * u_hsv.z, 0.0, 1.0);
+  straight = ToRgb(hsv);
+#endif
+#ifdef GREY
+  straight = vec3(dot(straight, vec3(0.299, 0.587, 0.114)));
+#endif
+  c.rgb = straight * c.a;
+#endif
+#ifdef SHINE
+  vec2 p = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw;
+  float along = (p.x + p.y) * 0.5;
+  float width = u_shine_params.x;
+  float centre = fract(u_time * u_shine_params.y) * (1.0 + 4.0 * width) - 2.0 * width;
+  float band = 1.0 - smoothstep(0.0, width, abs(along - centre));
+  c.rgb += vec3(band * u_shine_params.z * c.a);
+#endif
+  o_colour = c;
+}
+)";
+
+enum Feature : unsigned {
+  kMaskFeature = 1,
+  kRecolourFeature = 2,
+  kGreyFeature = 4,
+  kShineFeature = 8,
+  kFeatureCombinations = 16,
+};
+
+// The gloss: band width (a fraction of the screen's diagonal), sweeps a second, brightness.
+constexpr float kShineWidth = 0.12f;
+constexpr float kShineSpeed = 1.0f;
+constexpr float kShineStrength = 0.6f;
+
+GLuint Compile(GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint ok = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    char log[1024] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    glDeleteShader(shader);
+    throw std::runtime_error(std::string("OpenGL ES 3.0 shader did not compile: ") + log);
+  }
+  return shader;
+}
+
+GLuint Link(unsigned features) {
+  std::string header = "#version 300 es\n";
+  if (features & kMaskFeature) header += "#define MASK\n";
+  if (features & kRecolourFeature) header += "#define RECOLOUR\n";
+  if (features & kGreyFeature) header += "#define GREY\n";
+  if (features & kShineFeature) header += "#define SHINE\n";
+  const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + kFragmentShader);
+  const GLuint program = glCreateProgram();
+  glAttachShader(program, vertex);
+  glAttachShader(program, fragment);
+  glBindAttribLocation(program, 0, "a_position");
+  glBindAttribLocation(program, 1, "a_uv");
+  glBindAttribLocation(program, 2, "a_colour");
+  glLinkProgram(program);
+  glDeleteShader(vertex);
+  glDeleteShader(fragment);
+  GLint ok = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (ok != GL_TRUE) {
+    glDeleteProgram(program);
+    throw std::runtime_error("OpenGL ES 3.0 program did not link");
+  }
+  return program;
+}
+
+struct Program {
+  GLuint name = 0;
+  GLint projection, texture, hsv, shine_params, time, viewport;
+};
+
+struct GlTexture {
+  GLuint name = 0;
+  std::uint32_t version = 0;
+};
+
+unsigned FeaturesOf(const DrawState& state) {
+  const MaterialState& m = state.material;
+  unsigned features = 0;
+  if (state.stencil.op == StencilOp::kWriteMask || state.stencil.op == StencilOp::kEraseMask) {
+    return kMaskFeature;  // masks write no colour
+  }
+  if (m.hue != 0 || m.saturation != 1 || m.value != 1) features |= kRecolourFeature;
+  if (m.shader == ShaderKind::kGrey) features |= kGreyFeature;
+  if (m.shine) features |= kShineFeature;
+  return features;
+}
+
+}  // namespace
+
+Viewport LetterboxViewport(int framebuffer_width, int framebuffer_height) {
+  const double scale = std::min(framebuffer_width / static_cast<double>(kScreenWidth),
+                                framebuffer_height / static_cast<double>(kScreenHeight));
+  const int width = std::max(1, static_cast<int>(kScreenWidth * scale + 0.5));
+  const int height = std::max(1, static_cast<int>(kScreenHeight * scale + 0.5));
+  return {(framebuffer_width - width) / 2, (framebuffer_height - height) / 2, width, height};
+}
+
+struct Renderer::Impl {
+  TextureStore& store;
+  std::array<Program, kFeatureCombinations> programs{};
+  const Program* current = nullptr;
+  const DrawList* drawing = nullptr;
+  Viewport drawing_viewport;
+  const glm::mat4* projection = nullptr;
+  GLuint vao = 0;
+  GLuint vertex_buffer = 0;
+  GLuint index_buffer = 0;
+  GLuint white = 0;
+  std::unordered_map<std::uint32_t, GlTexture> textures;
+  std::uint32_t seen_releases = 0;
+  int draw_calls = 0;
+
+  explicit Impl(TextureStore& s) : store(s) {
+    Use(0);  // fails here, at start, when the context cannot build shaders
+    glGenVertexArrays(1, &vao);
+    glGenBuffers(1, &vertex_buffer);
+    glGenBuffers(1, &index_buffer);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, index_buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    glBindVertexArray(0);
+    const std::uint8_t opaque_white[4] = {255, 255, 255, 255};
+    white = Upload(1, 1, opaque_white, {.mipmaps = false});
+  }
+
+  ~Impl() {
+    for (auto& [id, texture] : textures) glDeleteTextures(1, &texture.name);
+    glDeleteTextures(1, &white);
+    glDeleteBuffers(1, &vertex_buffer);
+    glDeleteBuffers(1, &index_buffer);
+    glDeleteVertexArrays(1, &vao);
+    for (const Program& p : programs) {
+      if (p.name != 0) glDeleteProgram(p.name);
+    }
+  }
+
+  // Binds the program of a feature set, building it on first use.
+  const Program& Use(unsigned features) {
+    Program& p = programs[features];
+    if (p.name == 0) {
+      p.name = Link(features);
+      const auto at = [&](const char* uniform) { return glGetUniformLocation(p.name, uniform); };
+      p.projection = at("u_projection");
+      p.texture = at("u_texture");
+      p.hsv = at("u_hsv");
+      p.shine_params = at("u_shine_params");
+      p.time = at("u_time");
+      p.viewport = at("u_viewport");
+    }
+    glUseProgram(p.name);
+    return p;
+  }
+
+  // Binds the program a command needs and gives it this pass's values.
+  void Prepare(const DrawState& state) {
+    const Program& p = Use(FeaturesOf(state));
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(*projection));
+    glUniform1i(p.texture, 0);
+    glUniform3f(p.hsv, state.material.hue, state.material.saturation, state.material.value);
+    glUniform3f(p.shine_params, kShineWidth, kShineSpeed, kShineStrength);
+    glUniform1f(p.time, drawing->time_seconds);
+    glUniform4f(p.viewport, static_cast<float>(drawing_viewport.x),
+                static_cast<float>(drawing_viewport.y), static_cast<float>(drawing_viewport.width),
+                static_cast<float>(drawing_viewport.height));
+  }
+
+  static GLuint Upload(int width, int height, const std::uint8_t* rgba, TextureOptions options,
+                       GLuint name = 0) {
+    if (name == 0) glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    return name;
+  }
+
+  GLuint Resolve(TextureId id) {
+    if (id.is_white()) return white;
+    const TextureStore::Entry* entry = store.Find(id);
+    if (entry == nullptr || entry->pixels.empty()) return white;
+    GlTexture& texture = textures[id.value];
+    if (texture.name == 0 || texture.version != entry->version) {
+      texture.name = Upload(entry->pixels.width, entry->pixels.height, entry->pixels.rgba.data(),
+                            entry->options, texture.name);
+      texture.version = entry->version;
+    }
+    return texture.name;
+  }
+
+  void CollectReleased() {
+    if (seen_releases == store.releases()) return;
+    seen_releases = store.releases();
+    std::erase_if(textures, [&](auto& item) {
+      if (store.Find(TextureId{item.first}) != nullptr) return false;
+      glDeleteTextures(1, &item.second.name);
+      return true;
+    });
+  }
+
+  static void ApplyBlend(BlendMode blend) {
+    if (blend == BlendMode::kAdditive) {
+      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else {
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+  }
+
+  void ApplyStencil(StencilState stencil) {
+    const bool writes_mask =
+        stencil.op == StencilOp::kWriteMask || stencil.op == StencilOp::kEraseMask;
+    glColorMask(!writes_mask, !writes_mask, !writes_mask, !writes_mask);
+    switch (stencil.op) {
+      case StencilOp::kNone:
+        glDisable(GL_STENCIL_TEST);
+        return;
+      case StencilOp::kTest:
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, stencil.depth, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        return;
+      case StencilOp::kWriteMask:
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, stencil.depth - 1, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        return;
+      case StencilOp::kEraseMask:
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_EQUAL, stencil.depth, 0xff);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
+        return;
+    }
+  }
+
+  void Draw(const DrawList& list, const Viewport& viewport, int fb_width, int fb_height,
+            glm::vec4 bars) {
+    CollectReleased();
+    draw_calls = 0;
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, fb_width, fb_height);
+    glClearColor(bars.r * bars.a, bars.g * bars.a, bars.b * bars.a, bars.a);
+    glClearStencil(0);
+    glStencilMask(0xff);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+
+    drawing = &list;
+    drawing_viewport = viewport;
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindVertexArray(vao);
+    const auto vertices = list.vertices();
+    const auto indices = list.indices();
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
+                 indices.data(), GL_STREAM_DRAW);
+
+    for (const Pass& pass : list.passes()) DrawPass(list, pass);
+
+    glBindVertexArray(0);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  }
+
+  void DrawPass(const DrawList& list, const Pass& pass) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GLbitfield clear = GL_STENCIL_BUFFER_BIT;
+    if (pass.clear_colour) {
+      const glm::vec4 c = *pass.clear_colour;
+      glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
+      clear |= GL_COLOR_BUFFER_BIT;
+    }
+    glClear(clear);
+    projection = &pass.projection;
+    const auto commands = list.commands().subspan(pass.first_command, pass.command_count);
+    for (const DrawCommand& command : commands) {
+      if (command.index_count == 0) continue;
+      glBindTexture(GL_TEXTURE_2D, Resolve(command.state.texture));
+      ApplyBlend(command.state.blend);
+      ApplyStencil(command.state.stencil);
+      Prepare(command.state);
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.index_count), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(command.first_index * sizeof(std::uint32_t)));
+      ++draw_calls;
+    }
+  }
+};
+
+Renderer::Renderer(TextureStore& textures) : impl_(std::make_unique<Impl>(textures)) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const DrawList& list, const Viewport& viewport, int framebuffer_width,
+                    int framebuffer_height, glm::vec4 bars) {
+  impl_->Draw(list, viewport, framebuffer_width, framebuffer_height, bars);
+}
+
+Image Renderer::DrawToImage(const DrawList& list, int width, int height) {
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  GLuint buffers[2] = {};
+  glGenFramebuffers(1, &framebuffer);
+  glGenRenderbuffers(2, buffers);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                            buffers[1]);
+  Image image;
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) {
+    impl_->Draw(list, {0, 0, width, height}, width, height, {0, 0, 0, 0});
+    Image bottom_up = MakeImage(width, height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.rgba.data());
+    image = MakeImage(width, height);
+    const auto row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+      std::memcpy(image.Pixel(0, y), bottom_up.Pixel(0, height - 1 - y), row);
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteRenderbuffers(2, buffers);
+  glDeleteFramebuffers(1, &framebuffer);
+  return image;
+}
+
+void Renderer::CollectReleased() { impl_->CollectReleased(); }
+
+int Renderer::last_draw_calls() const { return impl_->draw_calls; }
+
+}  // namespace hemline::render

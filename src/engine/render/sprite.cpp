@@ -1,0 +1,243 @@
+#include "engine/render/sprite.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <map>
+
+namespace hemline::render {
+namespace {
+
+constexpr int kAtlasPageSize = 2048;
+// Room around each packed sprite, filled by repeating its edge, so filtering and the smaller
+// mipmap levels never blend in a neighbour.
+constexpr int kAtlasPadding = 4;
+
+struct Record {
+  SpriteGeometry geometry;
+  std::string file;  // empty for blank sprites and pictures made while running
+  SpriteTexture texture;
+  bool loaded = false;
+  bool pinned = false;  // atlas pages and pictures made while running are never dropped
+  bool failed = false;
+  std::uint64_t last_used = 0;
+};
+
+SpriteGeometry GeometryOf(const std::string& name, const SpriteEntry& entry) {
+  SpriteGeometry g;
+  g.name = name;
+  g.size = entry.size;
+  // The index counts the trim from the top-left; geometry counts from the bottom-left.
+  g.trim_min = {entry.trim.x, entry.size.y - entry.trim.y - entry.trim.w};
+  g.trim_max = {entry.trim.x + entry.trim.z, entry.size.y - entry.trim.y};
+  g.pivot = entry.pivot;
+  g.border = entry.border;
+  g.blank = entry.trim.z <= 0 || entry.trim.w <= 0 || entry.file.empty();
+  return g;
+}
+
+void CopyPadded(const Image& from, Image& page, glm::ivec2 at) {
+  for (int y = -kAtlasPadding; y < from.height + kAtlasPadding; ++y) {
+    for (int x = -kAtlasPadding; x < from.width + kAtlasPadding; ++x) {
+      const int sx = std::clamp(x, 0, from.width - 1);
+      const int sy = std::clamp(y, 0, from.height - 1);
+      std::copy_n(from.Pixel(sx, sy), 4, page.Pixel(at.x + x, at.y + y));
+    }
+  }
+}
+
+}  // namespace
+
+std::optional<Quad> SpriteQuad(const SpriteGeometry& g, const SpriteTexture& t, glm::vec2 rect_min,
+                               glm::vec2 rect_size, Rgba8 colour) {
+  if (g.blank || g.size.x <= 0 || g.size.y <= 0 || rect_size.x <= 0 || rect_size.y <= 0) {
+    return std::nullopt;
+  }
+  const glm::vec2 scale = rect_size / g.size;
+  return Quad{rect_min + g.trim_min * scale, rect_min + g.trim_max * scale, t.uv_min, t.uv_max,
+              colour};
+}
+
+struct SpriteLibrary::Impl {
+  const AssetIndex& index;
+  TextureStore& textures;
+  std::vector<Record> records{1};  // index 0 is no sprite
+  std::map<std::string, std::uint32_t, std::less<>> by_name;
+  std::vector<TextureId> pages;
+  std::uint64_t frame = 1;
+
+  Impl(const AssetIndex& i, TextureStore& t) : index(i), textures(t) {}
+
+  ~Impl() {
+    for (const Record& r : records) {
+      if (r.loaded && !r.pinned) textures.Release(r.texture.texture);
+    }
+    for (const TextureId page : pages) textures.Release(page);
+  }
+
+  std::uint32_t Add(std::string name, Record record) {
+    const auto id = static_cast<std::uint32_t>(records.size());
+    records.push_back(std::move(record));
+    by_name.emplace(std::move(name), id);
+    return id;
+  }
+
+  std::optional<Sprite> Find(std::string_view address) {
+    if (const auto found = by_name.find(address); found != by_name.end()) {
+      return Sprite{found->second};
+    }
+    const SpriteEntry* entry = index.FindSprite(address);
+    if (entry == nullptr) return std::nullopt;
+    const std::string name(address);
+    Record record{GeometryOf(name, *entry), entry->file};
+    return Sprite{Add(name, std::move(record))};
+  }
+
+  std::optional<Image> Read(const std::string& file) const {
+    auto image = LoadImageFile(index.PathOf(file).string());
+    if (image) Premultiply(*image);
+    return image;
+  }
+
+  void Load(Record& r) {
+    r.last_used = frame;
+    if (r.loaded || r.failed || r.geometry.blank) return;
+    auto image = Read(r.file);
+    if (!image) {
+      spdlog::warn("sprite \"{}\": cannot read {}", r.geometry.name, r.file);
+      r.failed = true;
+      return;
+    }
+    r.texture = {textures.Add(std::move(*image)), {0, 1}, {1, 0}};
+    r.loaded = true;
+  }
+
+  // Packs sprites on shelves of pages, tallest first.
+  void PackAtlas(std::string_view prefix) {
+    struct Item {
+      std::uint32_t id;
+      Image pixels;
+    };
+    std::vector<Item> items;
+    for (const auto& [name, entry] : index.sprites()) {
+      if (entry.file.rfind(prefix, 0) != 0) continue;
+      const std::optional<Sprite> sprite = Find(name);
+      Record& r = records[sprite->index];
+      if (r.geometry.blank) continue;
+      auto image = Read(r.file);
+      if (!image) continue;
+      if (image->width + 2 * kAtlasPadding > kAtlasPageSize ||
+          image->height + 2 * kAtlasPadding > kAtlasPageSize) {
+        continue;  // too large for a page: loads by itself
+      }
+      items.push_back({sprite->index, std::move(*image)});
+    }
+    std::sort(items.begin(), items.end(),
+              [](const Item& a, const Item& b) { return a.pixels.height > b.pixels.height; });
+    Image page;
+    int x = 0, y = 0, shelf = 0;
+    std::vector<std::pair<std::uint32_t, glm::ivec4>> on_page;
+    const auto flush = [&] {
+      if (on_page.empty()) return;
+      const TextureId id = textures.Add(std::move(page));
+      pages.push_back(id);
+      for (const auto& [sprite, rect] : on_page) {
+        Record& r = records[sprite];
+        const float size = kAtlasPageSize;
+        r.texture = {id,
+                     {rect.x / size, (rect.y + rect.w) / size},
+                     {(rect.x + rect.z) / size, rect.y / size}};
+        r.loaded = r.pinned = true;
+      }
+      on_page.clear();
+    };
+    for (Item& item : items) {
+      const int w = item.pixels.width + 2 * kAtlasPadding;
+      const int h = item.pixels.height + 2 * kAtlasPadding;
+      if (x + w > kAtlasPageSize) {
+        x = 0;
+        y += shelf;
+        shelf = 0;
+      }
+      if (on_page.empty() || y + h > kAtlasPageSize) {
+        flush();
+        page = MakeImage(kAtlasPageSize, kAtlasPageSize);
+        x = y = shelf = 0;
+      }
+      const glm::ivec2 at{x + kAtlasPadding, y + kAtlasPadding};
+      CopyPadded(item.pixels, page, at);
+      on_page.push_back({item.id, {at.x, at.y, item.pixels.width, item.pixels.height}});
+      x += w;
+      shelf = std::max(shelf, h);
+    }
+    flush();
+  }
+};
+
+SpriteLibrary::SpriteLibrary(const AssetIndex& index, TextureStore& textures,
+                             std::string_view atlas_prefix)
+    : impl_(std::make_unique<Impl>(index, textures)) {
+  if (!atlas_prefix.empty()) impl_->PackAtlas(atlas_prefix);
+}
+
+SpriteLibrary::~SpriteLibrary() = default;
+
+std::optional<Sprite> SpriteLibrary::Find(std::string_view address) { return impl_->Find(address); }
+
+std::optional<Sprite> SpriteLibrary::FindInAtlas(std::string_view atlas, std::string_view name) {
+  const std::vector<std::string>* members = impl_->index.FindAtlas(atlas);
+  if (members == nullptr || std::find(members->begin(), members->end(), name) == members->end()) {
+    return std::nullopt;
+  }
+  return impl_->Find(name);
+}
+
+Sprite SpriteLibrary::FromImage(std::string name, Image straight, glm::vec2 pivot) {
+  Record r;
+  r.geometry.name = name;
+  r.geometry.size = {straight.width, straight.height};
+  r.geometry.trim_max = r.geometry.size;
+  r.geometry.pivot = pivot;
+  r.geometry.blank = straight.empty();
+  if (!straight.empty()) {
+    Premultiply(straight);
+    r.texture = {impl_->textures.Add(std::move(straight)), {0, 1}, {1, 0}};
+    r.loaded = r.pinned = true;
+  }
+  // Pictures made while running are not found by name: each call is a new sprite.
+  const auto id = static_cast<std::uint32_t>(impl_->records.size());
+  impl_->records.push_back(std::move(r));
+  return Sprite{id};
+}
+
+const SpriteGeometry& SpriteLibrary::Geometry(Sprite sprite) const {
+  const auto i = sprite.index < impl_->records.size() ? sprite.index : 0;
+  return impl_->records[i].geometry;
+}
+
+SpriteTexture SpriteLibrary::Texture(Sprite sprite) {
+  if (sprite.index == 0 || sprite.index >= impl_->records.size()) return {};
+  Record& r = impl_->records[sprite.index];
+  impl_->Load(r);
+  return r.texture;
+}
+
+void SpriteLibrary::EndFrame(int frames) {
+  ++impl_->frame;
+  for (Record& r : impl_->records) {
+    if (!r.loaded || r.pinned) continue;
+    if (impl_->frame - r.last_used > static_cast<std::uint64_t>(frames)) {
+      impl_->textures.Release(r.texture.texture);
+      r.texture = {};
+      r.loaded = false;
+    }
+  }
+}
+
+bool SpriteLibrary::IsLoaded(Sprite sprite) const {
+  return sprite.index < impl_->records.size() && impl_->records[sprite.index].loaded;
+}
+
+int SpriteLibrary::atlas_pages() const { return static_cast<int>(impl_->pages.size()); }
+
+}  // namespace hemline::render

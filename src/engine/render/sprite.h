@@ -1,0 +1,89 @@
+#pragma once
+// Sprites by address. A sprite keeps its full rectangle for layout while only its trimmed, opaque
+// part is stored and drawn; a blank sprite has no pixels and draws nothing. Interface sprites are
+// packed on atlas pages when the library is made; the others load their pixels on first use and
+// drop them again after going unused for a while. A Sprite value stays valid for the whole run.
+
+#include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/asset_index.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/texture_store.h"
+
+namespace hemline::render {
+
+struct Sprite {
+  std::uint32_t index = 0;  // 0 is no sprite
+  explicit operator bool() const { return index != 0; }
+  friend bool operator==(Sprite, Sprite) = default;
+};
+
+// What image meshes (simple, nine-sliced, tiled, filled) need to know of a sprite. All lengths are
+// pixels with y up from the full rectangle's bottom-left corner.
+struct SpriteGeometry {
+  std::string name;
+  glm::vec2 size{0, 0};      // full rectangle
+  glm::vec2 trim_min{0, 0};  // drawn part inside the full rectangle
+  glm::vec2 trim_max{0, 0};
+  glm::vec2 pivot{0.5f, 0.5f};   // fraction of the full rectangle
+  glm::vec4 border{0, 0, 0, 0};  // left, bottom, right, top
+  bool blank = true;             // nothing to draw
+};
+
+// Where a sprite's pixels are now: its texture and the uv of its drawn part on it.
+struct SpriteTexture {
+  TextureId texture;
+  glm::vec2 uv_min{0, 1};  // at trim_min (bottom-left)
+  glm::vec2 uv_max{1, 0};  // at trim_max (top-right)
+};
+
+// The quad that draws a whole sprite stretched over a rectangle: only the trimmed part, placed
+// where it sits inside the full rectangle. Nothing for a blank sprite or an empty rectangle.
+std::optional<Quad> SpriteQuad(const SpriteGeometry& geometry, const SpriteTexture& texture,
+                               glm::vec2 rect_min, glm::vec2 rect_size, Rgba8 colour = {});
+
+class SpriteLibrary {
+ public:
+  // Sprites whose file lies under `atlas_prefix` (the interface kit) are packed on atlas pages
+  // at once; `index` and `textures` must outlive the library.
+  SpriteLibrary(const AssetIndex& index, TextureStore& textures,
+                std::string_view atlas_prefix = "sprites/ui/");
+  ~SpriteLibrary();
+  SpriteLibrary(const SpriteLibrary&) = delete;
+  SpriteLibrary& operator=(const SpriteLibrary&) = delete;
+
+  // Nothing for an address the index lacks.
+  std::optional<Sprite> Find(std::string_view address);
+  // A sprite of a named atlas group, by sprite name; nothing when the group lacks it.
+  std::optional<Sprite> FindInAtlas(std::string_view atlas, std::string_view name);
+  // A sprite over a whole picture made while running (a screenshot, a downloaded picture).
+  // `straight` is straight-alpha RGBA.
+  Sprite FromImage(std::string name, Image straight, glm::vec2 pivot = {0.5f, 0.5f});
+
+  const SpriteGeometry& Geometry(Sprite sprite) const;
+  // Loads the pixels when they are not in memory and marks the sprite used this frame. A file
+  // that cannot be read gives the white texture and is logged once.
+  SpriteTexture Texture(Sprite sprite);
+
+  // Counts frames; pixels unused for `frames` frames are dropped (atlas pages and pictures made
+  // by FromImage stay).
+  void EndFrame(int frames = kDefaultKeepFrames);
+  bool IsLoaded(Sprite sprite) const;
+  int atlas_pages() const;
+
+  static constexpr int kDefaultKeepFrames = 600;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace hemline::render

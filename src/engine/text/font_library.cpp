@@ -1,0 +1,159 @@
+#include "engine/text/font_library.h"
+
+#include <map>
+#include <memory>
+
+#include "engine/text/font_face.h"
+
+namespace hemline::text {
+namespace {
+
+struct BuildFont {
+  const char* address;
+  const char* path;
+};
+
+// Written by the build from what fontconfig found.
+constexpr BuildFont kBuildFonts[] = {
+#include "build_fonts.inc"
+    {nullptr, nullptr}};
+
+// After the asked-for font: Cyrillic in the interface's style, then Devanagari, then Chinese,
+// Japanese and Korean, then anything else.
+const std::vector<std::string> kFallbackChain = {"Quicksand-Bold",          "Comfortaa-Bold",
+                                                 "NotoSansDevanagari-Bold", "NotoSansCJK-Bold",
+                                                 "WenQuanYiMicroHei",       "NotoSans-Regular"};
+
+// Han characters are drawn in the forms each region reads: simplified, traditional, Japanese and
+// Korean.
+constexpr const char* kRegions[] = {"SC", "TC", "JP", "KR"};
+
+bool IsCollection(const std::string& path) {
+  return path.size() > 4 && path.compare(path.size() - 4, 4, ".ttc") == 0;
+}
+
+}  // namespace
+
+void FontLibrary::Face::UseSize(int size) {
+  if (size == pixel_size) return;
+  FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size));
+  hb_ft_font_changed(font);
+  pixel_size = size;
+}
+
+struct FontLibrary::State {
+  FT_Library library = nullptr;
+  std::map<std::string, std::unique_ptr<Face>, std::less<>> faces;
+
+  State() { FT_Init_FreeType(&library); }
+  ~State() {
+    for (auto& [address, face] : faces) {
+      hb_font_destroy(face->font);
+      FT_Done_Face(face->face);
+    }
+    FT_Done_FreeType(library);
+  }
+};
+
+FontLibrary::FontLibrary() : state_(std::make_unique<State>()) {}
+FontLibrary::~FontLibrary() = default;
+
+std::shared_ptr<FontLibrary> FontLibrary::FromBuild() {
+  auto library = std::make_shared<FontLibrary>();
+  for (const BuildFont& font : kBuildFonts) {
+    if (font.address == nullptr) continue;
+    if (IsCollection(font.path)) {
+      library->AddCollection(font.address, font.path);
+    } else {
+      library->Add(font.address, font.path);
+    }
+  }
+  library->SetFallbacks(kFallbackChain);
+  return library;
+}
+
+std::shared_ptr<FontLibrary> FontLibrary::FromIndex(const render::AssetIndex& index) {
+  auto library = std::make_shared<FontLibrary>();
+  for (const auto& [address, entry] : index.fonts()) {
+    const std::string path = index.PathOf(entry.file).string();
+    if (IsCollection(path)) {
+      library->AddCollection(address, path);
+    } else {
+      library->Add(address, path);
+    }
+  }
+  for (const BuildFont& font : kBuildFonts) {
+    if (font.address == nullptr || library->Has(font.address)) continue;
+    if (IsCollection(font.path)) {
+      library->AddCollection(font.address, font.path);
+    } else {
+      library->Add(font.address, font.path);
+    }
+  }
+  library->SetFallbacks(kFallbackChain);
+  return library;
+}
+
+bool FontLibrary::Add(std::string address, const std::string& path, int face_index) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(state_->library, path.c_str(), face_index, &face) != 0) return false;
+  auto entry = std::make_unique<Face>();
+  entry->address = address;
+  entry->face = face;
+  FT_Set_Pixel_Sizes(face, 0, 32);
+  entry->pixel_size = 32;
+  entry->font = hb_ft_font_create_referenced(face);
+  state_->faces[std::move(address)] = std::move(entry);
+  return true;
+}
+
+void FontLibrary::AddCollection(const std::string& address, const std::string& path) {
+  if (!Add(address, path, 0)) return;
+  const FT_Long faces = Find(address)->face->num_faces;
+  for (FT_Long i = 0; i < faces; ++i) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(state_->library, path.c_str(), i, &face) != 0) continue;
+    const std::string family = face->family_name != nullptr ? face->family_name : "";
+    FT_Done_Face(face);
+    if (family.find("Mono") != std::string::npos) continue;
+    for (const char* region : kRegions) {
+      const std::string suffix = std::string(" ") + region;
+      const bool named = family.size() > suffix.size() &&
+                         family.compare(family.size() - suffix.size(), suffix.size(), suffix) == 0;
+      const std::string regional = address + "-" + region;
+      if (named && !Has(regional)) Add(regional, path, static_cast<int>(i));
+    }
+  }
+}
+
+std::string FontLibrary::RegionalFace(std::string_view address, std::string_view language) const {
+  const auto starts = [&](std::string_view prefix) { return language.rfind(prefix, 0) == 0; };
+  const char* region = nullptr;
+  if (starts("zh-Hant") || starts("zh-TW") || starts("zh-HK") || starts("zh_TW") ||
+      starts("zh_HK")) {
+    region = "TC";
+  } else if (starts("zh")) {
+    region = "SC";
+  } else if (starts("ja")) {
+    region = "JP";
+  } else if (starts("ko")) {
+    region = "KR";
+  }
+  std::string regional(address);
+  if (region == nullptr) return regional;
+  regional += std::string("-") + region;
+  return Has(regional) ? regional : std::string(address);
+}
+
+void FontLibrary::SetFallbacks(std::vector<std::string> addresses) {
+  fallbacks_ = std::move(addresses);
+}
+
+bool FontLibrary::Has(std::string_view address) const { return Find(address) != nullptr; }
+
+FontLibrary::Face* FontLibrary::Find(std::string_view address) const {
+  const auto found = state_->faces.find(address);
+  return found == state_->faces.end() ? nullptr : found->second.get();
+}
+
+}  // namespace hemline::text

@@ -1,0 +1,322 @@
+#include "engine/text/text_layout.h"
+
+#include <linebreak.h>
+#include <utf8proc.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/font_face.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/text/utf8_decode.h"
+
+namespace hemline::text {
+namespace {
+
+constexpr float kFitSlack = 0.5f;  // rounding of glyph positions must not turn a fit into overflow
+
+struct ShapedGlyph {
+  FontLibrary::Face* face;
+  std::uint32_t glyph;
+  float advance;
+  glm::vec2 offset;
+  std::size_t cluster;  // index of the code point it starts at
+};
+
+struct Line {
+  std::size_t start = 0;
+  std::size_t end = 0;  // past the last character drawn (trailing spaces and breaks left out)
+  float width = 0;
+};
+
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7f && c < 0xa0) || c == 0x2028 || c == 0x2029;
+}
+
+bool IsSpace(char32_t c) {
+  return c == ' ' || c == '\t' || c == 0x3000 || c == 0xa0 || IsControl(c);
+}
+
+// Marks, joiners and selectors belong with the letter before them and take its font.
+bool JoinsPrevious(char32_t c) {
+  if (c == 0x200c || c == 0x200d || (c >= 0xfe00 && c <= 0xfe0f)) return true;
+  const auto category = utf8proc_category(static_cast<utf8proc_int32_t>(c));
+  return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_MC ||
+         category == UTF8PROC_CATEGORY_ME;
+}
+
+}  // namespace
+
+struct TextEngine::Impl {
+  std::shared_ptr<FontLibrary> fonts;
+  GlyphAtlas atlas;
+
+  Impl(std::shared_ptr<FontLibrary> f, render::TextureStore& textures)
+      : fonts(std::move(f)), atlas(textures) {}
+
+  std::vector<FontLibrary::Face*> Chain(std::string_view font,
+                                        std::string_view language = {}) const {
+    std::vector<FontLibrary::Face*> chain;
+    const auto add = [&](std::string_view address) {
+      FontLibrary::Face* face = fonts->Find(fonts->RegionalFace(address, language));
+      if (face != nullptr && std::find(chain.begin(), chain.end(), face) == chain.end()) {
+        chain.push_back(face);
+      }
+    };
+    add(font);
+    for (const std::string& fallback : fonts->fallbacks()) add(fallback);
+    return chain;
+  }
+
+  static FontLibrary::Face* Pick(char32_t c, const std::vector<FontLibrary::Face*>& chain,
+                                 FontLibrary::Face* previous) {
+    if (previous != nullptr && (JoinsPrevious(c) || IsSpace(c))) return previous;
+    for (FontLibrary::Face* face : chain) {
+      if (face->HasGlyph(c)) return face;
+    }
+    return chain.front();  // draws the font's own missing-glyph box
+  }
+
+  // Shapes the text in runs of one font and one script, in logical order.
+  std::vector<ShapedGlyph> Shape(const std::u32string& text,
+                                 const std::vector<FontLibrary::Face*>& chain, int size) const {
+    std::vector<ShapedGlyph> glyphs;
+    std::vector<FontLibrary::Face*> faces(text.size());
+    FontLibrary::Face* previous = nullptr;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      previous = faces[i] = Pick(text[i], chain, previous);
+    // Spaces before the first letter take that letter's font.
+    for (std::size_t i = text.size(); i-- > 1;) {
+      if (IsSpace(text[i - 1]) && faces[i - 1] == chain.front()) faces[i - 1] = faces[i];
+    }
+
+    hb_unicode_funcs_t* unicode = hb_unicode_funcs_get_default();
+    hb_buffer_t* buffer = hb_buffer_create();
+    std::size_t start = 0;
+    while (start < text.size()) {
+      hb_script_t script = HB_SCRIPT_COMMON;
+      std::size_t end = start;
+      for (; end < text.size() && faces[end] == faces[start]; ++end) {
+        const hb_script_t s = hb_unicode_script(unicode, text[end]);
+        if (s == HB_SCRIPT_COMMON || s == HB_SCRIPT_INHERITED) continue;
+        if (script == HB_SCRIPT_COMMON) {
+          script = s;
+        } else if (s != script) {
+          break;
+        }
+      }
+      FontLibrary::Face* face = faces[start];
+      face->UseSize(size);
+      hb_buffer_clear_contents(buffer);
+      hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(text.data()),
+                          static_cast<int>(text.size()), static_cast<unsigned>(start),
+                          static_cast<int>(end - start));
+      hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+      hb_buffer_set_script(buffer, script);
+      hb_buffer_guess_segment_properties(buffer);
+      hb_shape(face->font, buffer, nullptr, 0);
+      unsigned count = 0;
+      const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
+      const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+      for (unsigned g = 0; g < count; ++g) {
+        const std::size_t cluster = info[g].cluster;
+        const bool hidden = IsControl(text[cluster]);
+        glyphs.push_back({face,
+                          info[g].codepoint,
+                          hidden ? 0.0f : position[g].x_advance / 64.0f,
+                          {position[g].x_offset / 64.0f, position[g].y_offset / 64.0f},
+                          cluster});
+      }
+      start = end;
+    }
+    hb_buffer_destroy(buffer);
+    return glyphs;
+  }
+
+  static std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float>& advance,
+                                      const std::string& language, float width, bool wrap) {
+    std::vector<char> breaks(text.size());
+    if (!text.empty()) {
+      set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
+                           language.empty() ? nullptr : language.c_str(), breaks.data());
+    }
+    std::vector<Line> lines;
+    const auto close = [&](std::size_t start, std::size_t end) {
+      std::size_t last = end;
+      while (last > start && IsSpace(text[last - 1])) --last;
+      float w = 0;
+      for (std::size_t i = start; i < last; ++i) w += advance[i];
+      lines.push_back({start, last, w});
+    };
+    std::size_t start = 0;
+    std::optional<std::size_t> last_break;  // a break is allowed after this character
+    float run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      run += advance[i];
+      if (wrap && !IsSpace(text[i]) && run > width + kFitSlack && i > start) {
+        const std::size_t cut = last_break && *last_break >= start ? *last_break + 1 : i;
+        close(start, cut);
+        start = cut;
+        run = 0;
+        for (std::size_t k = start; k <= i; ++k) run += advance[k];
+      }
+      if (breaks[i] == LINEBREAK_MUSTBREAK) {
+        const bool ends_text = i + 1 == text.size();
+        if (!ends_text || IsControl(text[i])) {
+          close(start, i + 1);
+          start = i + 1;
+          run = 0;
+          if (ends_text) lines.push_back({start, start, 0});
+        }
+      } else if (breaks[i] == LINEBREAK_ALLOWBREAK) {
+        last_break = i;
+      }
+    }
+    if (start < text.size() || lines.empty()) close(start, text.size());
+    return lines;
+  }
+
+  TextLayout LayoutAt(const std::u32string& text, const TextStyle& style, glm::vec2 box, int size,
+                      bool produce_quads) {
+    TextLayout layout;
+    layout.size = static_cast<float>(size);
+    const auto chain = Chain(style.font, style.language);
+    if (chain.empty()) {
+      layout.fits = text.empty();
+      return layout;
+    }
+    const std::vector<ShapedGlyph> glyphs = Shape(text, chain, size);
+    std::vector<float> advance(text.size(), 0.0f);
+    for (const ShapedGlyph& g : glyphs) advance[g.cluster] += g.advance;
+
+    std::vector<Line> lines = BreakLines(text, advance, style.language, box.x, style.wrap);
+
+    FontLibrary::Face* primary = chain.front();
+    primary->UseSize(size);
+    const FT_Size_Metrics& metrics = primary->face->size->metrics;
+    const float ascender = metrics.ascender / 64.0f;
+    const float line_height = metrics.height / 64.0f * style.line_spacing;
+
+    if (style.overflow == Overflow::kTruncate) {
+      const auto room = static_cast<std::size_t>(std::max(0.0f, box.y + kFitSlack) / line_height);
+      if (lines.size() > room) {
+        lines.resize(room);
+        layout.fits = false;
+      }
+    }
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    layout.lines = static_cast<int>(lines.size());
+    layout.extent = {widest, line_height * static_cast<float>(lines.size())};
+    if (widest > box.x + kFitSlack || layout.extent.y > box.y + kFitSlack) layout.fits = false;
+    if (!produce_quads) return layout;
+
+    float top = box.y;
+    if (style.vertical_align == VerticalAlign::kMiddle) top = (box.y + layout.extent.y) / 2;
+    if (style.vertical_align == VerticalAlign::kBottom) top = layout.extent.y;
+
+    std::vector<int> line_of(text.size(), -1);
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      for (std::size_t i = lines[l].start; i < lines[l].end; ++i) line_of[i] = static_cast<int>(l);
+    }
+    const render::Rgba8 colour = render::Premultiplied(style.colour);
+    const int outline = style.outline ? static_cast<int>(std::lround(style.outline->width)) : 0;
+    const render::Rgba8 outline_colour =
+        style.outline ? render::Premultiplied(style.outline->colour) : render::Rgba8{};
+    std::vector<GlyphQuad> outlines;
+
+    int current_line = -1;
+    float pen = 0;
+    float baseline = 0;
+    for (const ShapedGlyph& g : glyphs) {
+      const int l = line_of[g.cluster];
+      if (l < 0) continue;
+      if (l != current_line) {
+        current_line = l;
+        const float slack = box.x - lines[l].width;
+        pen = style.align == HorizontalAlign::kCenter  ? slack / 2
+              : style.align == HorizontalAlign::kRight ? slack
+                                                       : 0;
+        pen = std::round(pen);
+        baseline = std::round(top - ascender - line_height * static_cast<float>(l));
+      }
+      const glm::vec2 origin{std::round(pen + g.offset.x), std::round(baseline + g.offset.y)};
+      const auto emit = [&](const AtlasGlyph& a, render::Rgba8 c, std::vector<GlyphQuad>& out) {
+        if (a.size.x == 0) return;
+        const glm::vec2 min{origin.x + a.bearing.x, origin.y + a.bearing.y - a.size.y};
+        const glm::vec2 max{min.x + a.size.x, origin.y + a.bearing.y};
+        out.push_back({min,
+                       max,
+                       {a.uv_top_left.x, a.uv_bottom_right.y},
+                       {a.uv_bottom_right.x, a.uv_top_left.y},
+                       a.texture,
+                       c,
+                       g.cluster});
+      };
+      if (outline > 0) emit(atlas.Get(*g.face, g.glyph, size, outline), outline_colour, outlines);
+      emit(atlas.Get(*g.face, g.glyph, size, 0), colour, layout.quads);
+      pen += g.advance;
+    }
+    layout.quads.insert(layout.quads.begin(), outlines.begin(), outlines.end());
+    return layout;
+  }
+
+  TextLayout Layout(std::string_view utf8, const TextStyle& style, glm::vec2 box) {
+    const std::u32string text = DecodeUtf8(utf8);
+    const int largest = std::max(1, static_cast<int>(std::lround(style.size)));
+    if (style.overflow != Overflow::kShrinkToFit) return LayoutAt(text, style, box, largest, true);
+    const int smallest = std::clamp(static_cast<int>(std::lround(style.min_size)), 1, largest);
+    // The largest size that fits, found by halving; the smallest is used when none fits.
+    int low = smallest;
+    int high = largest;
+    while (low < high) {
+      const int middle = (low + high + 1) / 2;
+      if (LayoutAt(text, style, box, middle, false).fits) {
+        low = middle;
+      } else {
+        high = middle - 1;
+      }
+    }
+    return LayoutAt(text, style, box, low, true);
+  }
+};
+
+TextEngine::TextEngine(std::shared_ptr<FontLibrary> fonts, render::TextureStore& textures)
+    : impl_(std::make_unique<Impl>(std::move(fonts), textures)) {}
+TextEngine::~TextEngine() = default;
+
+TextLayout TextEngine::Layout(std::string_view utf8, const TextStyle& style, glm::vec2 box) {
+  return impl_->Layout(utf8, style, box);
+}
+
+glm::vec2 TextEngine::Measure(std::string_view utf8, const TextStyle& style, float max_width) {
+  TextStyle unbounded = style;
+  unbounded.overflow = Overflow::kOverflow;
+  unbounded.wrap = style.wrap && std::isfinite(max_width);
+  const float width = std::isfinite(max_width) ? max_width : 1e9f;
+  const std::u32string text = DecodeUtf8(utf8);
+  const int size = std::max(1, static_cast<int>(std::lround(style.size)));
+  return impl_->LayoutAt(text, unbounded, {width, 1e9f}, size, false).extent;
+}
+
+void TextEngine::Append(const TextLayout& layout, glm::vec2 origin, render::DrawList& list,
+                        const render::DrawState& state) {
+  render::DrawState glyph_state = state;
+  for (const GlyphQuad& q : layout.quads) {
+    glyph_state.texture = q.texture;
+    list.AddQuad(glyph_state, {origin + q.min, origin + q.max, q.uv_min, q.uv_max, q.colour});
+  }
+}
+
+bool TextEngine::CanDraw(std::string_view utf8, std::string_view font) {
+  const auto chain = impl_->Chain(font);
+  for (const char32_t c : DecodeUtf8(utf8)) {
+    if (IsSpace(c) || JoinsPrevious(c)) continue;
+    const bool found =
+        std::any_of(chain.begin(), chain.end(), [&](auto* face) { return face->HasGlyph(c); });
+    if (!found) return false;
+  }
+  return true;
+}
+
+}  // namespace hemline::text

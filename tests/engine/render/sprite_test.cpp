@@ -1,0 +1,159 @@
+#include "engine/render/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace hemline::render {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small built-asset folder: one interface sprite pair, a model layer, a blank sprite.
+class SpriteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder =
+        fs::temp_directory_path() /
+        ("hemline-sprites-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder / "index");
+    fs::create_directories(folder / "sprites/ui");
+    fs::create_directories(folder / "sprites/model");
+    WritePng("sprites/ui/btn.png", 8, 4, {0, 255, 0, 255});
+    WritePng("sprites/ui/star.png", 3, 3, {255, 255, 0, 128});
+    WritePng("sprites/model/top_1.png", 10, 20, {255, 0, 0, 255});
+    Write("index/test.json", R"({
+      "sprites": {
+        "btn": {"file": "sprites/ui/btn.png", "size": [20, 10], "trim": [2, 1, 8, 4],
+                "pivot": [0.5, 0.5], "border": [3, 2, 3, 2]},
+        "star": {"file": "sprites/ui/star.png", "size": [3, 3]},
+        "top_1": {"file": "sprites/model/top_1.png", "size": [100, 200], "trim": [40, 0, 10, 20]},
+        "nothing": {"size": [50, 50], "trim": [0, 0, 0, 0]}
+      },
+      "atlases": {"Icons": ["star"]}
+    })");
+    index = AssetIndex::Load(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  void Write(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name) << text;
+  }
+  void WritePng(const std::string& name, int w, int h, Rgba8 colour) {
+    Image image = MakeImage(w, h);
+    for (int i = 0; i < w * h; ++i) {
+      image.rgba[i * 4] = colour.r;
+      image.rgba[i * 4 + 1] = colour.g;
+      image.rgba[i * 4 + 2] = colour.b;
+      image.rgba[i * 4 + 3] = colour.a;
+    }
+    const auto png = EncodePng(image);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  }
+
+  fs::path folder;
+  AssetIndex index;
+  TextureStore textures;
+};
+
+TEST_F(SpriteTest, TrimmedSpriteKeepsItsFullRectAndDrawsOnlyItsPart) {
+  SpriteLibrary sprites(index, textures);
+  const auto btn = sprites.Find("btn");
+  ASSERT_TRUE(btn.has_value());
+  const SpriteGeometry& g = sprites.Geometry(*btn);
+  EXPECT_EQ(g.size, glm::vec2(20, 10));
+  // Trim [2, 1, 8, 4] from the top-left is x 2..10, y 5..9 from the bottom-left.
+  EXPECT_EQ(g.trim_min, glm::vec2(2, 5));
+  EXPECT_EQ(g.trim_max, glm::vec2(10, 9));
+  EXPECT_EQ(g.border, glm::vec4(3, 2, 3, 2));
+
+  // Stretched over a rectangle twice its size, at (100, 100).
+  const auto quad = SpriteQuad(g, sprites.Texture(*btn), {100, 100}, {40, 20});
+  ASSERT_TRUE(quad.has_value());
+  EXPECT_EQ(quad->min, glm::vec2(104, 110));
+  EXPECT_EQ(quad->max, glm::vec2(120, 118));
+}
+
+TEST_F(SpriteTest, BlankSpritesHaveARectButNothingToDraw) {
+  SpriteLibrary sprites(index, textures);
+  const auto blank = sprites.Find("nothing");
+  ASSERT_TRUE(blank.has_value());
+  EXPECT_TRUE(sprites.Geometry(*blank).blank);
+  EXPECT_EQ(sprites.Geometry(*blank).size, glm::vec2(50, 50));
+  EXPECT_FALSE(SpriteQuad(sprites.Geometry(*blank), sprites.Texture(*blank), {0, 0}, {50, 50}));
+  EXPECT_FALSE(sprites.Find("missing").has_value());
+}
+
+TEST_F(SpriteTest, InterfaceSpritesShareAnAtlasPageWithTheirOwnUvs) {
+  SpriteLibrary sprites(index, textures);
+  EXPECT_EQ(sprites.atlas_pages(), 1);
+  const SpriteTexture btn = sprites.Texture(*sprites.Find("btn"));
+  const SpriteTexture star = sprites.Texture(*sprites.FindInAtlas("Icons", "star"));
+  EXPECT_EQ(btn.texture, star.texture);
+  EXPECT_NE(btn.uv_min, star.uv_min);
+  // The uvs cover the sprite's pixels on the page: green for the button.
+  const Image& page = textures.Find(btn.texture)->pixels;
+  const int x = static_cast<int>((btn.uv_min.x + btn.uv_max.x) / 2 * page.width);
+  const int y = static_cast<int>((btn.uv_min.y + btn.uv_max.y) / 2 * page.height);
+  EXPECT_EQ(page.Pixel(x, y)[1], 255);
+  EXPECT_EQ(page.Pixel(x, y)[0], 0);
+  // Premultiplied at load: the half-transparent star's yellow is halved.
+  const int sx = static_cast<int>((star.uv_min.x + star.uv_max.x) / 2 * page.width);
+  const int sy = static_cast<int>((star.uv_min.y + star.uv_max.y) / 2 * page.height);
+  EXPECT_EQ(page.Pixel(sx, sy)[0], 128);
+  EXPECT_FALSE(sprites.FindInAtlas("Icons", "btn").has_value());
+}
+
+TEST_F(SpriteTest, UnusedPixelsAreDroppedAndComeBackOnUse) {
+  SpriteLibrary sprites(index, textures);
+  const Sprite top = *sprites.Find("top_1");
+  EXPECT_FALSE(sprites.IsLoaded(top));  // model layers load on first use
+  const TextureId first = sprites.Texture(top).texture;
+  EXPECT_NE(textures.Find(first), nullptr);
+  for (int i = 0; i < 3; ++i) sprites.EndFrame(2);
+  EXPECT_FALSE(sprites.IsLoaded(top));
+  EXPECT_EQ(textures.Find(first), nullptr);
+  EXPECT_NE(textures.Find(sprites.Texture(top).texture), nullptr);
+  EXPECT_EQ(sprites.Find("top_1"), top);  // the handle is the same all run
+  // Atlas pages stay.
+  for (int i = 0; i < 3; ++i) sprites.EndFrame(2);
+  EXPECT_TRUE(sprites.IsLoaded(*sprites.Find("btn")));
+}
+
+TEST_F(SpriteTest, PicturesMadeWhileRunningCoverTheWholePicture) {
+  SpriteLibrary sprites(index, textures, "");
+  Image picture = MakeImage(6, 4);
+  const Sprite shot = sprites.FromImage("shot", std::move(picture));
+  EXPECT_EQ(sprites.Geometry(shot).size, glm::vec2(6, 4));
+  EXPECT_EQ(sprites.Geometry(shot).trim_max, glm::vec2(6, 4));
+  EXPECT_TRUE(sprites.IsLoaded(shot));
+}
+
+TEST(AssetIndex, RejectsClashesFilesOutsideTheFolderAndBrokenText) {
+  const char* good = R"({"sprites": {"a": {"file": "sprites/a.png", "size": [1, 1]}}})";
+  const struct {
+    const char* second;
+    const char* error;
+  } cases[] = {
+      {good, "claimed twice"},
+      {R"({"sounds": {"b": {"file": "../../etc/passwd"}}})", "outside the asset folder"},
+      {R"({"fonts": {"c": {"file": "/usr/share/fonts/x.ttf"}}})", "outside the asset folder"},
+      {R"({"sprites": )", "second.json"},
+  };
+  for (const auto& c : cases) {
+    AssetIndex index;
+    index.Merge(good, "first.json");
+    try {
+      index.Merge(c.second, "second.json");
+      ADD_FAILURE() << "accepted " << c.second;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hemline::render

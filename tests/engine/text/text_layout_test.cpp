@@ -1,0 +1,220 @@
+#include "engine/text/text_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/text/font_library.h"
+
+namespace hemline::text {
+namespace {
+
+class TextLayoutTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { fonts_ = FontLibrary::FromBuild(); }
+  static void TearDownTestSuite() { fonts_.reset(); }
+
+  render::TextureStore textures;
+  TextEngine engine{fonts_, textures};
+
+  static float Left(const TextLayout& layout) {
+    float x = 1e9f;
+    for (const GlyphQuad& q : layout.quads) x = std::min(x, q.min.x);
+    return x;
+  }
+  static float Right(const TextLayout& layout) {
+    float x = -1e9f;
+    for (const GlyphQuad& q : layout.quads) x = std::max(x, q.max.x);
+    return x;
+  }
+
+ private:
+  inline static std::shared_ptr<FontLibrary> fonts_;
+};
+
+TEST_F(TextLayoutTest, EveryLanguageFindsItsGlyphs) {
+  const char* samples[] = {
+      "开始比赛吧",             // Simplified Chinese
+      "開始比賽吧",             // Traditional Chinese
+      "Start the contest",      // English
+      "コンテストを始めよう",   // Japanese
+      "대회를 시작하세요",      // Korean
+      "प्रतियोगिता शुरू करें",       // Hindi
+      "Начать конкурс",         // Russian
+      "Começar o concurso",     // Portuguese
+      "Wettbewerb starten: ß",  // German
+      "Commencer le défi",      // French
+      "¡Empieza el concurso!",  // Spanish
+  };
+  for (const char* sample : samples) {
+    EXPECT_TRUE(engine.CanDraw(sample)) << sample;
+    const TextLayout layout = engine.Layout(sample, {}, {1000, 200});
+    EXPECT_GE(layout.quads.size(), CountCharacters(sample) / 2) << sample;
+    EXPECT_EQ(layout.lines, 1) << sample;
+  }
+  EXPECT_FALSE(engine.CanDraw("\U000F0000"));  // a private-use character no font has
+}
+
+TEST_F(TextLayoutTest, HanCharactersTakeTheFormsOfTheTextsRegion) {
+  // 直 is written differently in simplified Chinese and in Japanese: compare the glyph's pixels.
+  const auto pixels_of = [&](const char* language) {
+    TextStyle style;
+    style.language = language;
+    const TextLayout layout = engine.Layout("直", style, {200, 100});
+    std::vector<std::uint8_t> coverage;
+    if (layout.quads.size() != 1) return coverage;
+    const GlyphQuad& q = layout.quads[0];
+    const render::Image& page = textures.Find(q.texture)->pixels;
+    for (int y = static_cast<int>(q.uv_max.y * page.height);
+         y < static_cast<int>(q.uv_min.y * page.height); ++y) {
+      for (int x = static_cast<int>(q.uv_min.x * page.width);
+           x < static_cast<int>(q.uv_max.x * page.width); ++x) {
+        coverage.push_back(page.Pixel(x, y)[3]);
+      }
+    }
+    return coverage;
+  };
+  const auto simplified = pixels_of("zh-Hans");
+  ASSERT_FALSE(simplified.empty());
+  EXPECT_NE(simplified, pixels_of("ja"));
+  EXPECT_EQ(simplified, pixels_of("zh-Hans-CN"));
+  EXPECT_EQ(pixels_of("ja"), pixels_of(""));
+}
+
+TEST_F(TextLayoutTest, HindiIsShapedNotLaidOutLetterByLetter) {
+  // The vowel sign i is written before the consonant it follows, so shaping makes the two one
+  // cluster that starts at the consonant.
+  const TextLayout layout = engine.Layout("कि", {}, {400, 100});
+  ASSERT_EQ(layout.quads.size(), 2u);
+  for (const GlyphQuad& q : layout.quads) EXPECT_EQ(q.character, 0u);
+  // A conjunct joins two consonants into fewer glyphs than letters.
+  EXPECT_LT(engine.Layout("क्ष", {}, {400, 100}).quads.size(), 3u);
+}
+
+TEST_F(TextLayoutTest, WrapsAtWordsAndBetweenChineseCharacters) {
+  struct Case {
+    const char* text;
+    float width;
+    int min_lines;
+  };
+  const Case cases[] = {
+      {"one two three four five six", 200, 2},
+      {"今天我们一起去参加时装比赛吧", 200, 3},
+      {"Unbreakablewordthatislongerthanitsbox", 150, 2},
+      {"first\nsecond", 1000, 2},
+      {"ends with a break\n", 1000, 2},
+  };
+  for (const Case& c : cases) {
+    const TextLayout layout = engine.Layout(c.text, {}, {c.width, 1000});
+    EXPECT_GE(layout.lines, c.min_lines) << c.text;
+    EXPECT_LE(layout.extent.x, c.width + 0.5f) << c.text;
+    EXPECT_LE(Right(layout), c.width + 4) << c.text;
+  }
+  TextStyle no_wrap;
+  no_wrap.wrap = false;
+  EXPECT_EQ(engine.Layout("one two three four five six", no_wrap, {200, 100}).lines, 1);
+}
+
+TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
+  TextStyle style;
+  style.size = 60;
+  style.min_size = 12;
+  style.overflow = Overflow::kShrinkToFit;
+  const char* long_text = "Dress for the gala in Paris and win the judges over";
+  const TextLayout shrunk = engine.Layout(long_text, style, {300, 120});
+  EXPECT_LT(shrunk.size, 60);
+  EXPECT_GE(shrunk.size, 12);
+  EXPECT_TRUE(shrunk.fits);
+  // One size larger would not have fitted.
+  TextStyle larger = style;
+  larger.overflow = Overflow::kOverflow;
+  larger.size = shrunk.size + 1;
+  EXPECT_FALSE(engine.Layout(long_text, larger, {300, 120}).fits);
+
+  EXPECT_EQ(engine.Layout("Paris", style, {300, 120}).size, 60);
+  const TextLayout floor = engine.Layout(long_text, style, {20, 10});
+  EXPECT_EQ(floor.size, 12);
+  EXPECT_FALSE(floor.fits);
+
+  TextStyle truncate;
+  truncate.overflow = Overflow::kTruncate;
+  const TextLayout cut = engine.Layout("a b c d e f g h", truncate, {10, 100});
+  EXPECT_LE(cut.extent.y, 100);
+  EXPECT_FALSE(cut.fits);
+  for (const GlyphQuad& q : cut.quads) EXPECT_GE(q.min.y, -12);  // no line below the box
+}
+
+TEST_F(TextLayoutTest, AlignsInBothDirections) {
+  TextStyle style;
+  const glm::vec2 box{600, 300};
+  style.align = HorizontalAlign::kLeft;
+  EXPECT_NEAR(Left(engine.Layout("Hello", style, box)), 0, 6);
+  style.align = HorizontalAlign::kRight;
+  EXPECT_NEAR(Right(engine.Layout("Hello", style, box)), 600, 6);
+  style.align = HorizontalAlign::kCenter;
+  const TextLayout centred = engine.Layout("Hello", style, box);
+  EXPECT_NEAR(Left(centred) + Right(centred), 600, 8);
+
+  const auto lowest = [](const TextLayout& l) {
+    float y = 1e9f;
+    for (const GlyphQuad& q : l.quads) y = std::min(y, q.min.y);
+    return y;
+  };
+  style.vertical_align = VerticalAlign::kTop;
+  const float top = lowest(engine.Layout("Hello", style, box));
+  style.vertical_align = VerticalAlign::kBottom;
+  const float bottom = lowest(engine.Layout("Hello", style, box));
+  EXPECT_GT(top, 230);
+  EXPECT_LT(bottom, 30);
+  EXPECT_GE(bottom, 0);
+
+  TextStyle spaced;
+  spaced.line_spacing = 2;
+  EXPECT_NEAR(engine.Layout("a\nb", spaced, box).extent.y,
+              2 * engine.Layout("a\nb", {}, box).extent.y, 1);
+}
+
+TEST_F(TextLayoutTest, MeasuresPreferredSize) {
+  const glm::vec2 short_text = engine.Measure("Hi", {});
+  const glm::vec2 long_text = engine.Measure("Hello there, model", {});
+  EXPECT_GT(long_text.x, short_text.x * 3);
+  EXPECT_NEAR(long_text.y, short_text.y, 0.5f);
+  const glm::vec2 pair = engine.Measure("Paris Paris", {});
+  const glm::vec2 wrapped = engine.Measure("Paris Paris", {}, pair.x * 0.6f);
+  EXPECT_LT(wrapped.x, pair.x / 2);
+  EXPECT_NEAR(wrapped.y, 2 * pair.y, 1);
+  EXPECT_EQ(engine.Measure("", {}).x, 0);
+}
+
+TEST_F(TextLayoutTest, OutlinesComeFirstInTheirOwnColour) {
+  TextStyle style;
+  style.colour = {1, 1, 1, 1};
+  style.outline = Outline{{1, 0, 0, 1}, 3};
+  const TextLayout layout = engine.Layout("Ab", style, {400, 100});
+  ASSERT_EQ(layout.quads.size(), 4u);
+  EXPECT_EQ(layout.quads[0].colour, (render::Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(layout.quads[3].colour, (render::Rgba8{255, 255, 255, 255}));
+  // The outline is larger than the glyph it surrounds.
+  EXPECT_GT(layout.quads[0].max.x - layout.quads[0].min.x,
+            layout.quads[2].max.x - layout.quads[2].min.x);
+}
+
+TEST_F(TextLayoutTest, InvalidUtf8DrawsAReplacementCharacter) {
+  EXPECT_EQ(engine.Layout("a\xff", {}, {400, 100}).quads.size(), 2u);
+}
+
+TEST(Characters, CountTakeAndNormaliseByCharacterNotByte) {
+  EXPECT_EQ(CountCharacters(""), 0u);
+  EXPECT_EQ(CountCharacters("abc"), 3u);
+  EXPECT_EQ(CountCharacters("时装秀"), 3u);
+  EXPECT_EQ(CountCharacters("a\xff"
+                            "b"),
+            3u);
+  EXPECT_EQ(FirstCharacters("时装秀", 2), "时装");
+  EXPECT_EQ(FirstCharacters("ab", 5), "ab");
+  EXPECT_EQ(Normalise("e\xcc\x81"), "\xc3\xa9");  // e + combining acute becomes é
+  EXPECT_EQ(Normalise("a\xff"), "a\xef\xbf\xbd");
+}
+
+}  // namespace
+}  // namespace hemline::text
