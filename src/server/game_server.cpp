@@ -41,6 +41,10 @@ std::string ReadFile(const std::filesystem::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool IsLoopback(const std::string& host) {
+  return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
+}
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -139,6 +143,8 @@ void GameServer::Start() {
   // stop() only works once the loop runs, so Start returns when it does.
   while (!impl.http.is_running() && !impl.loop_ended) std::this_thread::sleep_for(kStartPoll);
   spdlog::info("game server answering at {}", BaseUrl());
+  if (!IsLoopback(impl.options.host))
+    spdlog::warn("players log in by id alone: only let people you trust reach {}", BaseUrl());
 }
 
 void GameServer::Stop() {

@@ -147,10 +147,16 @@ struct Store::Impl {
   class Scope {
    public:
     explicit Scope(Impl& impl) : impl_(impl), lock_(impl.mutex) {
-      if (impl_.depth++ == 0) impl_.db.exec("BEGIN IMMEDIATE");
+      if (impl_.depth == 0) impl_.db.exec("BEGIN IMMEDIATE");
+      ++impl_.depth;
     }
     ~Scope() {
-      if (--impl_.depth == 0 && !committed_) impl_.db.exec("ROLLBACK");
+      if (--impl_.depth > 0 || committed_) return;
+      try {
+        impl_.db.exec("ROLLBACK");
+      } catch (const SQLite::Exception&) {
+        // SQLite has already rolled back after the error that brought us here.
+      }
     }
     void Commit() {
       if (impl_.depth == 1) {
@@ -381,10 +387,10 @@ std::vector<Person> Store::Recommend(const std::string& viewer) {
   Impl::Scope scope(*impl_);
   // Recent posters first, then recent arrivals, leaving out the viewer and whom they follow.
   SQLite::Statement query(impl_->db, std::string(kPersonColumns) + R"sql(
-    WHERE u.id != ?1 AND NOT EXISTS
+    WHERE u.id IN (SELECT user_id FROM (SELECT user_id FROM posts ORDER BY id DESC LIMIT ?2)
+                   UNION SELECT id FROM (SELECT id FROM users ORDER BY created DESC LIMIT ?3))
+    AND u.id != ?1 AND NOT EXISTS
       (SELECT 1 FROM follows f WHERE f.follower = ?1 AND f.followee = u.id)
-    AND (u.id IN (SELECT user_id FROM (SELECT user_id FROM posts ORDER BY id DESC LIMIT ?2))
-      OR u.id IN (SELECT id FROM (SELECT id FROM users ORDER BY created DESC LIMIT ?3)))
     LIMIT ?3)sql");
   query.bind(1, viewer);
   query.bind(2, kRecentPostsForRecommend);

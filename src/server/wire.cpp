@@ -15,6 +15,15 @@ Record PersonRecord(const Person& person) {
                 {"is_followed", person.is_followed}};
 }
 
+// A search result lists the same fields as a people-list row, name first.
+Record FoundRecord(const Person& person) {
+  return Record{{"name", person.account.name},
+                {"user_id", person.account.user_id},
+                {"avatar", person.account.avatar},
+                {"level", person.account.level},
+                {"is_followed", person.is_followed}};
+}
+
 Record PostComment(const Comment& comment) {
   return Record{{"comment_id", std::to_string(comment.id)},
                 {"user_id", comment.author.user_id},
@@ -74,6 +83,12 @@ Record PeopleRecord(const char* member, const std::vector<Person>& people) {
   Record list = Record::array();
   for (const auto& person : people) list.push_back(PersonRecord(person));
   return Record{{member, std::move(list)}};
+}
+
+Record FoundPeopleRecord(const std::vector<Person>& people) {
+  Record list = Record::array();
+  for (const auto& person : people) list.push_back(FoundRecord(person));
+  return Record{{"user_infos", std::move(list)}};
 }
 
 Record FeedRecord(const std::vector<Post>& posts, std::int64_t now) {

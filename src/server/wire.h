@@ -18,6 +18,7 @@ Record ChangeRecord(const Account& account);
 Record ProfileRecord(const Profile& profile, std::int64_t now);
 Record FollowRecord(bool follow_success);
 Record PeopleRecord(const char* member, const std::vector<Person>& people);
+Record FoundPeopleRecord(const std::vector<Person>& people);  // "user_infos", for the search
 Record FeedRecord(const std::vector<Post>& posts, std::int64_t now);
 Record CommentsRecord(const std::string& author, const std::vector<Comment>& comments,
                       std::int64_t now);

@@ -42,7 +42,7 @@ TEST_F(RoutineTest, StepsReadTopToBottom) {
   EXPECT_EQ(journal_.lines, (Lines{"begin"}));  // the first step runs at once
   RunFor(0.48);
   EXPECT_EQ(journal_.lines.size(), 1u);
-  RunFor(0.05);
+  Frame();
   EXPECT_EQ(journal_.lines.back(), "half a second");
   Frame();
   EXPECT_EQ(journal_.lines.back(), "next frame");
@@ -99,6 +99,30 @@ TEST_F(RoutineTest, ARoutineMayEndItsOwnOwner) {
   RunFor(0.1);
   EXPECT_EQ(stopper.steps, 3);
   EXPECT_EQ(engine_->routines().count(), 0u);
+}
+
+class Camera : public Component {
+ public:
+  std::vector<std::string>* steps = nullptr;
+  Routine Shot() {
+    co_await EndOfFrame();
+    steps->push_back("read pixels");
+  }
+};
+
+TEST_F(RoutineTest, EndOfFrameWaitsForTheDrawing) {
+  std::vector<std::string> steps;
+  auto& camera = GameObject::Create("camera").AddComponent<Camera>();
+  camera.steps = &steps;
+  camera.StartRoutine(camera.Shot());
+  Frame();
+  steps.push_back("drawn");
+  engine_->FinishFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"drawn", "read pixels"}));
+  camera.StartRoutine(camera.Shot());
+  Frame();  // a frame nobody drew still ends before the next one starts
+  Frame();
+  EXPECT_EQ(steps.size(), 3u);
 }
 
 TEST_F(RoutineTest, TimersFollowTheirClockAndOwner) {

@@ -68,6 +68,15 @@ TEST_F(ServerTest, SecondLoginKeepsTheFirstTokenValid) {
     auto reply = Post("tweets/latest", {{"session_token", token}});
     EXPECT_EQ(reply.status, 200);
   }
+  // Each account keeps its newest tokens; only long-superseded ones lapse.
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 20; ++i) tokens.push_back(Login(first.id).token);
+  auto works = [&](const std::string& token) {
+    return Post("tweets/latest", {{"session_token", token}}).status == 200;
+  };
+  EXPECT_TRUE(works(tokens.back()));
+  EXPECT_TRUE(works(tokens[tokens.size() - 16]));
+  EXPECT_FALSE(works(first.token));
 }
 
 TEST_F(ServerTest, TokensAreStoredOnlyAsHashes) {

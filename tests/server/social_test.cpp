@@ -114,6 +114,8 @@ TEST_F(ServerTest, FollowTogglesAndCountsFollowWhatHappened) {
   // Both lists answer in the "followers" member.
   auto followers = Post("user/followers", {{"session_token", star.token}, {"user_id", star.id}});
   ASSERT_EQ(followers.data()["followers"].size(), 1u);
+  EXPECT_EQ(MemberNames(nlohmann::ordered_json::parse(followers.raw)["data"]["followers"][0]),
+            (std::vector<std::string>{"user_id", "name", "avatar", "level", "is_followed"}));
   EXPECT_EQ(followers.data()["followers"][0]["user_id"], fan.id);
   EXPECT_EQ(followers.data()["followers"][0]["is_followed"], false);  // star does not follow back
   auto following = Post("user/following", {{"session_token", fan.token}, {"user_id", fan.id}});
@@ -217,6 +219,11 @@ TEST_F(ServerTest, SearchFindsByIdOrNameAndTakesWildcardsLiterally) {
     return reply.data()["user_infos"];
   };
   EXPECT_EQ(find(mae.id).at(0)["user_id"], mae.id);
+  auto raw =
+      Post("user/find", {{"session_token", seeker.token}, {"user_id", mae.id}, {"name", mae.id}})
+          .raw;
+  EXPECT_EQ(MemberNames(nlohmann::ordered_json::parse(raw)["data"]["user_infos"][0]),
+            (std::vector<std::string>{"name", "user_id", "avatar", "level", "is_followed"}));
   EXPECT_EQ(find("mae").at(0)["name"], "Mae 100%");
   EXPECT_EQ(find("0%").size(), 1u);
   EXPECT_TRUE(find("%").size() == 1u) << "% matched more than the one name that holds it";

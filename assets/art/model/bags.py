@@ -45,7 +45,6 @@ def basket(a):
         stud(a, x, 984, 2.6)
 
 
-# More dresses, cut from the same bodice
 
 
 @layer("bag/quilted-crossbody", main="#352c38", metal=GOLD)

@@ -57,3 +57,28 @@ def skinny_jeans_upper(a):
 def skinny_jeans_lower(a):
     with a.inside(f"-10,{KNEE_SPLIT - 2}! 810,{KNEE_SPLIT - 2}! 810,1710! -10,1710!"):
         skinny_jeans(a)
+
+
+def cut_off(a, draw, hem_y, legs, colour="main", fray=False):
+    """The same trousers cut short, with a turned hem or a frayed edge across each leg's span."""
+    with a.inside(f"-10,-10! 810,-10! 810,{hem_y}! -10,{hem_y}!"):
+        draw(a)
+    if fray:
+        a.line([[(x, hem_y - 3), (x + 1, hem_y + 5)] for left, right in legs for x in range(left + 3, right - 2, 4)], colour + "-l4", 1.4, .8)
+    else:
+        a.line("|".join(f"{left + 3},{hem_y - 3} {right - 3},{hem_y - 3}" for left, right in legs), colour + "-d3", 4, .7)
+
+
+@layer("bottom/tailored-shorts", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
+def tailored_shorts(a):
+    cut_off(a, wide_trousers, 930, ((293, 414), (410, 526)))
+
+
+@layer("bottom/culottes", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
+def culottes(a):
+    cut_off(a, wide_trousers, 1230, ((283, 402), (398, 500)))
+
+
+@layer("bottom/cut-offs", main="#4a74a4", thread="#e6b46a", metal=GOLD)
+def cut_offs(a):
+    cut_off(a, skinny_jeans, 870, ((298, 413), (414, 527)), fray=True)

@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/anim/tween_manager.h"
+#include "engine/input/input_dispatcher.h"
 #include "engine/scene/component_life.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_clock.h"
@@ -57,8 +59,11 @@ Engine::Engine(EngineOptions options)
       random_(std::make_unique<RandomGenerator>(options.seed)),
       routines_(std::make_unique<RoutineScheduler>()),
       timers_(std::make_unique<TimerScheduler>()),
+      tweens_(std::make_unique<TweenManager>()),
+      input_(std::make_unique<InputDispatcher>()),
       previous_(current) {
   current = this;
+  clock_->Reset(time_source_->RealSeconds());
   scenes_ = std::make_unique<SceneManager>();
 }
 
@@ -66,6 +71,8 @@ Engine::~Engine() {
   scenes_->UnloadAll();
   FlushDestroyed();
   scenes_.reset();
+  input_.reset();
+  tweens_.reset();
   timers_.reset();
   routines_.reset();
   current = previous_;
@@ -78,9 +85,18 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
+void Engine::FinishFrame() {
+  bool was_ticking = ticking_;
+  ticking_ = true;
+  routines_->StepEndOfFrame();
+  ticking_ = was_ticking;
+}
+
 void Engine::Tick() {
+  FinishFrame();
   ticking_ = true;
   int fixed_steps = clock_->BeginFrame(time_source_->RealSeconds());
+  input_->Process();
   StartPending(*scenes_);
   for (int step = 0; step < fixed_steps; ++step) {
     ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::FixedStep(c); });
@@ -89,9 +105,10 @@ void Engine::Tick() {
   ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::Update(c); });
   routines_->Step();
   timers_->Step();
+  tweens_->Step(clock_->delta(), clock_->unscaled_delta());
   ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::LateUpdate(c); });
   FlushDestroyed();
-  scenes_->LoadPending();
+  scenes_->LoadPending(clock_->frame());
   ticking_ = false;
 }
 

@@ -41,6 +41,9 @@ class Engine {
   // then the destruction and scene loading asked for during the frame. Drawing is separate: it
   // reads the scene after Tick.
   void Tick();
+  // Resumes the routines that wait for the end of the frame; the loop calls it once the frame
+  // has been drawn (Tick does it first, for a frame that was not).
+  void FinishFrame();
   bool ticking() const { return ticking_; }
 
   FrameClock& clock() { return *clock_; }
@@ -49,6 +52,8 @@ class Engine {
   RoutineScheduler& routines() { return *routines_; }
   SceneManager& scenes() { return *scenes_; }
   TimerScheduler& timers() { return *timers_; }
+  TweenManager& tweens() { return *tweens_; }
+  InputDispatcher& input() { return *input_; }
 
   // Destruction asked for now takes effect at the end of the frame (at once outside a frame).
   void QueueDestroy(ObjectId id);
@@ -61,6 +66,8 @@ class Engine {
   std::unique_ptr<RandomGenerator> random_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<TimerScheduler> timers_;
+  std::unique_ptr<TweenManager> tweens_;
+  std::unique_ptr<InputDispatcher> input_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<ObjectId> destroy_queue_;
   bool ticking_ = false;

@@ -49,6 +49,11 @@ Object::Object() : id_(Table().Claim(this)) {}
 
 Object::~Object() { Table().Release(id_); }
 
+std::weak_ptr<const void> Object::lifetime() const {
+  if (!alive_) alive_ = std::make_shared<const bool>(true);
+  return alive_;
+}
+
 Object* Object::Find(ObjectId id) {
   const auto& slots = Table().slots;
   if (id.index == 0 || id.index >= slots.size()) return nullptr;

@@ -4,6 +4,7 @@
 // how weak handles notice that it is gone.
 
 #include <cstdint>
+#include <memory>
 
 namespace hemline::engine {
 
@@ -28,8 +29,12 @@ class Object {
   // The live thing with this id, or nullptr once it has been freed.
   static Object* Find(ObjectId id);
 
+  // Expires when this is freed; for services that take their owners as weak pointers.
+  std::weak_ptr<const void> lifetime() const;
+
  private:
   ObjectId id_;
+  mutable std::shared_ptr<const bool> alive_;  // made on first use of lifetime()
 };
 
 }  // namespace hemline::engine

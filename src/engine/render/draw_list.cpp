@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/ext/matrix_clip_space.hpp>
 
 namespace hemline::render {
@@ -53,8 +54,21 @@ void DrawList::EnsurePass() {
   if (passes_.empty()) BeginCanvasPass();
 }
 
+bool DrawList::OffScreen(std::span<const Vertex> vertices) {
+  EnsurePass();
+  const glm::mat4& projection = passes_.back().projection;
+  glm::vec2 low{1e30f}, high{-1e30f};
+  for (const Vertex& v : vertices) {
+    const glm::vec4 clip = projection * glm::vec4(v.position, 0, 1);
+    low = glm::min(low, glm::vec2(clip));
+    high = glm::max(high, glm::vec2(clip));
+  }
+  return high.x < -1 || low.x > 1 || high.y < -1 || low.y > 1;
+}
+
 void DrawList::AddMesh(const DrawState& state, std::span<const Vertex> vertices,
                        std::span<const std::uint32_t> indices) {
+  if (OffScreen(vertices)) return;
   DrawState clipped = state;
   clipped.stencil = masks_.empty()
                         ? StencilState{}

@@ -110,7 +110,7 @@ class DrawList {
   void BeginWorldPass(glm::vec2 camera_centre, std::optional<glm::vec4> clear_colour = {});
 
   // Adds a mesh; `indices` count from the first of `vertices`. The state's stencil is replaced by
-  // the one the current masks call for.
+  // the one the current masks call for. A mesh wholly outside the pass's view is left out.
   void AddMesh(const DrawState& state, std::span<const Vertex> vertices,
                std::span<const std::uint32_t> indices);
   void AddQuad(const DrawState& state, const Quad& quad);
@@ -144,6 +144,7 @@ class DrawList {
   };
 
   void EnsurePass();
+  bool OffScreen(std::span<const Vertex> vertices);
   void Append(DrawState state, std::span<const Vertex> vertices,
               std::span<const std::uint32_t> indices);
   void AppendCommand(const DrawState& state, std::uint32_t first_index, std::uint32_t count);

@@ -4,11 +4,12 @@
 
 namespace hemline::engine {
 
+void FrameClock::Reset(double real_seconds) {
+  last_real_ = real_seconds;
+  real_now_ = real_seconds;
+}
+
 int FrameClock::BeginFrame(double real_seconds) {
-  if (!started_) {
-    started_ = true;
-    last_real_ = real_seconds;
-  }
   double passed = std::clamp(real_seconds - last_real_, 0.0, kMaxFrameSeconds);
   last_real_ = real_seconds;
   real_now_ = real_seconds;

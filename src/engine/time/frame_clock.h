@@ -11,6 +11,8 @@ class FrameClock {
   static constexpr double kMaxFrameSeconds = 1.0 / 3.0;
   static constexpr double kFixedStepSeconds = 1.0 / 50.0;
 
+  // Sets the real time that the first frame counts from.
+  void Reset(double real_seconds);
   // Starts a new frame at this real time; returns the number of fixed steps it owes.
   int BeginFrame(double real_seconds);
 
@@ -25,7 +27,6 @@ class FrameClock {
 
  private:
   std::uint64_t frame_ = 0;
-  bool started_ = false;
   double last_real_ = 0;
   double delta_ = 0;
   double unscaled_delta_ = 0;

@@ -7,6 +7,10 @@
 #include "engine/time/time.h"
 
 namespace hemline::engine {
+namespace {
+// Sums of frame times carry rounding: half a second of 60 frames must count as half a second.
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
 
 void Routine::promise_type::unhandled_exception() {
   log::Error("a routine ended with an exception");
@@ -57,6 +61,12 @@ void RealSeconds::await_suspend(Routine::Handle routine) const {
 
 void NextFrame::await_suspend(Routine::Handle routine) const {
   SetWait(routine, RoutineWait::Kind::kFrame, 0);
+}
+
+void EndOfFrame::await_suspend(Routine::Handle routine) const {
+  SetWait(routine, RoutineWait::Kind::kEndOfFrame, 0);
+  // Between frames, the frame to wait for is the coming one.
+  if (!Engine::Current().ticking()) ++routine.promise().wait.suspended_frame;
 }
 
 void WaitUntil::await_suspend(Routine::Handle routine) {
@@ -119,14 +129,19 @@ std::size_t RoutineScheduler::count() const {
 }
 
 bool RoutineScheduler::Ready(const RoutineWait& wait) const {
+  if (wait.kind == RoutineWait::Kind::kEndOfFrame) {
+    return Time::FrameCount() >= wait.suspended_frame;
+  }
   if (Time::FrameCount() <= wait.suspended_frame) return false;
   switch (wait.kind) {
+    case RoutineWait::Kind::kEndOfFrame:
+      return true;
     case RoutineWait::Kind::kFrame:
       return true;
     case RoutineWait::Kind::kScaledTime:
-      return Time::Now() >= wait.until;
+      return Time::Now() + kTimeSlack >= wait.until;
     case RoutineWait::Kind::kRealTime:
-      return Time::RealNow() >= wait.until;
+      return Time::RealNow() + kTimeSlack >= wait.until;
     case RoutineWait::Kind::kCondition:
       return wait.condition();
     case RoutineWait::Kind::kRoutine:
@@ -135,7 +150,11 @@ bool RoutineScheduler::Ready(const RoutineWait& wait) const {
   return true;
 }
 
-void RoutineScheduler::Step() {
+void RoutineScheduler::Step() { StepWhere(false); }
+
+void RoutineScheduler::StepEndOfFrame() { StepWhere(true); }
+
+void RoutineScheduler::StepWhere(bool end_of_frame) {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].ended) continue;
@@ -144,7 +163,8 @@ void RoutineScheduler::Step() {
       continue;
     }
     Routine::Handle handle = entries_[i].handle;
-    if (!Ready(handle.promise().wait)) continue;
+    const RoutineWait& wait = handle.promise().wait;
+    if ((wait.kind == RoutineWait::Kind::kEndOfFrame) != end_of_frame || !Ready(wait)) continue;
     // Resuming may start routines, which can move the entries.
     if (Resume(handle)) End(entries_[i]);
   }

@@ -24,6 +24,8 @@ class RoutineScheduler {
 
   // Resumes every routine whose wait is over (once the frame clock has moved on).
   void Step();
+  // Resumes the routines waiting for the end of the frame.
+  void StepEndOfFrame();
 
  private:
   struct Entry {
@@ -34,6 +36,7 @@ class RoutineScheduler {
   };
 
   bool Ready(const RoutineWait& wait) const;
+  void StepWhere(bool end_of_frame);
   // Runs one step; true when the routine is over.
   bool Resume(Routine::Handle handle);
   void End(Entry& entry);

@@ -1,10 +1,9 @@
 #pragma once
 // Small shared operations: logging, the countdown texts, Unix time and local date-and-time
-// arithmetic. All clocks come from one replaceable source, so a run can be replayed.
+// arithmetic. "Now" is the running engine's wall clock, so a replayed run sees the same dates.
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,12 +19,6 @@ enum class AndroidPermissionStute : int {
   Stute_Granted = 2,
   Stute_Denied = 3,
   Stute_DeniedAndNeverAgain = 4,
-};
-
-// Where "now" comes from. Replace both together in tests.
-struct TimeSource {
-  std::function<std::chrono::sys_seconds()> utc_now;
-  std::function<DateTime()> local_now;
 };
 
 class Utils {
@@ -55,10 +48,8 @@ class Utils {
   static std::optional<DateTime> ParseDateText(std::string_view text);
   // The next local midnight after `dt`.
   static DateTime NextMidnight(DateTime dt);
-
-  static void SetTimeSource(TimeSource source);
-  // Back to the system clocks.
-  static void ResetTimeSource();
+  // The local date and time of a moment.
+  static DateTime ToLocal(std::chrono::sys_seconds moment);
 };
 
 }  // namespace hemline::game

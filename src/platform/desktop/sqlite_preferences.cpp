@@ -106,6 +106,7 @@ struct SqlitePreferences::State {
   // What changed since the last commit: a value to write, or nothing for a key to delete.
   std::map<std::string, std::optional<Value>, std::less<>> pending;
   bool pending_clear = false;
+  bool failing = false;  // the last commit failed; logged once, not every frame
 
   template <typename T>
   const T* Find(std::string_view key) const {
@@ -153,7 +154,8 @@ PreferencesOpening SqlitePreferences::Open(const fs::path& folder) {
   FolderLock::Taking taking = FolderLock::Take(folder / kLockName);
   if (!taking.lock) return {nullptr, taking.error, std::nullopt};
 
-  auto state = std::make_unique<State>(State{std::move(*taking.lock), nullptr, {}, {}, false});
+  auto state =
+      std::make_unique<State>(State{std::move(*taking.lock), nullptr, {}, {}, false, false});
   const fs::path file = folder / kFileName;
   std::optional<fs::path> moved;
   for (int attempt = 0; attempt < 2; ++attempt) {
@@ -231,9 +233,14 @@ bool SqlitePreferences::Commit() {
     state_->Write();
   } catch (const SQLite::Exception& e) {
     // The transaction rolled back, so the file still holds the last frame that was written whole.
-    spdlog::error("preferences: could not save ({}); the last saved state is kept", e.what());
+    if (!state_->failing) {
+      spdlog::error("preferences: could not save ({}); the last saved state is kept", e.what());
+    }
+    state_->failing = true;
     return false;
   }
+  if (state_->failing) spdlog::info("preferences: saving works again");
+  state_->failing = false;
   state_->pending.clear();
   state_->pending_clear = false;
   return true;

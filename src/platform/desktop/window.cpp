@@ -26,6 +26,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   const bool offscreen = WantsOffscreen(options);
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+  // The GL driver stays loaded for the rest of the run, so a window opened again (tests, the
+  // playtest program) starts at once.
+  static const bool driver_loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (!driver_loaded) Fail("no OpenGL ES driver");
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -60,7 +64,6 @@ Window::Window(SDL_Window* window, void* context, bool offscreen)
 Window::~Window() {
   SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 Window::drawable_size() const {

@@ -94,6 +94,15 @@ TEST(DrawList, PassesKeepTheirOwnCommandsAndNeverMergeAcross) {
   EXPECT_FLOAT_EQ(corner.y, 1.0f);
 }
 
+TEST(DrawList, LeavesOutMeshesWhollyOffScreenButKeepsOnesThatOverlapIt) {
+  DrawList list;
+  list.AddQuad({}, {{-50, 100}, {-1, 200}});     // left of the screen
+  list.AddQuad({}, {{100, 1921}, {200, 2500}});  // above it
+  list.AddQuad({}, {{-50, -50}, {10, 10}});      // over the corner
+  ASSERT_EQ(list.commands().size(), 1u);
+  EXPECT_EQ(list.vertices()[0].position, glm::vec2(-50, -50));
+}
+
 TEST(DrawList, PremultipliesColours) {
   EXPECT_EQ(Premultiplied(1, 0.5f, 0, 0.5f), (Rgba8{128, 64, 0, 128}));
   EXPECT_EQ(Premultiplied(2, -1, 1, 1), (Rgba8{255, 0, 255, 255}));

@@ -15,6 +15,10 @@ class GlTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // Keeps the GL driver loaded until the process ends: unloading it would hide what it still
+    // holds from the leak checker, which then reports the driver's own memory.
+    static const bool loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!loaded) return;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -33,12 +37,14 @@ class GlTest : public ::testing::Test {
     renderer = std::make_unique<Renderer>(textures);
   }
 
+ public:
   // Reads one pixel of a drawn picture; y counts from the top.
   static Rgba8 At(const Image& image, int x, int y) {
     const std::uint8_t* p = image.Pixel(x, y);
     return {p[0], p[1], p[2], p[3]};
   }
 
+ protected:
   TextureStore textures;
   std::unique_ptr<Renderer> renderer;
 

@@ -1,6 +1,9 @@
 #include "engine/render/renderer.h"
 
+#include <SDL2/SDL_image.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
 
@@ -155,6 +158,26 @@ TEST_F(RendererTest, PngRoundTripKeepsPixelsAndBadBytesDecodeToNothing) {
   const std::uint8_t junk[] = {1, 2, 3, 4, 5};
   EXPECT_FALSE(DecodeImage(junk).has_value());
   EXPECT_FALSE(DecodeImage({}).has_value());
+}
+
+TEST(ImageCodecs, DecodesJpeg) {
+  Image image = MakeImage(16, 16);
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    image.rgba[i] = 200;
+    image.rgba[i + 1] = 40;
+    image.rgba[i + 2] = 90;
+    image.rgba[i + 3] = 255;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.rgba.data(), 16, 16, 32, 16 * 4,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  const auto path = std::filesystem::temp_directory_path() / "hemline-codec-test.jpg";
+  ASSERT_EQ(IMG_SaveJPG(surface, path.string().c_str(), 95), 0) << IMG_GetError();
+  SDL_FreeSurface(surface);
+  const auto decoded = LoadImageFile(path.string());
+  std::filesystem::remove(path);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->width, 16);
+  EXPECT_TRUE(Near(testing::GlTest::At(*decoded, 8, 8), {200, 40, 90, 255}, 6));
 }
 
 TEST(Letterbox, FitsTheLogicalScreenCentred) {

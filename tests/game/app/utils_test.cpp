@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/app/test_clock.h"
+
 namespace hemline::game {
 namespace {
 
@@ -51,13 +53,14 @@ TEST(DateTimes, DifferencesDaysAndSavedText) {
   EXPECT_EQ(Utils::GetLeftSecond(a, a + seconds{90}), -90);
 
   DateTime now = At(2026, 6, 15, 10);
-  Utils::SetTimeSource({[] { return sys_seconds{seconds{1000}}; }, [=] { return now; }});
+  testing::ClockedEngine engine;
+  engine.SetLocal(now);
   EXPECT_TRUE(Utils::IsNewDayWithDay(now + days{1}));
   EXPECT_TRUE(Utils::IsNewDayWithDay(now - days{1}));
   EXPECT_FALSE(Utils::IsNewDayWithDay(At(2026, 6, 15, 23, 59, 59)));
+  engine.SetUtc(sys_seconds{seconds{1000}});
   EXPECT_EQ(Utils::GetCurDateTimep(), 1000);
   EXPECT_EQ(Utils::GetLeftTimeSinceTimep(400), 600);
-  Utils::ResetTimeSource();
 
   EXPECT_EQ(Utils::DateText(a), "2026-12-31 23:59:00");
   EXPECT_EQ(Utils::ParseDateText("2026-12-31 23:59:00"), a);

@@ -9,6 +9,8 @@ from .catalogue import MAKE_UP
 FULL = (80, 0, 640, 1700)
 FACE = (290, 70, 220, 260)
 HEAD = (230, 0, 340, 480)
+LEGS = (220, 1100, 320, 580)
+HAND = (100, 700, 260, 500)
 CELL = 0.3
 SEED = 7
 
@@ -134,6 +136,10 @@ def write(pool, garments, template, tables, metas, cache, out):
                 look[category] = (g, g.colourways[0])
                 if category in MAKE_UP or category in ("Earrings", "Glasses"):
                     cells.append(cell(look, FACE, 1.2, category in MAKE_UP))
+                elif category in ("Bag", "Gloves", "Bracelet", "Prop"):
+                    cells.append(cell(look, HAND, .6))
+                elif category in ("Shoes", "Socks"):
+                    cells.append(cell(look, LEGS, .6))
                 elif category in ("Hair", "Hat"):
                     cells.append(cell(look, HEAD, .75))
                 else:

@@ -7,7 +7,7 @@ from .catalogue import GOODS_TYPE, MAKE_UP, piece_id
 # What each category's row says beyond its id: whether its bar offers it, whether its shop lists show
 # colour tiles, and whether its bar must keep one tile on.
 ALWAYS_WORN = {"Body", "Eyes", "Eyebrow", "Lipstick", "Underwear"}
-HIDDEN = {"Light", "Body", "Underwear", "Prop", "Wing", "Oversleeve", "Gloves", "Socks"}
+HIDDEN = {"Light", "Body", "Underwear"}
 NO_ROW = {"ForeGround"}
 # Categories that clear others when put on. The renderer takes the listed categories off.
 EXCLUSION = {
@@ -16,11 +16,11 @@ EXCLUSION = {
     "Pants": ["Dress", "Skirts"],
     "Skirts": ["Dress", "Pants"],
 }
-# Default-look entry order: an item listed later can clear an earlier one, so clothes that exclude
-# each other come before the ones that never do.
-DEFAULT_ORDER = ["Body", "Underwear", "Dress", "Top", "Pants", "Skirts", "Shoes", "Socks", "Hair", "Hat", "Glasses",
+# Default-look entry order: every category, and an item listed later can clear an earlier one, so
+# clothes that exclude each other come before the ones that never do.
+DEFAULT_ORDER = ["BackGround", "Body", "Underwear", "Dress", "Top", "Pants", "Skirts", "Shoes", "Socks", "Hair", "Hat", "Glasses",
                  "Necklace", "Earrings", "Bracelet", "Bag", "Belt", "Gloves", "Prop", "Wing", "Oversleeve", "Light",
-                 "Blusher", "Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick"]
+                 "Blusher", "Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick", "ForeGround", "Sticker"]
 NEUTRAL_HUE = [0.0, 1.0, 1.0]
 ICON_SIZE = (240, 300)
 

@@ -114,7 +114,8 @@ class TableTest(unittest.TestCase):
             self.assertIn(f"TypeConfig {missing}: no Def garment", faults)
         self.assertIn("DressConfig Dress: no free item", faults)
         look = tables.role_body_config(items)["default_data"]["defaultdressList"]
-        self.assertEqual([d["type"] for d in look[:3]], ["Body", "Underwear", "Dress"])
+        self.assertEqual([d["type"] for d in look[:4]], ["BackGround", "Body", "Underwear", "Dress"])
+        self.assertEqual(len(look), len(catalogue.GOODS_TYPE))
 
 
 if __name__ == "__main__":

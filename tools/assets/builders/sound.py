@@ -4,6 +4,7 @@ index/sound.json. A clip is rendered again only when its recipe, its score or th
 import concurrent.futures
 import hashlib
 import json
+import os
 import pathlib
 import re
 import shutil
@@ -28,16 +29,16 @@ def _load(sound_dir):
         sounds = tomllib.loads(manifest.read_text(encoding="utf-8"))["sound"]
     except (OSError, tomllib.TOMLDecodeError, KeyError) as error:
         raise SystemExit(f"sound: cannot read {manifest}: {error}")
-    seen, problems = {}, []
+    owners, problems = {"address": {}, "file": {}}, []
     for recipe in sounds:
         address, file = recipe.get("address"), recipe.get("file", "")
         where = f"{MANIFEST} [{address or 'a sound with no address'}]"
         if not address or not FILE_NAME.match(file) or not recipe.get("layers") or "level" not in recipe:
             problems.append(f"{where}: needs an address, a file name in [a-z0-9_], a level and layers")
-        for other in (address, file):
-            if other in seen:
-                problems.append(f"{where}: {other!r} is already used by {seen[other]}")
-            seen[other] = address
+        for kind, value in (("address", address), ("file", file)):
+            if value in owners[kind]:
+                problems.append(f"{where}: the {kind} {value!r} is already used by {owners[kind][value]}")
+            owners[kind][value] = address
         for layer in recipe.get("layers", []):
             if "score" in layer and not (sound_dir / layer["score"]).is_file():
                 problems.append(f"{where}: the score {layer['score']} does not exist")
@@ -62,7 +63,8 @@ def _key(recipe, sound_dir, renderer, soundfont):
 
 
 def _renderer_fingerprint(ctx):
-    code = sorted((ctx.tools.parent / "sound").glob("*.py")) + [pathlib.Path(__file__)]
+    code = [path for path in sorted((ctx.tools.parent / "sound").glob("*.py")) if not path.name.startswith("test_")]
+    code.append(pathlib.Path(__file__))
     return b"".join(path.read_bytes() for path in code)
 
 
@@ -80,8 +82,10 @@ def _render_missing(ctx, render, todo, cache, soundfont):
                 if error:
                     failures.append(f"{address} ({_sources(recipe)}): {error}")
                     continue
-                shutil.copyfile(pathlib.Path(scratch) / key / "out.ogg", cache / f"{key}.ogg")
+                # The clip goes into the cache last and whole, so a build stopped half way never
+                # leaves a broken clip that later builds would take as done.
                 (cache / f"{key}.json").write_text(json.dumps(measured))
+                os.replace(pathlib.Path(scratch) / key / "out.ogg", cache / f"{key}.ogg")
                 print(f"  {recipe['file']:<16} {_describe(measured)}", flush=True)
     if failures:
         raise SystemExit("sound: these sounds failed to render:\n  " + "\n  ".join(failures))

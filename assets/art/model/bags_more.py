@@ -1,0 +1,49 @@
+"""More bags, all hanging from the left hand: the handle peaks at 208,876 behind the fingers."""
+from pen import layer
+from trims import GOLD, cord, stud
+
+
+@layer("bag/tote", main="#e8dcc8", trim="#c0603a", metal=GOLD)
+def tote(a):
+    """A big soft canvas tote with a striped band."""
+    cord(a, "160,990 176,910 208,876 240,910 256,990", "main", 7)
+    body = "128,980! 288,980! 300,1150 292,1166 208,1170 124,1166 116,1150"
+    with a.part("tote", body, "main", 16):
+        a.fill("122,1060! 296,1060! 298,1090! 120,1090!", "trim", .9)
+        a.folds("170,990 160,1080 150,1160|250,990 262,1080 270,1160|208,1000 208,1160", "main", 9, .5, .4, .5)
+
+
+@layer("bag/bucket", main="#9a5a32", metal=GOLD)
+def bucket(a):
+    """A round leather bucket drawn shut with a cord."""
+    cord(a, "176,960 186,904 208,876 232,904 242,960", "main", 5)
+    body = "160,950! 256,950! 270,1010 266,1070 208,1084 150,1070 146,1010"
+    with a.part("bucket", body, "main", 14):
+        a.folds("176,956 172,1020 170,1072|208,958 208,1080|240,956 244,1020 248,1072", "main", 8, .5, .5, .5)
+        a.glow(186, 1000, 26, 40, "main-l4", .6)
+    cord(a, "160,962 208,972 256,962", "main-d2", 3)
+    for x in (160, 256):
+        stud(a, x, 962, 3.4)
+
+
+@layer("bag/heart-clutch", main="#e0384c", metal=GOLD)
+def heart_clutch(a):
+    """A heart-shaped patent clutch on a fine chain."""
+    a.line("174,990 190,918 208,876 228,918 244,990", "metal-d3", 2.6)
+    a.line("174,990 190,918 208,876 228,918 244,990", "metal-l1", 1.6, dash="2 2.5")
+    heart = "208,1000! 226,976 254,972 272,992 268,1026 208,1082! 148,1026 144,992 162,972 190,976"
+    a.shadow(heart, 5, .35, 3)
+    with a.part("heart", heart, "main", 12):
+        a.glow(178, 996, 16, 12, "#ffffff", .8, -30)
+        a.glow(236, 1000, 22, 14, "main-l4", .6, 30)
+
+
+@layer("bag/box-bag", main="#f4f2ee", metal=GOLD)
+def box_bag(a):
+    """A small stiff box with a rigid handle."""
+    cord(a, "182,944 186,900 208,880 230,900 234,944", "metal", 4)
+    body = "150,940! 266,940! 270,1024! 146,1024!"
+    with a.part("box", body, "main", 10):
+        a.fill("146,940! 270,940! 266,960! 150,960!", "main-d2", .6)
+        a.glow(180, 980, 28, 30, "main-l3", .6)
+    a.piece("clasp", "196,954! 220,954! 220,972! 196,972!", "metal", 3)

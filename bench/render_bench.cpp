@@ -1,0 +1,140 @@
+// Drawing costs on the machine's renderer (Mesa's software one on a machine without a GPU), at the
+// logical screen's full 1080 x 1920.
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "platform/desktop/window.h"
+
+namespace {
+
+using namespace hemline;
+
+constexpr int kLayers = 56;
+constexpr int kWidth = static_cast<int>(render::kScreenWidth);
+constexpr int kHeight = static_cast<int>(render::kScreenHeight);
+
+// One off-screen window and renderer for the whole program.
+struct Stage {
+  std::unique_ptr<platform::desktop::Window> window =
+      platform::desktop::Window::Open({.size = {kWidth, kHeight}, .offscreen = true});
+  render::TextureStore textures;
+  render::Renderer renderer{textures};
+
+  static Stage& Get() {
+    static Stage stage;
+    return stage;
+  }
+
+  void Draw(const render::DrawList& list) {
+    renderer.Draw(list, {0, 0, kWidth, kHeight}, kWidth, kHeight);
+    glFinish();
+  }
+
+  render::TextureId Texture(int w, int h, std::uint8_t alpha) {
+    render::Image image = render::MakeImage(w, h);
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+      image.rgba[i] = static_cast<std::uint8_t>(i % 251);
+      image.rgba[i + 1] = 120;
+      image.rgba[i + 2] = 200;
+      image.rgba[i + 3] = alpha;
+    }
+    render::Premultiply(image);
+    return textures.Add(std::move(image));
+  }
+};
+
+// A model's layers: each its own texture, as model sprites are loaded one by one. Trimmed layers
+// cover only their opaque part (a tenth to a third of the model's rectangle); untrimmed ones the
+// whole rectangle, mostly transparent.
+struct Model {
+  std::vector<render::TextureId> textures;
+  std::vector<render::Quad> quads;
+
+  Model(Stage& stage, bool trimmed) {
+    std::mt19937 random(7);
+    const glm::vec2 model_min{140, 160};
+    const glm::vec2 model_size{800, 1600};
+    std::uniform_real_distribution<float> fraction(0.1f, 0.33f);
+    std::uniform_real_distribution<float> place(0.0f, 1.0f);
+    for (int i = 0; i < kLayers; ++i) {
+      glm::vec2 size = model_size;
+      glm::vec2 min = model_min;
+      if (trimmed) {
+        const float area = fraction(random);
+        size = model_size * glm::vec2(std::sqrt(area));
+        min = model_min + (model_size - size) * glm::vec2(place(random), place(random));
+      }
+      textures.push_back(stage.Texture(static_cast<int>(size.x), static_cast<int>(size.y), 200));
+      quads.push_back({min, min + size, {0, 1}, {1, 0}, {}});
+    }
+  }
+
+  void AddTo(render::DrawList& list) const {
+    for (std::size_t i = 0; i < quads.size(); ++i) list.AddQuad({.texture = textures[i]}, quads[i]);
+  }
+};
+
+void FullScreenQuad(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  const render::TextureId texture = stage.Texture(kWidth, kHeight, 255);
+  render::DrawList list;
+  list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+  list.AddQuad({.texture = texture}, {{0, 0}, {render::kScreenWidth, render::kScreenHeight}});
+  stage.Draw(list);  // uploads the texture
+  for (auto _ : state) stage.Draw(list);
+  stage.textures.Release(texture);
+}
+BENCHMARK(FullScreenQuad)->Unit(benchmark::kMillisecond);
+void FullScreenWhite(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  render::DrawList list;
+  list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+  list.AddQuad({}, {{0, 0}, {render::kScreenWidth, render::kScreenHeight}});
+  stage.Draw(list);
+  for (auto _ : state) stage.Draw(list);
+}
+BENCHMARK(FullScreenWhite)->Unit(benchmark::kMillisecond);
+void ClearOnly(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  render::DrawList list;
+  list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+  stage.Draw(list);
+  for (auto _ : state) stage.Draw(list);
+}
+BENCHMARK(ClearOnly)->Unit(benchmark::kMillisecond);
+
+void ModelLayers(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  const Model model(stage, state.range(0) != 0);
+  render::DrawList list;
+  list.BeginCanvasPass(glm::vec4(1, 1, 1, 1));
+  model.AddTo(list);
+  stage.Draw(list);
+  for (auto _ : state) stage.Draw(list);
+  for (const auto texture : model.textures) stage.textures.Release(texture);
+  state.SetLabel(state.range(0) != 0 ? "56 trimmed layers" : "56 untrimmed layers");
+}
+BENCHMARK(ModelLayers)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// Building the list alone, as a run that needs no pixels does every frame.
+void BuildModelList(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  const Model model(stage, true);
+  render::DrawList list;
+  for (auto _ : state) {
+    list.Clear();
+    model.AddTo(list);
+    benchmark::DoNotOptimize(list.commands().data());
+  }
+  for (const auto texture : model.textures) stage.textures.Release(texture);
+}
+BENCHMARK(BuildModelList)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
