@@ -157,6 +157,7 @@ void GameObject::Activate(Component& component) {
   }
   if (component.enabled_ && !component.live_ && active_in_hierarchy_ && !component.destroying_) {
     component.live_ = true;
+    if (!component.started_) Engine::Current().QueueStart(component.id());
     component.OnEnable();
   }
 }
