@@ -5,7 +5,7 @@ CITIES = [
     "dubai", "barcelona", "istanbul", "mumbai", "cape_town", "mexico_city", "vienna",
     "copenhagen", "bangkok", "marrakesh", "los_angeles",
 ]
-SKINS = ["skin_1", "skin_2", "skin_3", "skin_4", "skin_5", "skin_6"]
+SKINS = ["fair", "tan", "deep", "light", "brown", "olive"]
 
 # Themes a city likes to see; carried by the data only.
 FAVOURITES = [[1, 4], [2, 7], [2, 1], [4, 6], [1, 5], [6, 4], [2, 7], [3, 1], [3, 6], [8, 2],
@@ -17,7 +17,7 @@ TABLE = {
             "ID": number,
             "LevelName": str(30000 + number),
             "ImgPath": "city_" + city,
-            "bodyDressid": "dress:" + SKINS[(number - 1) % len(SKINS)],
+            "bodyDressid": "dress:Body/model/" + SKINS[(number - 1) % len(SKINS)],
             "MustIncludeTheme": FAVOURITES[number - 1],
         }
         for number, city in enumerate(CITIES, start=1)

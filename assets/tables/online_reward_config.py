@@ -1,11 +1,15 @@
-# Four outfit sets, opened one after another while the game runs. Their items come from the
-# wardrobe: each "dress:" name is a placeholder that the art build fills with the garment's dress id,
-# and ItemImages with its icon sprite.
+# Four outfit sets, opened one after another while the game runs. Items are wardrobe garments by
+# "<Category>/<garment>/<colourway>"; the builder turns them into dress ids and icon sprites. Only
+# paid garments belong here: a free one counts as owned, so a set of free items is done at once.
 SETS = [
-    (1, 300, "set_sweetheart", ["sweetheart_hair", "sweetheart_dress", "sweetheart_shoes", "sweetheart_bag"]),
-    (2, 900, "set_city_girl", ["city_girl_hair", "city_girl_top", "city_girl_skirt", "city_girl_shoes"]),
-    (3, 1800, "set_starlight", ["starlight_hair", "starlight_dress", "starlight_shoes", "starlight_necklace"]),
-    (4, 3600, "set_snow_queen", ["snow_queen_hair", "snow_queen_dress", "snow_queen_shoes", "snow_queen_crown"]),
+    (1, 300, "set_sweetheart", ["Hair/ringlets/honey", "Dress/polka-skater/cherry",
+                                "Shoes/pointed-pumps/red", "Bag/quilted-crossbody/pink"]),
+    (2, 900, "set_weekend", ["Hair/bob/blonde", "Top/cable-knit/cream", "Bag/top-handle/tan",
+                             "Hat/sun-hat/natural"]),
+    (3, 1800, "set_starlight", ["Hair/side-braid/honey", "Dress/sequin-sheath/gold",
+                                "Shoes/pointed-pumps/black", "Bag/top-handle/black"]),
+    (4, 3600, "set_princess", ["Hair/box-braids/blonde", "Dress/satin-gown/sapphire",
+                               "Hat/tiara/silver", "Bag/quilted-crossbody/cream"]),
 ]
 
 TABLE = {

@@ -1,18 +1,19 @@
 # Nine contest themes (8 and 9 for VIPs) and theme 999, the free dress-up of a social post, which
-# stands last. Theme 4 is the tutorial's: it offers hair, dresses and shoes.
+# stands last. Theme 4 is the tutorial's: it offers hair, dresses and shoes. Each theme dresses
+# from one of the wardrobe's shop lists and counts only categories that list offers.
 MAKE_UP = ["Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick", "Blusher"]
 
 THEMES = [
-    # id, icon, categories that count, VIP
-    (1, "theme_brunch", ["Hair", "Top", "Pants", "Skirts", "Dress", "Shoes", "Bag", "Glasses", "Earrings"], False),
-    (2, "theme_office", ["Hair", "Top", "Pants", "Skirts", "Dress", "Shoes", "Bag", "Glasses", "Necklace"], False),
-    (3, "theme_beach", ["Hair", "Top", "Pants", "Skirts", "Dress", "Shoes", "Hat", "Glasses", "Bag"], False),
-    (4, "theme_date", ["Hair", "Dress", "Shoes"], False),
-    (5, "theme_winter", ["Hair", "Top", "Pants", "Skirts", "Dress", "Shoes", "Hat", "Gloves", "Socks"], False),
-    (6, "theme_festival", ["Hair", "Top", "Pants", "Skirts", "Dress", "Shoes", "Hat", "Glasses", "Bracelet", "Belt"], False),
-    (7, "theme_garden", ["Hair", "Top", "Skirts", "Dress", "Shoes", "Hat", "Bag", "Necklace", "Prop"], False),
-    (8, "theme_red_carpet", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Bracelet", "Bag", "Gloves"], True),
-    (9, "theme_royal_ball", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Hat", "Gloves", "Wing"], True),
+    # id, icon, the wardrobe's shop list, categories that count, VIP
+    (1, "theme_brunch", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Earrings"], False),
+    (2, "theme_office", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Necklace"], False),
+    (3, "theme_beach", "Summer", ["Hair", "Dress", "Shoes", "Hat", "Bag"], False),
+    (4, "theme_date", "Evening", ["Hair", "Dress", "Shoes"], False),
+    (5, "theme_winter", "Street", ["Hair", "Top", "Pants", "Shoes", "Hat", "Bag"], False),
+    (6, "theme_festival", "Street", ["Hair", "Top", "Pants", "Shoes", "Hat", "Earrings"], False),
+    (7, "theme_garden", "Summer", ["Hair", "Dress", "Shoes", "Hat", "Bag", "Necklace"], False),
+    (8, "theme_red_carpet", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Bag"], True),
+    (9, "theme_royal_ball", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Hat"], True),
 ]
 
 ROWS = [
@@ -23,11 +24,11 @@ ROWS = [
         "ThemeTask": [theme * 10 + 1, theme * 10 + 2],
         "ThemeType": 1,
         "UnlockLevel": 0,
-        "ShopListName": "ShopList_Theme%d" % theme,
+        "ShopListName": "ShopList_" + shop,
         "IncludeType": kinds + MAKE_UP,
         "IsVip": vip,
     }
-    for theme, icon, kinds, vip in THEMES
+    for theme, icon, shop, kinds, vip in THEMES
 ]
 ROWS.append({
     "ID": 999,
@@ -37,7 +38,7 @@ ROWS.append({
     "ThemeType": 0,
     "UnlockLevel": 0,
     "ShopListName": "ShopList_All",
-    "IncludeType": ["Hair", "Top", "Pants", "Skirts", "Dress", "Shoes", "Hat", "Bag"] + MAKE_UP,
+    "IncludeType": ["Hair", "Top", "Pants", "Dress", "Shoes", "Hat", "Bag"] + MAKE_UP,
     "IsVip": False,
 })
 

@@ -159,14 +159,26 @@ void FromJsonValue(const Json& json, T& value, EnumForm form, const std::string&
     }
   } else {
     static_assert(DescribedRecord<T>, "describe this record's fields to read it from JSON");
+    using Members = boost::describe::describe_members<T, boost::describe::mod_public>;
+    if (json.is_array()) {
+      // The short form of a small record such as a vector or a colour: its fields in order.
+      if (json.size() != boost::mp11::mp_size<Members>::value)
+        detail::Fail(path, "expected " + std::to_string(boost::mp11::mp_size<Members>::value) +
+                               " values in order");
+      std::size_t i = 0;
+      boost::mp11::mp_for_each<Members>([&](auto member) {
+        FromJsonValue(json[i], value.*member.pointer, form, path + "[" + std::to_string(i) + "]");
+        ++i;
+      });
+      return;
+    }
     if (!json.is_object()) detail::Fail(path, "expected an object");
-    boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(
-        [&](auto member) {
-          auto it = json.find(member.name);
-          if (it == json.end()) return;  // an absent member keeps its start value
-          std::string inner = path.empty() ? std::string(member.name) : path + "." + member.name;
-          FromJsonValue(*it, value.*member.pointer, form, inner);
-        });
+    boost::mp11::mp_for_each<Members>([&](auto member) {
+      auto it = json.find(member.name);
+      if (it == json.end()) return;  // an absent member keeps its start value
+      std::string inner = path.empty() ? std::string(member.name) : path + "." + member.name;
+      FromJsonValue(*it, value.*member.pointer, form, inner);
+    });
     if constexpr (requires { value.OnAfterDeserialize(); }) value.OnAfterDeserialize();
   }
 }

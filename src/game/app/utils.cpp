@@ -8,6 +8,11 @@
 #include <ctime>
 #include <vector>
 
+#include "engine/core/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/time.h"
+#include "platform/device.h"
+
 namespace hemline::game {
 namespace {
 
@@ -17,26 +22,51 @@ constexpr int kSecondsPerDay = 86400;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 
-DateTime SystemLocalNow() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  auto day = year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
-             static_cast<unsigned>(local.tm_mday);
-  return local_days{day} + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+// The engine's wall clock, or the system's while no engine runs (tools, the server).
+sys_seconds UtcNow() {
+  auto now = engine::Engine::Exists() ? engine::Time::WallNow() : system_clock::now();
+  return floor<seconds>(now);
 }
 
-sys_seconds SystemUtcNow() { return floor<seconds>(system_clock::now()); }
-
-TimeSource& Source() {
-  static TimeSource source{SystemUtcNow, SystemLocalNow};
-  return source;
-}
+platform::Device* g_device = nullptr;
 
 // "d" with a leading zero below 10.
 std::string TwoDigits(std::int64_t value) { return fmt::format("{:02}", value); }
 
 }  // namespace
+
+void Utils::SetAllChildVisible(engine::GameObject& parent, bool visible) {
+  for (std::size_t i = parent.childCount(); i-- > 0;) parent.GetChild(i).SetActive(visible);
+}
+
+void Utils::SetDevice(platform::Device* device) { g_device = device; }
+
+bool Utils::GetAndroidPermission(std::string_view permissionName, PermissionCallback callback,
+                                 platform::Owner owner) {
+  std::string name(permissionName);
+  if (!g_device || g_device->HasPermission(name)) {
+    Print("已经有这个权限了: " + name);
+    return true;
+  }
+  g_device->RequestPermission(name, owner, [name, callback](platform::PermissionAnswer answer) {
+    AndroidPermissionStute stute = AndroidPermissionStute::Stute_Granted;
+    switch (answer) {
+      case platform::PermissionAnswer::kGranted:
+        Print(name + " 选择了允许");
+        break;
+      case platform::PermissionAnswer::kDenied:
+        Print(name + " 选择了拒绝");
+        stute = AndroidPermissionStute::Stute_Denied;
+        break;
+      case platform::PermissionAnswer::kDeniedForGood:
+        Print(name + " 选择了拒绝和不再询问");
+        stute = AndroidPermissionStute::Stute_DeniedAndNeverAgain;
+        break;
+    }
+    if (callback) callback(stute);
+  });
+  return false;
+}
 
 void Utils::Print(std::string_view text) { spdlog::info("{}", text); }
 
@@ -56,7 +86,7 @@ std::optional<std::string> Utils::Offset_Time(DateTime current, DateTime future,
   return text;
 }
 
-std::int64_t Utils::GetCurDateTimep() { return Source().utc_now().time_since_epoch().count(); }
+std::int64_t Utils::GetCurDateTimep() { return UtcNow().time_since_epoch().count(); }
 
 int Utils::GetLeftTimeSinceTimep(std::int64_t t) { return static_cast<int>(GetCurDateTimep() - t); }
 
@@ -74,7 +104,16 @@ std::string Utils::FormatTimep(int seconds) {
   return text;
 }
 
-DateTime Utils::GetNowTime() { return Source().local_now(); }
+DateTime Utils::GetNowTime() { return ToLocal(UtcNow()); }
+
+DateTime Utils::ToLocal(sys_seconds moment) {
+  std::time_t time = moment.time_since_epoch().count();
+  std::tm local{};
+  localtime_r(&time, &local);
+  auto date = year{local.tm_year + 1900} / month{static_cast<unsigned>(local.tm_mon + 1)} /
+              static_cast<unsigned>(local.tm_mday);
+  return local_days{date} + hours{local.tm_hour} + minutes{local.tm_min} + seconds{local.tm_sec};
+}
 
 std::int64_t Utils::GetLeftSecond(DateTime d1, DateTime d2) { return (d1 - d2).count(); }
 
@@ -111,9 +150,5 @@ std::optional<DateTime> Utils::ParseDateText(std::string_view text) {
 }
 
 DateTime Utils::NextMidnight(DateTime dt) { return floor<days>(dt) + days{1}; }
-
-void Utils::SetTimeSource(TimeSource source) { Source() = std::move(source); }
-
-void Utils::ResetTimeSource() { Source() = TimeSource{SystemUtcNow, SystemLocalNow}; }
 
 }  // namespace hemline::game

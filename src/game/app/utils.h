@@ -1,6 +1,6 @@
 #pragma once
 // Small shared operations: logging, the countdown texts, Unix time and local date-and-time
-// arithmetic. All clocks come from one replaceable source, so a run can be replayed.
+// arithmetic. "Now" is the running engine's wall clock, so a replayed run sees the same dates.
 
 #include <chrono>
 #include <cstdint>
@@ -8,6 +8,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/owner.h"
+
+namespace hemline::engine {
+class GameObject;
+}
+namespace hemline::platform {
+class Device;
+}
 
 namespace hemline::game {
 
@@ -20,12 +29,6 @@ enum class AndroidPermissionStute : int {
   Stute_Granted = 2,
   Stute_Denied = 3,
   Stute_DeniedAndNeverAgain = 4,
-};
-
-// Where "now" comes from. Replace both together in tests.
-struct TimeSource {
-  std::function<std::chrono::sys_seconds()> utc_now;
-  std::function<DateTime()> local_now;
 };
 
 class Utils {
@@ -55,10 +58,20 @@ class Utils {
   static std::optional<DateTime> ParseDateText(std::string_view text);
   // The next local midnight after `dt`.
   static DateTime NextMidnight(DateTime dt);
+  // The local date and time of a moment.
+  static DateTime ToLocal(std::chrono::sys_seconds moment);
 
-  static void SetTimeSource(TimeSource source);
-  // Back to the system clocks.
-  static void ResetTimeSource();
+  // Shows or hides every direct child of `parent`, from the last child to the first.
+  static void SetAllChildVisible(engine::GameObject& parent, bool visible);
+
+  // True when the permission is already granted. Otherwise asks the player and returns false; the
+  // answer, logged, reaches `callback` (which may be empty) while `owner` lives.
+  using PermissionCallback = std::function<void(AndroidPermissionStute)>;
+  static bool GetAndroidPermission(std::string_view permissionName, PermissionCallback callback,
+                                   platform::Owner owner = platform::Owner::Forever());
+  // The device that permission requests go to; a launch sets it before any screen opens. Without
+  // one every permission counts as granted, as on the desktop.
+  static void SetDevice(platform::Device* device);
 };
 
 }  // namespace hemline::game

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/app/global.h"
-#include "game/app/random.h"
 #include "game/data/row_scan.h"
 #include "game/data/storage.h"
 
@@ -103,7 +102,7 @@ const EveryTaskRewardData* EveryTaskConfig::GetRewardData(int rewardid) const {
 
 std::vector<const EveryTaskData*> EveryTaskConfig::RandTasks() const {
   auto tasks = MatchingRows(task_cache, [](const EveryTaskData&) { return true; });
-  KeepRandom(tasks, MAX_TASK_NUM, RandomInt);
+  KeepRandom(tasks, MAX_TASK_NUM);
   return tasks;
 }
 
@@ -111,7 +110,7 @@ std::vector<const EveryTaskRewardData*> EveryTaskConfig::RandRewards() const {
   auto rewards = MatchingRows(reward_cache, [](const EveryTaskRewardData& r) {
     return r.rewardtype != EveryTaskRewardType::总计;
   });
-  KeepRandom(rewards, MAX_TASK_NUM, RandomInt);
+  KeepRandom(rewards, MAX_TASK_NUM);
   return rewards;
 }
 
@@ -139,7 +138,7 @@ const TurnTableData* TurnTableConfig::GetItemByID(int id) const {
 
 std::vector<const TurnTableData*> TurnTableConfig::GetCache(int count) const {
   auto rows = MatchingRows(data_cache, [](const TurnTableData&) { return true; });
-  KeepRandom(rows, count, RandomInt);
+  KeepRandom(rows, count);
   return rows;
 }
 

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "engine/time/random.h"
+
 namespace hemline::game {
 
 template <class Row, class Match>
@@ -21,11 +23,14 @@ std::vector<const Row*> MatchingRows(const std::vector<Row>& rows, Match match) 
   return found;
 }
 
+// A uniform integer in [0, n) from the engine's one source of chance; 0 when n is 0 or less.
+inline int RandomInt(int n) { return engine::Random::Int(0, n); }
+
 // Removes random entries until at most `count` remain; the survivors keep their order.
 template <class T>
-void KeepRandom(std::vector<T>& list, int count, int (*random_int)(int)) {
+void KeepRandom(std::vector<T>& list, int count) {
   while (static_cast<int>(list.size()) > count && count >= 0)
-    list.erase(list.begin() + random_int(static_cast<int>(list.size())));
+    list.erase(list.begin() + RandomInt(static_cast<int>(list.size())));
 }
 
 }  // namespace hemline::game

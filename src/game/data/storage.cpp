@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 #include "engine/serial/record_json.h"
 #include "game/app/event_hub.h"
@@ -170,7 +171,10 @@ void Storage::Begin(platform::Preferences& prefs, std::string product_name) {
   PhotoCurrTouchDecorateId.clear();
 }
 
-platform::Preferences& Storage::Prefs() { return *g_prefs; }
+platform::Preferences& Storage::Prefs() {
+  if (!g_prefs) throw std::logic_error("saved state read before Storage::Begin");
+  return *g_prefs;
+}
 
 std::string Storage::KeyFor(std::string_view suffix) { return g_product + std::string(suffix); }
 

@@ -53,6 +53,11 @@ TEST(RecordJson, NamesTheFieldThatDoesNotFit) {
     EXPECT_FALSE(FromJson(c.json, value, EnumForm::Name, &error)) << c.json;
     EXPECT_NE(error.find(c.where), std::string::npos) << error;
   }
+  Inner positional;
+  ASSERT_TRUE(FromJson(R"([2.5,[true]])", positional));
+  EXPECT_EQ(positional.weight, 2.5f);
+  EXPECT_FALSE(FromJson(R"([2.5])", positional));
+
   Outer partial;
   ASSERT_TRUE(FromJson(R"({"name":"only"})", partial));
   EXPECT_EQ(partial.id, 0);

@@ -1,5 +1,6 @@
 // Loads every table the asset build wrote, as the loading screen does.
 
+#include <algorithm>
 #include <filesystem>
 
 #include "data_fixture.h"
@@ -16,10 +17,11 @@ TEST_F(BuiltTablesTest, EveryBuiltTableLoads) {
     GTEST_SKIP() << "the assets are not built";
   int loaded = LoadBuiltTables(root);
   ASSERT_EQ(Global::config_datas.size(), kTableLoadOrder.size());
-  // The wardrobe's tables come from the art build; every other table must be there.
+  // The wardrobe's five tables come from the art build, when it has run.
+  bool wardrobe = std::filesystem::exists(root / "index" / "wardrobe.json");
+  EXPECT_EQ(loaded, wardrobe ? 19 : 14);
   const auto* texts = Global::GetData<LanguageConfig>();
   ASSERT_NE(texts, nullptr);
-  EXPECT_GE(loaded, 14);
   for (const auto& row : texts->data_cache) EXPECT_EQ(row.lang_cache.size(), 11u) << row.code;
   Global::langID = LangID::日文;
   EXPECT_NE(texts->Get_Text("10037"), "NA");
@@ -28,6 +30,22 @@ TEST_F(BuiltTablesTest, EveryBuiltTableLoads) {
   EXPECT_NE(GameDataTool::GetThemeData(999), nullptr);
   EXPECT_NE(Global::GetData<TurnTableConfig>()->GetItemByID(1), nullptr);
   EXPECT_EQ(Global::GetData<HeadConfig>()->headSpriteAtlas.sprites.size(), 128u);
+  if (!wardrobe) return;
+  // The contest and post dress-ups find their shop lists, and the online sets wear real dresses.
+  // Every theme dresses from an existing shop list that offers each category the theme counts.
+  for (const auto& theme : Global::GetData<ThemeConfig>()->data_cache) {
+    auto tiles = GameDataTool::GetShopList(theme.ShopListName);
+    ASSERT_TRUE(tiles) << theme.ShopListName;
+    for (GoodsType type : theme.IncludeType) {
+      bool offered = std::any_of(tiles->begin(), tiles->end(),
+                                 [&](const ShopListData* tile) { return tile->GoodsTy == type; });
+      EXPECT_TRUE(offered) << "theme " << theme.ID << " counts " << EnumName(type);
+    }
+  }
+  for (const auto& set : Global::GetData<OnlineRewardConfig>()->data_cache)
+    for (int dress : set.ListContainID)
+      EXPECT_NE(GameDataTool::GetDressData(dress), nullptr) << dress;
+  EXPECT_NE(GameDataTool::GetDefaultRoleBodyData().dicBodyID().Get(GoodsType::Body), 0);
 }
 
 TEST_F(BuiltTablesTest, ABrokenTableNamesTheField) {

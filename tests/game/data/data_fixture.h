@@ -8,7 +8,7 @@
 
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
-#include "game/app/random.h"
+#include "game/app/test_clock.h"
 #include "game/app/utils.h"
 #include "game/data/catalogue_tables.h"
 #include "game/data/config_tables.h"
@@ -34,11 +34,8 @@ class DataTest : public ::testing::Test {
     EventHub::Begin();
     GameDataTool::Begin();
     Storage::Begin(prefs);
-    Utils::SetTimeSource({[this] { return utc; }, [this] { return local; }});
-    SeedRandom(7);
   }
   void TearDown() override {
-    Utils::ResetTimeSource();
     Global::Begin();
     EventHub::Begin();
   }
@@ -47,7 +44,7 @@ class DataTest : public ::testing::Test {
   void SetNow(int y, unsigned m, unsigned d, int h = 12, int min = 0, int s = 0) {
     using namespace std::chrono;
     local = local_days{year{y} / month{m} / day{d}} + hours{h} + minutes{min} + seconds{s};
-    utc = sys_seconds{local.time_since_epoch()};
+    engine.SetLocal(local);
   }
 
   template <class T>
@@ -127,9 +124,9 @@ class DataTest : public ::testing::Test {
     Install(std::move(levels));
   }
 
+  ClockedEngine engine;
   MemoryPreferences prefs;
   DateTime local{};
-  std::chrono::sys_seconds utc{};
 };
 
 }  // namespace hemline::game::testing

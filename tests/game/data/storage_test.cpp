@@ -220,7 +220,7 @@ TEST_F(StorageTest, OnlineRewardSetsOpenInTurn) {
   EXPECT_TRUE(Storage::GetIsUnlockOnlineReward(9));
   EXPECT_EQ(Storage::GetCurOnlineRewardID(), 0);
 
-  utc = std::chrono::sys_seconds{std::chrono::seconds{1700000000}};
+  engine.SetUtc(std::chrono::sys_seconds{std::chrono::seconds{1700000000}});
   Storage::ResetOnlineRewardItem();
   EXPECT_EQ(prefs.GetString(Key("online_reward_item1"), ""), "1_1700000000_True");
   EXPECT_EQ(prefs.GetString(Key("online_reward_item2"), ""), "");

@@ -110,6 +110,47 @@ GUIDE_STEPS = ([("MapView", 1), ("FightStartView", 1), ("FightResultView", 1), (
 PLACEHOLDER_PREFIXES = {"dress": "dress:", "sprite": "icon:"}
 
 
+class Wardrobe:
+    """Dress ids and icon names of garments, from the wardrobe's id ledger.
+
+    A garment is named "<Category>/<garment>/<colourway>" (the first colourway when left out). One
+    that the ledger does not hold yet stays a placeholder.
+    """
+
+    def __init__(self, ctx):
+        self.ledger = {}
+        self.dress_id = None
+        path = ctx.source / "art" / "model" / "ids.json"
+        try:
+            self.ledger = json.loads(path.read_text(encoding="utf-8"))
+            sys.path.insert(0, str(ctx.tools.parent / "art"))
+            from wardrobe import catalogue
+            self.dress_id = catalogue.dress_id
+        except (OSError, ValueError, ImportError):
+            self.ledger = {}
+
+    def find(self, name):
+        parts = name.split("/")
+        if len(parts) not in (2, 3) or self.dress_id is None:
+            return None
+        entry = self.ledger.get(f"{parts[0]}/{parts[1]}")
+        if not entry:
+            return None
+        colourways = entry["colourways"]
+        way = parts[2] if len(parts) == 3 else colourways[0]
+        if way not in colourways:
+            return None
+        return parts[0], parts[1], way, self.dress_id(parts[0], entry["number"], colourways.index(way))
+
+    def dress(self, name):
+        found = self.find(name)
+        return found[3] if found else None
+
+    def icon(self, name):
+        found = self.find(name)
+        return f"icon_{found[0]}_{found[1]}_{found[2]}" if found else None
+
+
 class Faults:
     def __init__(self):
         self.lines = []
@@ -121,8 +162,9 @@ class Faults:
 class Checker:
     """Checks one table's values against its field list and returns the JSON to write."""
 
-    def __init__(self, source, faults, texts, placeholders):
+    def __init__(self, source, faults, texts, placeholders, wardrobe):
         self.source = source
+        self.wardrobe = wardrobe
         self.faults = faults
         self.texts = texts
         self.placeholders = placeholders
@@ -188,6 +230,9 @@ class Checker:
     def kind_sprite(self, value, where):
         text = self.kind_str(value, where)
         if text.startswith(PLACEHOLDER_PREFIXES["sprite"]):
+            icon = self.wardrobe.icon(text[len(PLACEHOLDER_PREFIXES["sprite"]):])
+            if icon:
+                return icon
             self.placeholders.append({"table": self.source, "field": where, "name": text})
             return ""
         if "/" in text:
@@ -196,6 +241,9 @@ class Checker:
 
     def kind_dress(self, value, where):
         if isinstance(value, str) and value.startswith(PLACEHOLDER_PREFIXES["dress"]):
+            dress = self.wardrobe.dress(value[len(PLACEHOLDER_PREFIXES["dress"]):])
+            if dress is not None:
+                return dress
             self.placeholders.append({"table": self.source, "field": where, "name": value})
             return 0
         return self.kind_int(value, where)
@@ -316,6 +364,7 @@ def build(ctx):
         if text_id not in texts:
             faults.add("text/en.json", f"text id {text_id}, which the game shows, is missing")
     placeholders = []
+    wardrobe = Wardrobe(ctx)
     tables = {}
     for name, (module, fields, keys) in TABLES.items():
         source = ctx.source / "tables" / f"{module}.py"
@@ -327,7 +376,7 @@ def build(ctx):
             except Exception as error:  # a source that does not run is a fault like any other
                 faults.add(f"tables/{source.name}", f"cannot run: {error}")
                 continue
-        checker = Checker(f"{name} ({source.name})", faults, texts, placeholders)
+        checker = Checker(f"{name} ({source.name})", faults, texts, placeholders, wardrobe)
         tables[name] = checker.record(fields, raw, name)
         check_unique(f"{name} ({source.name})", tables[name], keys, faults)
     if len(tables) == len(TABLES):
