@@ -88,6 +88,8 @@ class Tweens {
     Kill(target.gameObject(), complete);
   }
   static void KillOwnedBy(ObjectId owner, bool complete = false);
+  // Ends every tween that is playing.
+  static void KillAll(bool complete = false);
   static bool IsTweening(const GameObject& target);
 
  private:
