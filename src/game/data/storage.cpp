@@ -593,6 +593,9 @@ void Storage::ResetStorgeData() {
   ResetTableData();
   ResetOnlineRewardItem();
   SetEnter_Count(Enter_Count() + 1);
+  int first = CurSelectRoleEditID();
+  if (GetText(WithId(kRoleEdit, first)).empty() && Global::GetData<RoleBodyConfig>())
+    SaveRoleEditData(RoleEditData{first, "", GameDataTool::GetDefaultRoleBodyData()});
 }
 
 // ---- Album ----

@@ -196,7 +196,8 @@ class Storage {
   // Rolls the tasks over at local midnight, then lets the daily-task logic load or draw the day's.
   static void Reset_Every_Task();
   static void ResetTableData();
-  // The once-per-launch resets: tasks, wheel, online-reward clock, launch count.
+  // The once-per-launch resets: tasks, wheel, online-reward clock, launch count; then, on the first
+  // launch, the first saved look (id 0) from the default look, which the home screen starts from.
   static void ResetStorgeData();
   // What the daily-task rollover runs afterwards to load or draw the day's tasks.
   static inline std::function<void()> ResetEveryTaskHook;

@@ -279,13 +279,22 @@ TEST_F(StorageTest, LaunchResetsWheelAndCounts) {
   EXPECT_TRUE(Storage::TableFree());
   EXPECT_EQ(Storage::TableFreeTime(), "2026-05-11 00:00:00");
   EXPECT_EQ(Storage::Enter_Count(), 1);
+  EXPECT_FALSE(Storage::GetRoleEditData(0));  // no default look loaded: nothing to save
+
+  InstallCatalogue();
   Storage::SetTableFree(false);
   Storage::ResetStorgeData();
   EXPECT_FALSE(Storage::TableFree());
+  auto first = Storage::GetRoleEditData(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->RoleData.dicBodyID().Get(GoodsType::Body), kSkin);
+  first->RoleData.dicBodyID()[GoodsType::Wing] = kWing;
+  Storage::SaveRoleEditData(*first);
   SetNow(2026, 5, 11, 0, 0, 0);
   Storage::ResetStorgeData();
   EXPECT_TRUE(Storage::TableFree());
   EXPECT_EQ(Storage::Enter_Count(), 3);
+  EXPECT_EQ(Storage::GetRoleEditData(0)->RoleData.dicBodyID().Get(GoodsType::Wing), kWing);
 }
 
 TEST_F(StorageTest, AdvertUnlocksRefillOnANewDay) {
