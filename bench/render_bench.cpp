@@ -92,6 +92,23 @@ void FullScreenQuad(benchmark::State& state) {
   stage.textures.Release(texture);
 }
 BENCHMARK(FullScreenQuad)->Unit(benchmark::kMillisecond);
+void FullScreenWhite(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  render::DrawList list;
+  list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+  list.AddQuad({}, {{0, 0}, {render::kScreenWidth, render::kScreenHeight}});
+  stage.Draw(list);
+  for (auto _ : state) stage.Draw(list);
+}
+BENCHMARK(FullScreenWhite)->Unit(benchmark::kMillisecond);
+void ClearOnly(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  render::DrawList list;
+  list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+  stage.Draw(list);
+  for (auto _ : state) stage.Draw(list);
+}
+BENCHMARK(ClearOnly)->Unit(benchmark::kMillisecond);
 
 void ModelLayers(benchmark::State& state) {
   Stage& stage = Stage::Get();

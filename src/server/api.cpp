@@ -64,22 +64,30 @@ std::string ReadAvatar(const json& body) {
   return avatar;
 }
 
+// Finds or makes the account; one transaction, so two logins of a new id make one account.
+Account LoginAccount(Store& store, std::string id) {
+  Account account;
+  store.InTransaction([&] {
+    if (id == kNewPlayerId) {
+      do id = NewUserId();
+      while (store.FindAccount(id));
+      account = store.CreateAccount(id, PleasantName());
+      spdlog::info("new player {}", id);
+    } else if (auto known = store.FindAccount(id)) {
+      account = *known;
+    } else {
+      account = store.CreateAccount(id, PleasantName());
+      spdlog::info("player {} arrives from elsewhere", id);
+    }
+  });
+  return account;
+}
+
 Record Login(Call& call) {
   auto id = ReadUserId(call.body);
-  Account account;
-  if (id == kNewPlayerId) {
-    do id = NewUserId();
-    while (call.store.FindAccount(id));
-    account = call.store.CreateAccount(id, PleasantName());
-    spdlog::info("new player {}", id);
-  } else if (!IsWellFormedUserId(id)) {
+  if (id != kNewPlayerId && !IsWellFormedUserId(id))
     throw RequestError(kBadRequest, "a user_id is \"0\" or 4 to 16 digits");
-  } else if (auto known = call.store.FindAccount(id)) {
-    account = *known;
-  } else {
-    account = call.store.CreateAccount(id, PleasantName());
-    spdlog::info("player {} arrives from elsewhere", id);
-  }
+  auto account = LoginAccount(call.store, id);
   return LoginRecord(account, call.store.IssueToken(account.user_id));
 }
 

@@ -387,10 +387,10 @@ std::vector<Person> Store::Recommend(const std::string& viewer) {
   Impl::Scope scope(*impl_);
   // Recent posters first, then recent arrivals, leaving out the viewer and whom they follow.
   SQLite::Statement query(impl_->db, std::string(kPersonColumns) + R"sql(
-    WHERE u.id != ?1 AND NOT EXISTS
+    WHERE u.id IN (SELECT user_id FROM (SELECT user_id FROM posts ORDER BY id DESC LIMIT ?2)
+                   UNION SELECT id FROM (SELECT id FROM users ORDER BY created DESC LIMIT ?3))
+    AND u.id != ?1 AND NOT EXISTS
       (SELECT 1 FROM follows f WHERE f.follower = ?1 AND f.followee = u.id)
-    AND (u.id IN (SELECT user_id FROM (SELECT user_id FROM posts ORDER BY id DESC LIMIT ?2))
-      OR u.id IN (SELECT id FROM (SELECT id FROM users ORDER BY created DESC LIMIT ?3)))
     LIMIT ?3)sql");
   query.bind(1, viewer);
   query.bind(2, kRecentPostsForRecommend);

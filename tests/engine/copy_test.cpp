@@ -41,6 +41,8 @@ TEST_F(CopyTest, CopiesPointIntoTheCopy) {
   GameObject& outside = GameObject::Create("outside");
   GameObject& original = GameObject::CreateRect("card");
   original.rectTransform()->SetSizeDelta({300, 120});
+  original.transform().SetLocalScale({2, 2, 1});
+  original.transform().SetLocalEulerAngles({0, 0, 30});
   GameObject& icon = GameObject::Create("icon", &original);
   GameObject& frame = GameObject::Create("frame", &original);
   frame.SetActive(false);
@@ -58,6 +60,8 @@ TEST_F(CopyTest, CopiesPointIntoTheCopy) {
   EXPECT_EQ(copy.name(), "card(Clone)");
   EXPECT_EQ(copy.parent(), &outside);
   EXPECT_EQ(copy.rectTransform()->sizeDelta(), glm::vec2(300, 120));
+  EXPECT_EQ(copy.transform().localScale(), glm::vec3(2, 2, 1));
+  EXPECT_EQ(copy.transform().localEulerAngles().z, 30);
   EXPECT_EQ(copied->m_Icon.Get(), copy.Find("icon"));
   EXPECT_EQ(copied->m_Frame.Get(), &copy.Find("frame")->transform());
   EXPECT_EQ(copied->m_Outside.Get(), &outside);
@@ -107,6 +111,11 @@ TEST_F(CopyTest, TemplatesSetFieldsByName) {
   EXPECT_EQ(badge.m_Icon.Get(), &icon);
   EXPECT_EQ(badge.m_Frame.Get(), &icon.transform());
   EXPECT_EQ(badge.m_Stars.size(), 1u);
+  // Tools follow handle fields by name.
+  EXPECT_EQ(type->get_reference(badge, "m_Icon", 0), &icon);
+  EXPECT_EQ(type->get_reference(badge, "m_Stars", 0), &icon);
+  EXPECT_EQ(type->get_reference(badge, "m_Stars", 1), nullptr);
+  EXPECT_EQ(type->get_reference(badge, "count", 0), nullptr);
 }
 
 class Manager : public MonoSingleton<Manager> {};

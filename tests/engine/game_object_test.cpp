@@ -181,6 +181,20 @@ TEST_F(GameObjectTest, ScenesReplaceTheirObjectsButKeepTheKeptOnes) {
   EXPECT_TRUE(hub);
 }
 
+TEST_F(GameObjectTest, ALoadingScreenCanWatchASceneLoad) {
+  Scenes::Register("Game", [](Scene&) { GameObject::Create("hub"); });
+  auto load = Scenes::LoadAsync("Game");
+  EXPECT_FALSE(load->done);
+  Frame();
+  EXPECT_FALSE(load->done);
+  EXPECT_GT(load->progress, 0);
+  EXPECT_EQ(Scenes::FindObject("hub"), nullptr);
+  Frame();
+  EXPECT_TRUE(load->done);
+  EXPECT_EQ(Scenes::ActiveName(), "Game");
+  EXPECT_NE(Scenes::FindObject("hub"), nullptr);
+}
+
 TEST_F(GameObjectTest, ALaunchEndsEveryObjectWithItsHooks) {
   Journal& journal = journal_;
   Handle<GameObject> kept;

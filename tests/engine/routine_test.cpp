@@ -67,7 +67,7 @@ TEST_F(RoutineTest, DeactivationEndsRoutinesAndDestructionNeverResumesThem) {
   object.SetActive(true);
   RunFor(1);
   EXPECT_EQ(journal_.lines, (Lines{"begin"}));
-  EXPECT_EQ(show.StartRoutine(show.Steps()), 2u);
+  EXPECT_NE(show.StartRoutine(show.Steps()), 0u);
   object.SetActive(false);
   EXPECT_EQ(show.StartRoutine(show.Steps()), 0u);  // refused on an inactive object
   object.SetActive(true);
@@ -99,6 +99,30 @@ TEST_F(RoutineTest, ARoutineMayEndItsOwnOwner) {
   RunFor(0.1);
   EXPECT_EQ(stopper.steps, 3);
   EXPECT_EQ(engine_->routines().count(), 0u);
+}
+
+class Screenshot : public Component {
+ public:
+  std::vector<std::string>* steps = nullptr;
+  Routine Shot() {
+    co_await EndOfFrame();
+    steps->push_back("read pixels");
+  }
+};
+
+TEST_F(RoutineTest, EndOfFrameWaitsForTheDrawing) {
+  std::vector<std::string> steps;
+  auto& camera = GameObject::Create("camera").AddComponent<Screenshot>();
+  camera.steps = &steps;
+  camera.StartRoutine(camera.Shot());
+  Frame();
+  steps.push_back("drawn");
+  engine_->FinishFrame();
+  EXPECT_EQ(steps, (std::vector<std::string>{"drawn", "read pixels"}));
+  camera.StartRoutine(camera.Shot());
+  Frame();  // a frame nobody drew still ends before the next one starts
+  Frame();
+  EXPECT_EQ(steps.size(), 3u);
 }
 
 TEST_F(RoutineTest, TimersFollowTheirClockAndOwner) {

@@ -29,5 +29,17 @@ TEST_F(ServerTest, SimultaneousLoginsLikesAndCommentsAreAllCounted) {
   EXPECT_EQ(posts[0]["comments"].size(), static_cast<std::size_t>(kPlayers));
 }
 
+TEST_F(ServerTest, SimultaneousLoginsOfANewIdMakeOneAccount) {
+  constexpr int kLogins = 8;
+  std::vector<std::thread> logins;
+  std::vector<Player> players(kLogins);
+  for (int i = 0; i < kLogins; ++i) logins.emplace_back([&, i] { players[i] = Login("31415926"); });
+  for (auto& login : logins) login.join();
+  for (const auto& player : players) {
+    EXPECT_EQ(player.id, "31415926");
+    EXPECT_EQ(player.name, players[0].name) << "the id was given two accounts";
+  }
+}
+
 }  // namespace
 }  // namespace hemline::server::testing

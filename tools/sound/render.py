@@ -149,36 +149,39 @@ def _encode(job, wav, measured, loop, level):
     return gain, final
 
 
+def _finish_loop(job, wav, seconds, level):
+    if seconds is None or seconds < LOOP_MIN_SECONDS:
+        raise RecipeError(f"a music loop needs a score of {LOOP_MIN_SECONDS:.0f} s or more (has {seconds})")
+    frames = round(seconds * SAMPLE_RATE)
+    folded, _ = _fold(wav, frames, job.work)
+    gain, final = _encode(job, folded, stats(folded), True, level)
+    got = samples(job.ogg)
+    if got != frames:
+        raise RecipeError(f"the loop came out {got} frames long instead of {frames}")
+    jump, step = _seam_jump(job.ogg, frames)
+    if jump > 2 * step + 1e-3:
+        raise RecipeError(f"the loop jumps by {jump:.4f} where it joins (steps nearby reach {step:.4f})")
+    return dict(final, gain_db=round(gain, 2), frames=frames, seam_jump=round(jump, 5), seam_step=round(step, 5))
+
+
+def _finish_effect(job, wav, level):
+    trimmed = _trim(wav, job.work)
+    gain, final = _encode(job, trimmed, stats(trimmed), False, level)
+    return dict(final, gain_db=round(gain, 2))
+
+
 def render(job):
     """Writes job.ogg and returns what was measured on it."""
     recipe = job.recipe
-    loop = recipe.get("loop", False)
     reverb = tuple(recipe.get("reverb", DEFAULT_REVERB))
     rendered = [_render_layer(job, i, layer, reverb) for i, layer in enumerate(recipe["layers"])]
     mixed = job.work / "mixed.wav"
     mix([wav for wav, _ in rendered], mixed)
     shaped = job.work / "shaped.wav"
     sox([mixed], shaped, recipe.get("effects", ""))
-    result = {}
-    if loop:
-        seconds = rendered[0][1]
-        if seconds is None or seconds < LOOP_MIN_SECONDS:
-            raise RecipeError(f"a music loop needs a score of {LOOP_MIN_SECONDS:.0f} s or more (has {seconds})")
-        frames = round(seconds * SAMPLE_RATE)
-        shaped, _ = _fold(shaped, frames, job.work)
-    else:
-        shaped = _trim(shaped, job.work)
-    gain, final = _encode(job, shaped, stats(shaped), loop, recipe["level"])
-    result.update(final, gain_db=round(gain, 2))
-    if loop:
-        got = samples(job.ogg)
-        if got != frames:
-            raise RecipeError(f"the loop came out {got} frames long instead of {frames}")
-        jump, step = _seam_jump(job.ogg, frames)
-        if jump > 2 * step + 1e-3:
-            raise RecipeError(f"the loop jumps by {jump:.4f} where it joins (steps nearby reach {step:.4f})")
-        result.update(frames=frames, seam_jump=round(jump, 5), seam_step=round(step, 5))
-    return result
+    if recipe.get("loop", False):
+        return _finish_loop(job, shaped, rendered[0][1], recipe["level"])
+    return _finish_effect(job, shaped, recipe["level"])
 
 
 def render_or_explain(job):
@@ -187,3 +190,5 @@ def render_or_explain(job):
         return job.address, render(job), None
     except (ToolError, RecipeError, midi.MidiError, OSError) as error:
         return job.address, None, str(error)
+    except (KeyError, TypeError, ValueError) as error:  # a recipe with a wrong or missing field
+        return job.address, None, f"the recipe is malformed ({type(error).__name__}: {error})"

@@ -277,6 +277,39 @@ def lipstick(a):
         box(a, 62, 88, 8, 46, WHITE, 4, .45)
 
 
+def chest(opened):
+    def draw(a):
+        contact(a, 80, 140, 64)
+        if opened:
+            a.glow(80, 66, 70, 50, "#fff4c0", .9)
+            shape(a, "M22,70L30,30Q80,14 130,30L138,70Z", down(a, 14, 70, "#e89a5c", "#b0603c"), stroke="#7a3c2c", width=4)
+        box(a, 20, 70, 120, 66, down(a, 70, 136, "#e0905a", "#a85a3a"), 10, stroke="#7a3c2c", width=4)
+        if not opened:
+            shape(a, "M20,74Q20,34 80,30Q140,34 140,74Z", down(a, 30, 74, "#f0a870", "#c06a44"), stroke="#7a3c2c", width=4)
+        else:
+            for x, y in ((56, 66), (80, 58), (104, 66)):
+                coin(a, x, y, 16)
+            sparkle(a, 118, 34, 12)
+        for x in (44, 116):
+            box(a, x - 7, 34 if not opened else 70, 14, 102 if not opened else 66, GOLD, 3, stroke="#a8682c", width=2)
+        box(a, 68, 78, 24, 26, down(a, 78, 104, "#fff2b0", GOLD), 5, stroke="#a8682c", width=3)
+        a.dot(80, 88, 4, "#7a3c2c")
+    return draw
+
+
+def pack(base, count):
+    """A bigger heap of a currency for the store's larger offers."""
+    spots = {2: ((-16, 10, .8), (16, -6, .9)), 3: ((-24, 14, .72), (24, 14, .72), (0, -10, .86))}[count]
+
+    def draw(a):
+        contact(a, 80, 138, 64)
+        for dx, dy, s in spots:
+            with a.group(f"translate({80 + dx - 80 * s:g} {80 + dy - 80 * s:g}) scale({s:g})"):
+                base(a)
+        sparkle(a, 124, 34, 12)
+    return draw
+
+
 ITEM_ICONS = {  # sprite address -> drawing; the item each one stands for is given beside it
     "icon_cash": cash, "icon_diamond": diamond, "icon_gold": gold, "icon_star": star, "icon_ticket": ticket,
     "icon_box_key": key, "icon_gem_red": gem("#e8304e"), "icon_gem_yellow": gem("#f2b82c"), "icon_gem_blue": gem("#3a8ee8"),
@@ -284,6 +317,9 @@ ITEM_ICONS = {  # sprite address -> drawing; the item each one stands for is giv
     "prize_tv": tv, "prize_laptop": laptop, "prize_handbag": handbag, "prize_phone": phone, "prize_tablet": tablet,
     "prize_hair_dryer": hair_dryer, "prize_game_console": game_console, "prize_coffee_machine": coffee_machine,
     "prize_perfume": perfume, "prize_lipstick": lipstick,
+    "icon_chest": chest(False), "icon_chest_open": chest(True),
+    "icon_cash_pack_2": pack(cash, 2), "icon_cash_pack_3": pack(cash, 3),
+    "icon_diamond_pack_2": pack(diamond, 2), "icon_diamond_pack_3": pack(diamond, 3),
 }
 
 # The item each icon shows, by the item enumeration's member name; the tables use this to fill icons.
@@ -347,13 +383,19 @@ def summer(a):
 
 
 def street(a):
-    shape(a, star_points(84, 96, 56, 26, 5, 12), "#ffd95c", .8)
-    with a.group("translate(128 150) scale(1.5)"):
-        shape(a, "M-40,10C-40,-10 -30,-22 -16,-22C-10,-10 6,-6 16,-4C30,-2 40,6 40,16V24H-40Z", WHITE)
-        shape(a, "M-40,18H40V24H-40Z", "#3a3050")
-        for x in (-18, -8, 2):
-            stroke(a, f"M{x},-10L{x + 8},-4", ROSE, 3)
-    box(a, 30, 200, 180, 10, "#ffffff", 5, .5)
+    shape(a, star_points(70, 84, 46, 22, 5, 12), "#ffd95c", .85)
+    shape(a, star_points(186, 64, 20, 9, 5, -10), WHITE, .8)
+    a.glow(124, 190, 90, 14, INK, .3)
+    upper = "M44,172L50,100Q52,90 62,90L96,92Q104,72 118,76L124,96Q150,118 184,132Q204,140 204,160L204,172Z"
+    shape(a, upper, down(a, 76, 172, WHITE, "#f0e4f0"), stroke="#8a6c8a", width=3)
+    shape(a, "M150,120Q184,130 200,146L204,172H168Q170,146 150,120Z", "#f4e8f4")
+    shape(a, "M44,150H112Q120,128 136,118L150,126Q132,140 128,172H44Z", ROSE, .9)
+    for k in range(4):
+        x = 104 + k * 12
+        stroke(a, f"M{x},{96 + k * 7}L{x + 14},{92 + k * 7}", "#4a2548", 4)
+    box(a, 36, 168, 176, 20, "#4a2548", 8)
+    box(a, 36, 168, 176, 6, "#ffffff", 3, .5)
+    a.dot(64, 124, 8, LILAC)
 
 
 def wedding(a):

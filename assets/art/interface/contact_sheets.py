@@ -1,7 +1,7 @@
 """Review pictures: every sprite of a folder on one sheet, on a light and a dark ground, with its address."""
 import pathlib
 
-from PIL import Image, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
 FONT = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"
 GROUNDS = ((251, 240, 244), (118, 72, 116))
@@ -46,6 +46,8 @@ def write(out, sprites, index):
         _sheet(pathlib.Path(out), f"interface-{name}", members, index, cell, 6 if big > 900 else 8)
     if "map_tile_3" in index:
         map_screen(out, index)
+    if "bg_terrace" in index:
+        dress_up_screen(out, index)
 
 
 class Board:
@@ -71,8 +73,9 @@ class Board:
             full = _nine(full, border, w, h)
         elif (w, h) != full.size:
             full = full.resize((w, h), Image.LANCZOS)
-        if tint:
-            full = Image.merge("RGBA", (*Image.new("RGB", full.size, tint).split(), full.getchannel("A")))
+        if tint:  # multiplied, as the game tints a sprite
+            colour = Image.new("RGBA", full.size, (*tint, 255))
+            full = Image.merge("RGBA", (*ImageChops.multiply(full.convert("RGB"), colour.convert("RGB")).split(), full.getchannel("A")))
         self.picture.alpha_composite(full, (round(x), round(y)))
 
     def centre(self, address, x, y, scale=1, tint=None):
@@ -149,3 +152,53 @@ def map_screen(out, index):
             b.centre(tab, x, 1816, .9, tint=(236, 198, 224))
     b.centre("map_gps_far", 960, 1340)
     b.save("interface-screen-map")
+
+
+def dress_up_screen(out, index):
+    """The dress-up screen's controls over a background, without the model."""
+    b = Board(out, index)
+    b.put("bg_terrace", 0, 0)
+    b.centre("ui_btn_back", 82, 86)
+    b.put("ui_counter", 500, 46, 282, 80)
+    b.centre("icon_cash", 530, 86, .5)
+    b.centre("ui_btn_plus", 744, 86)
+    b.put("ui_counter", 822, 46, 232, 80)
+    b.centre("icon_diamond", 852, 86, .5)
+    b.centre("ui_btn_plus", 1016, 86)
+    for k, action in enumerate(("reset", "random", "camera")):
+        b.centre(f"ui_btn_side_{action}", 80, 690 + k * 122)
+    b.put("ui_side_bar", 940, 210, 140, 1180)
+    categories = ("hair", "dress", "top", "pants", "shoes", "bag", "hat", "necklace")
+    for k, cat in enumerate(categories):
+        y = 220 + k * 146
+        if cat == "dress":
+            b.put("ui_cat_select", 930, y, 150, 140)
+            b.centre(f"cat_{cat}", 1010, y + 70)
+        else:
+            b.put("ui_cat_box", 950, y, 130, 145)
+            b.centre(f"cat_{cat}", 1015, y + 72, .9, tint=(236, 198, 224))
+            if k > 1:
+                b.put("ui_line_h", 980, y - 2, 70, 3)
+    b.centre("ui_worn", 1052, 300)
+    b.put("ui_shadow", 740, 168, 240, 1522)
+    b.put("ui_panel", 756, 176, 208, 1490)
+    looks = (("ui_tile_selected", "ui_check", None), ("ui_tile", None, None), ("ui_tile", None, "icon_cash"),
+             ("ui_tile_locked", "ui_lock", "icon_diamond"), ("ui_tile_locked", "ui_badge_video", None), ("ui_tile", None, None))
+    for k, (tile, mark, price) in enumerate(looks):
+        y = 254 + k * 236
+        b.put(tile, 774, y, 172, 222)
+        if price:
+            b.put("ui_price_badge", 784, y + 172, 152, 44)
+            b.centre(price, 812, y + 194, .3)
+        if mark:
+            b.centre(mark, 918, y + 30)
+    b.put("ui_panel", 36, 1764, 560, 112)
+    for k, colour in enumerate(((15, 122, 98), (176, 30, 66), (44, 63, 148), (236, 208, 164), (232, 150, 176))):
+        if not k:
+            b.centre("ui_swatch_ring", 100, 1820, 1.04)
+        b.centre("ui_swatch", 100 + k * 108, 1820, .86, tint=colour)
+        b.centre("ui_swatch_gloss", 100 + k * 108, 1820, .86)
+    b.centre("ui_lock_small", 556, 1846)
+    b.put("ui_btn_mint", 624, 1742, 428, 150)
+    b.centre("glyph_check", 720, 1816, 1)
+    b.save("interface-screen-dress-up")

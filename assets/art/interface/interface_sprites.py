@@ -131,7 +131,7 @@ def draw_tab(a, w, h, colour, text_room=True):
 
 def draw_cat_box(a, w, h, makeup=False):
     """The idle tab box: a faint well on the plum strip."""
-    box(a, 8, 8, w - 16, h - 16, "#ffffff", 24, .08)
+    box(a, 8, 8, w - 16, h - 16, "#ffffff", 24, .05)
 
 
 def draw_cat_select(a, w, h, makeup=False):
@@ -140,6 +140,25 @@ def draw_cat_select(a, w, h, makeup=False):
         button(a, 0, 0, w, h + 40, ROSE, r=32, shadow=False)
     else:
         button(a, 0, 0, w + 40, h, ROSE, r=32, shadow=False)
+
+
+def draw_swatch(a, size):
+    """A round colour chip in light greys, so a tint shows the colour with its shading kept."""
+    c = size / 2
+    a.dot(c, c + 2, c - 6, "#9a9a9a")
+    a.dot(c, c, c - 7, radial(a, c - c * .35, c - c * .4, c * 1.2, "#ffffff", "#e6e6e6", "#c4c4c4"))
+
+
+def draw_swatch_gloss(a, size):
+    c = size / 2
+    shape(a, f"M{c - c * .62:g},{c - c * .05:g}C{c - c * .6:g},{c - c * .6:g} {c + c * .1:g},{c - c * .72:g} {c + c * .3:g},{c - c * .62:g}"
+             f"C{c - c * .1:g},{c - c * .52:g} {c - c * .44:g},{c - c * .4:g} {c - c * .62:g},{c - c * .05:g}Z", WHITE, .75)
+
+
+def draw_swatch_ring(a, size):
+    c = size / 2
+    shape(a, circle(c, c, c - 1) + hole(c, c, c - 7), ROSE)
+    shape(a, circle(c, c, c - 7) + hole(c, c, c - 12), WHITE)
 
 
 def draw_line(a, w, h):
@@ -563,6 +582,8 @@ SPRITES = [
     sprite("ui_btn_close", (110, 110), _size_draw(draw_round, 110, ROSE, "close", WHITE, .46)),
     sprite("ui_btn_back", (110, 110), _size_draw(draw_round, 110, ROSE, "back", WHITE, .5)),
     sprite("ui_btn_plus", (64, 64), _size_draw(draw_plus, 64)),
+    sprite("ui_btn_like", (150, 150), _size_draw(draw_round, 150, ROSE, "heart", WHITE, .55)),
+    sprite("ui_btn_dislike", (150, 150), _size_draw(draw_round, 150, LILAC, "dislike", WHITE, .55)),
     *(sprite(f"ui_btn_side_{icon}", (104, 104), _size_draw(draw_round_cream, 104, icon)) for icon in ("reset", "random", "camera", "album", "share", "download", "home")),
     sprite("ui_bottom_bar", (240, 200), _size_draw(draw_bottom_bar, 240, 200), border=(60, 0, 60, 60)),
     sprite("ui_bottom_tab_selected", (208, 236), _size_draw(draw_bottom_tab, 208, 236), border=(60, 0, 60, 60)),
@@ -573,6 +594,9 @@ SPRITES = [
     sprite("ui_cat_box_makeup", (155, 130), _size_draw(draw_cat_box, 155, 130, True), extra={"dark": True}),
     sprite("ui_cat_select", (170, 140), _size_draw(draw_cat_select, 170, 140)),
     sprite("ui_cat_select_makeup", (150, 160), _size_draw(draw_cat_select, 150, 160, True)),
+    sprite("ui_swatch", (100, 100), _size_draw(draw_swatch, 100)),
+    sprite("ui_swatch_gloss", (100, 100), _size_draw(draw_swatch_gloss, 100), extra={"dark": True}),
+    sprite("ui_swatch_ring", (100, 100), _size_draw(draw_swatch_ring, 100)),
     sprite("ui_line_h", (120, 4), _size_draw(draw_line, 120, 4), border=(2, 0, 2, 0), extra={"dark": True}),
     sprite("ui_line_v", (4, 120), _size_draw(draw_line, 4, 120), border=(0, 2, 0, 2), extra={"dark": True}),
     sprite("ui_bar_track", (120, 28), _size_draw(draw_track, 120, 28), border=(12, 12, 12, 12)),
@@ -588,6 +612,7 @@ SPRITES = [
     sprite("ui_padlock", (80, 80), _size_draw(draw_padlock, 80)),
     sprite("ui_badge_video", (56, 56), _size_draw(draw_badge, 56, SKY, "video", .5)),
     sprite("ui_badge_activity", (56, 56), _size_draw(draw_badge, 56, GOLD, "gift", .52)),
+    sprite("ui_badge_time", (56, 56), _size_draw(draw_badge, 56, MINT, "clock", .52)),
     sprite("ui_badge_new", (56, 56), _size_draw(draw_badge, 56, ROSE, "star", .5)),
     sprite("ui_price_badge", (150, 48), _size_draw(draw_price_badge, 150, 48), border=(21, 21, 21, 21)),
     *(sprite(f"ui_pill_{name}", (120, 56), _size_draw(draw_pill, 120, 56, colour, 24), border=(24, 24, 24, 24))
@@ -611,7 +636,7 @@ SPRITES = [
     sprite("ui_map_btn_tasks", (128, 128), _size_draw(draw_map_button, 128, MINT, tasks_picture)),
     sprite("ui_map_btn_gifts", (128, 128), _size_draw(draw_map_button, 128, ROSE, gift_picture)),
     sprite("ui_sticker_frame", (120, 120), _size_draw(draw_sticker_frame, 120, 120), border=(30, 30, 30, 30), extra={"dark": True}),
-    sprite("ui_sticker_rotate", (64, 64), _size_draw(draw_round, 64, MINT, "rotate", WHITE, .5)),
+    sprite("ui_sticker_rotate", (64, 64), _size_draw(draw_round, 64, MINT, "resize", WHITE, .46)),
     sprite("ui_sticker_mirror", (64, 64), _size_draw(draw_round, 64, SKY, "mirror", WHITE, .5)),
     sprite("ui_sticker_delete", (64, 64), _size_draw(draw_round, 64, ALERT, "close", WHITE, .42)),
     sprite("ui_photo_frame", (200, 240), _size_draw(draw_photo_frame, 200, 240), border=(30, 76, 30, 30), extra={"dark": True}),
@@ -655,7 +680,7 @@ CATEGORY_GLYPHS = {  # sprite address -> glyph, one per wardrobe category
     "cat_eyes": "eyes", "cat_eyeshadow": "eyeshadow", "cat_eyeliner": "eyeliner", "cat_eyebrow": "eyebrow",
     "cat_eyelash": "eyelash", "cat_lipstick": "lipstick", "cat_sticker": "sticker",
 }
-TAB_GLYPHS = {"tab_shop": "shop", "tab_levels": "levels", "tab_map": "map", "tab_judge": "judge", "tab_tasks": "tasks", "tab_social": "social"}
+TAB_GLYPHS = {"tab_shop": "bag", "tab_levels": "levels", "tab_map": "map", "tab_judge": "judge", "tab_tasks": "tasks", "tab_social": "heart"}
 
 
 def _white_glyph(name, size):

@@ -1,4 +1,4 @@
-"""Drawing helpers shared by the interface, icons, map, scenes and stickers.
+"""Drawing tools shared by the interface, icons, map, scenes and stickers.
 
 Every sprite is a short function that paints into a pen Layer sized to the sprite's full rectangle,
 in pixels with y down. Light comes from the upper left; shadows are soft ink, never black.

@@ -5,7 +5,7 @@ one. CITIES is in level order: level n stands at CITIES[n - 1]'s point, given in
 the map's top-left corner, and its landmark's foot goes there.
 """
 from landmarks import LANDMARKS
-from uikit import Sprite
+from uikit import INK, Sprite
 from world import CITIES, MAP_SIZE, TILE, TILES, draw_tile
 
 ICON = (320, 340)
@@ -15,6 +15,7 @@ FOOT = 24  # pixels from the icon's bottom edge to the landmark's foot
 def _icon(draw):
     def paint(a):
         with a.group(f"translate({ICON[0] / 2:g} {ICON[1] - FOOT:g}) scale(.8)"):
+            a.glow(0, 2, 130, 18, INK, .22)
             draw(a)
     return paint
 

@@ -59,27 +59,56 @@ def skinny_jeans_lower(a):
         skinny_jeans(a)
 
 
-def cut_off(a, draw, hem_y, colour="main", fray=False):
-    """The same trousers cut short, with a turned hem or a frayed edge."""
+def cut_off(a, draw, hem_y, legs, colour="main", fray=False):
+    """The same trousers cut short, with a turned hem or a frayed edge across each leg's span."""
     with a.inside(f"-10,-10! 810,-10! 810,{hem_y}! -10,{hem_y}!"):
         draw(a)
-    edge = f"286,{hem_y - 2} 414,{hem_y - 2}|414,{hem_y - 2} 538,{hem_y - 2}"
     if fray:
-        a.line([[(x, hem_y - 3), (x + 1, hem_y + 5)] for x in range(296, 530, 4) if not 410 < x < 418], colour + "-l4", 1.4, .8)
+        a.line([[(x, hem_y - 3), (x + 1, hem_y + 5)] for left, right in legs for x in range(left + 3, right - 2, 4)], colour + "-l4", 1.4, .8)
     else:
-        a.line(edge, colour + "-d3", 4, .7)
+        a.line("|".join(f"{left + 3},{hem_y - 3} {right - 3},{hem_y - 3}" for left, right in legs), colour + "-d3", 4, .7)
 
 
 @layer("bottom/tailored-shorts", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
 def tailored_shorts(a):
-    cut_off(a, wide_trousers, 930)
+    cut_off(a, wide_trousers, 930, ((293, 414), (410, 526)))
 
 
 @layer("bottom/culottes", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
 def culottes(a):
-    cut_off(a, wide_trousers, 1230)
+    cut_off(a, wide_trousers, 1230, ((283, 402), (398, 500)))
 
 
 @layer("bottom/cut-offs", main="#4a74a4", thread="#e6b46a", metal=GOLD)
 def cut_offs(a):
-    cut_off(a, skinny_jeans, 870, fray=True)
+    cut_off(a, skinny_jeans, 870, ((298, 413), (414, 527)), fray=True)
+
+
+@layer("bottom/flares", main="#4a74a4", thread="#e6b46a", metal=GOLD)
+def flares(a):
+    """Close to the knee, then a wide flare over the shoe."""
+    shape = ("337,608! 323,676 305,738 296,810 299,900 312,1000 318,1090 300,1200 282,1360 258,1560 248,1610! 310,1620 362,1612! 372,1400 384,1200 396,1100 408,1000 414,900 415,828! "
+             "413,900 410,1000 406,1090 401,1200 403,1400 408,1612! 466,1620 522,1610! 508,1560 492,1360 482,1200 486,1100 494,1040 513,950 528,865 533,790 522,718 493,660 468,600!")
+    with a.part("flares", shape, "main", 16, shade=.95):
+        a.brush("346,770 348,920 358,1100|470,750 462,910 440,1100|326,1200 300,1400 280,1580|448,1200 470,1400 492,1580", "main-l3", 40, .6, 12, .45)
+        a.fill(shape, a.pattern(4, 4, lambda: a.line("0,2 4,2", "main-l6", .9, .2), -55))
+        a.folds("326,1300 320,1450 300,1600|366,1300 370,1450 352,1600|438,1300 438,1450 450,1600|478,1300 488,1450 500,1600", "main", 9, .5, .5, .5)
+        a.line("410,632 414,740 415,826|326,690 304,810 308,900 330,1080 300,1300 262,1590|506,700 526,790 506,950 480,1110 490,1300 516,1590", "thread", 1, .85, dash="4 2.5")
+    with a.part("waistband", "337,604! 402,608 467,596! 476,620! 404,632 333,628!", "main", 6):
+        a.line("338,609 402,613 468,601|335,623 404,627 473,615", "thread", 1, .85, dash="4 2.5")
+    stud(a, 410, 619, 5)
+
+
+@layer("bottom/joggers", main="#a8a8b0", trim="#f4f2ee")
+def joggers(a):
+    """Soft knit trousers gathered into ribbed cuffs at the ankle."""
+    shape = ("337,600! 320,676 300,738 292,810 294,900 304,1000 314,1100 306,1250 300,1400 298,1460! 340,1466! 350,1400 366,1250 380,1120 398,1000 410,900 415,828! "
+             "414,900 416,1000 416,1120 420,1250 424,1400 428,1466! 464,1460! 462,1400 470,1250 480,1110 494,1040 514,950 530,865 536,790 524,718 495,660 468,592!")
+    with a.part("joggers", shape, "main", 18, shade=.9):
+        a.fill(shape, a.pattern(6, 5, lambda: a.line("0,0 3,4! 6,0", "main-d2", .7, .4), 0))
+        a.folds("330,1200 350,1230 330,1270|320,1320 344,1350 322,1390|452,1200 430,1230 454,1270|456,1330 432,1360 456,1400", "main", 9, .5, .5, .5)
+        a.line("310,700 302,900 320,1100 310,1300 304,1460|500,700 512,900 480,1100 466,1300 460,1460", "trim", 6, .8)
+    for x0, x1 in ((296, 342), (426, 466)):
+        a.piece("cuff", f"{x0},1450! {x1},1452! {x1 + 1},1486! {x0 - 1},1484!", "main", 5)
+    a.piece("waistband", "334,590! 402,596 470,584! 474,620! 404,630 332,626!", "main", 6)
+    a.line("388,610 380,660|414,610 420,664", "trim", 2.4, .9)

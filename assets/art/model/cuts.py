@@ -3,7 +3,7 @@
 A garment is a bodice and/or a skirt cut from a cloth. Skirts hang from the waistline
 (337,620)-(468,604) and must clear the hips (299 to 530 at y 810).
 """
-from figure import bust
+from figure import bend, bust
 from pen import sample
 from trims import SWEETHEART, flutes
 
@@ -20,10 +20,10 @@ SQUARE = ("318,392! 340,388! 344,446 400,452 456,446 460,392! 482,396! 486,440 4
 BODICES = {"sweetheart": SWEETHEART, "tank": TANK, "halter": HALTER, "square": SQUARE}
 
 # Sleeves fitted to the arms: long ones end at the wrist, puffs stop above the elbow.
-LONG_SLEEVES = ("300,366! 272,382 257,430 248,500 230,580 208,660 194,724 202,756 230,764 256,756 274,716 290,640 306,560 320,460!|"
-                "494,370! 526,382 550,414 578,456 622,514 658,562 658,598 630,638 596,666 574,660 552,638 552,614 580,576! 550,550 512,506 480,466!")
-PUFFS = ("318,372! 290,372 262,392 250,430 252,470 268,496 292,500 310,470!|"
-         "484,374! 514,376 540,398 556,436 552,476 532,498 506,494 490,466!")
+LONG_SLEEVES = bend("300,366! 272,382 257,430 248,500 230,580 208,660 194,724 202,756 230,764 256,756 274,716 290,640 306,560 320,460!|"
+                    "494,370! 526,382 550,414 578,456 622,514 658,562 658,598 630,638 596,666 574,660 552,638 552,614 580,576! 550,550 512,506 480,466!")
+PUFFS = bend("318,372! 290,372 262,392 250,430 252,470 268,496 292,500 310,470!|"
+             "484,374! 514,376 540,398 556,436 552,476 532,498 506,494 490,466!")
 
 
 def hem_of(top_y, hem_y, spread, u):
@@ -123,7 +123,7 @@ def sleeves(a, shape, cloth, colour="main"):
     for piece in shape.split("|"):
         with a.part("sleeve", piece, colour, 12):
             surface(a, piece, cloth, colour)
-            a.folds("288,620 262,636 226,630|262,700 254,734 240,760|580,576 610,576 646,586|596,620 580,636 566,648", colour, 10, .45, .4, .4)
+            a.folds(bend("288,620 262,636 226,630|262,700 254,734 240,760|580,576 610,576 646,586|596,620 580,636 566,648"), colour, 10, .45, .4, .4)
 
 
 def skirt(a, cut, hem_y, spread, cloth, colour="main", count=10, dip=12):

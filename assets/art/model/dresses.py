@@ -1,6 +1,6 @@
 """Dresses."""
 import math
-from figure import BODY, bust
+from figure import BODY, bend, bust
 from pen import layer, sample, sparkle
 from trims import GOLD, SWEETHEART, cord, flutes, gem, stud
 
@@ -33,7 +33,7 @@ def satin_gown(a):
             a.brush("446,466 420,482 396,504|452,490 424,510 390,532|420,540 390,556 362,572", "main-l7", 3, .8, .8)
     for name, shape, folds in (
             ("left-swag", "261,432! 286,442 316,446 352,442! 326,462 304,486 282,492 255,478! 256,452", "262,446 292,458 336,448|258,464 288,476 322,458"),
-            ("right-swag", "556,438! 528,452 490,454 446,446! 474,466 506,490 544,492 580,476! 570,454", "564,450 520,466 464,453|574,466 526,481 480,463")):
+            ("right-swag", bend("556,438! 528,452 490,454 446,446! 474,466 506,490 544,492 580,476! 570,454"), bend("564,450 520,466 464,453|574,466 526,481 480,463"))):
         with a.part(name, shape, "main", 8):
             a.folds(folds, "main", 9, .5, .9, 1)
     belt = "337,608 400,612 467,600"

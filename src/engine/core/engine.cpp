@@ -85,7 +85,15 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return current != nullptr; }
 
+void Engine::FinishFrame() {
+  bool was_ticking = ticking_;
+  ticking_ = true;
+  routines_->StepEndOfFrame();
+  ticking_ = was_ticking;
+}
+
 void Engine::Tick() {
+  FinishFrame();
   ticking_ = true;
   int fixed_steps = clock_->BeginFrame(time_source_->RealSeconds());
   input_->Process();
@@ -100,7 +108,7 @@ void Engine::Tick() {
   tweens_->Step(clock_->delta(), clock_->unscaled_delta());
   ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::LateUpdate(c); });
   FlushDestroyed();
-  scenes_->LoadPending();
+  scenes_->LoadPending(clock_->frame());
   ticking_ = false;
 }
 

@@ -41,6 +41,9 @@ class Engine {
   // then the destruction and scene loading asked for during the frame. Drawing is separate: it
   // reads the scene after Tick.
   void Tick();
+  // Resumes the routines that wait for the end of the frame; the loop calls it once the frame
+  // has been drawn (Tick does it first, for a frame that was not).
+  void FinishFrame();
   bool ticking() const { return ticking_; }
 
   FrameClock& clock() { return *clock_; }

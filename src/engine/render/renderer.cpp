@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
@@ -28,18 +29,16 @@ void main() {
 
 // Colours arrive premultiplied. Recolouring works on the straight colour and premultiplies again,
 // so soft edges keep their shade. The shine is a bright diagonal band that crosses the screen
-// once a period and lights only opaque pixels.
-constexpr const char* kFragmentShader = R"(#version 300 es
+// once a period and lights only opaque pixels. Each effect is compiled in only where it is used:
+// on the software renderer a plain sprite costs a quarter of one with every effect switched off
+// at run time.
+constexpr const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform vec3 u_hsv;
-uniform bool u_recolour;
-uniform bool u_grey;
-uniform bool u_shine;
 uniform vec3 u_shine_params;  // width, speed, strength
 uniform float u_time;
 uniform vec4 u_viewport;
-uniform float u_alpha_clip;
 in vec2 v_uv;
 in vec4 v_colour;
 out vec4 o_colour;
@@ -60,40 +59,52 @@ vec3 ToRgb(vec3 c) {
 
 void main() {
   vec4 c = texture(u_texture, v_uv) * v_colour;
-  if (c.a <= u_alpha_clip) discard;
-  if (u_recolour || u_grey) {
-    vec3 straight = c.rgb / max(c.a, 1.0e-5);
-    if (u_recolour) {
-      vec3 hsv = ToHsv(straight);
-      hsv.x = fract(hsv.x + u_hsv.x);
-      hsv.y = clamp(hsv.y * u_hsv.y, 0.0, 1.0);
-      hsv.z = clamp(hsv.z * u_hsv.z, 0.0, 1.0);
-      straight = ToRgb(hsv);
-    }
-    if (u_grey) straight = vec3(dot(straight, vec3(0.299, 0.587, 0.114)));
-    c.rgb = straight * c.a;
-  }
-  if (u_shine) {
-    vec2 p = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw;
-    float along = (p.x + p.y) * 0.5;
-    float width = u_shine_params.x;
-    float centre = fract(u_time * u_shine_params.y) * (1.0 + 4.0 * width) - 2.0 * width;
-    float band = 1.0 - smoothstep(0.0, width, abs(along - centre));
-    c.rgb += vec3(band * u_shine_params.z * c.a);
-  }
+#ifdef MASK
+  if (c.a <= 0.02) discard;
+#endif
+#if defined(RECOLOUR) || defined(GREY)
+  vec3 straight = c.rgb / max(c.a, 1.0e-5);
+#ifdef RECOLOUR
+  vec3 hsv = ToHsv(straight);
+  hsv.x = fract(hsv.x + u_hsv.x);
+  hsv.y = clamp(hsv.y * u_hsv.y, 0.0, 1.0);
+  hsv.z = clamp(hsv.z * u_hsv.z, 0.0, 1.0);
+  straight = ToRgb(hsv);
+#endif
+#ifdef GREY
+  straight = vec3(dot(straight, vec3(0.299, 0.587, 0.114)));
+#endif
+  c.rgb = straight * c.a;
+#endif
+#ifdef SHINE
+  vec2 p = (gl_FragCoord.xy - u_viewport.xy) / u_viewport.zw;
+  float along = (p.x + p.y) * 0.5;
+  float width = u_shine_params.x;
+  float centre = fract(u_time * u_shine_params.y) * (1.0 + 4.0 * width) - 2.0 * width;
+  float band = 1.0 - smoothstep(0.0, width, abs(along - centre));
+  c.rgb += vec3(band * u_shine_params.z * c.a);
+#endif
   o_colour = c;
 }
 )";
 
-constexpr float kMaskAlphaClip = 0.02f;
+enum Feature : unsigned {
+  kMaskFeature = 1,
+  kRecolourFeature = 2,
+  kGreyFeature = 4,
+  kShineFeature = 8,
+  kFeatureCombinations = 16,
+};
+
 // The gloss: band width (a fraction of the screen's diagonal), sweeps a second, brightness.
 constexpr float kShineWidth = 0.12f;
 constexpr float kShineSpeed = 1.0f;
 constexpr float kShineStrength = 0.6f;
 
-GLuint Compile(GLenum kind, const char* source) {
+GLuint Compile(GLenum kind, const std::string& source) {
   const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
@@ -106,9 +117,14 @@ GLuint Compile(GLenum kind, const char* source) {
   return shader;
 }
 
-GLuint Link() {
+GLuint Link(unsigned features) {
+  std::string header = "#version 300 es\n";
+  if (features & kMaskFeature) header += "#define MASK\n";
+  if (features & kRecolourFeature) header += "#define RECOLOUR\n";
+  if (features & kGreyFeature) header += "#define GREY\n";
+  if (features & kShineFeature) header += "#define SHINE\n";
   const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
+  const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + kFragmentShader);
   const GLuint program = glCreateProgram();
   glAttachShader(program, vertex);
   glAttachShader(program, fragment);
@@ -127,8 +143,9 @@ GLuint Link() {
   return program;
 }
 
-struct Uniforms {
-  GLint projection, texture, hsv, recolour, grey, shine, shine_params, time, viewport, alpha_clip;
+struct Program {
+  GLuint name = 0;
+  GLint projection, texture, hsv, shine_params, time, viewport;
 };
 
 struct GlTexture {
@@ -136,8 +153,16 @@ struct GlTexture {
   std::uint32_t version = 0;
 };
 
-bool NeedsRecolour(const MaterialState& m) {
-  return m.hue != 0 || m.saturation != 1 || m.value != 1;
+unsigned FeaturesOf(const DrawState& state) {
+  const MaterialState& m = state.material;
+  unsigned features = 0;
+  if (state.stencil.op == StencilOp::kWriteMask || state.stencil.op == StencilOp::kEraseMask) {
+    return kMaskFeature;  // masks write no colour
+  }
+  if (m.hue != 0 || m.saturation != 1 || m.value != 1) features |= kRecolourFeature;
+  if (m.shader == ShaderKind::kGrey) features |= kGreyFeature;
+  if (m.shine) features |= kShineFeature;
+  return features;
 }
 
 }  // namespace
@@ -152,8 +177,11 @@ Viewport LetterboxViewport(int framebuffer_width, int framebuffer_height) {
 
 struct Renderer::Impl {
   TextureStore& store;
-  GLuint program = 0;
-  Uniforms uniforms{};
+  std::array<Program, kFeatureCombinations> programs{};
+  const Program* current = nullptr;
+  const DrawList* drawing = nullptr;
+  Viewport drawing_viewport;
+  const glm::mat4* projection = nullptr;
   GLuint vao = 0;
   GLuint vertex_buffer = 0;
   GLuint index_buffer = 0;
@@ -163,11 +191,7 @@ struct Renderer::Impl {
   int draw_calls = 0;
 
   explicit Impl(TextureStore& s) : store(s) {
-    program = Link();
-    const auto at = [&](const char* name) { return glGetUniformLocation(program, name); };
-    uniforms = {at("u_projection"), at("u_texture"),   at("u_hsv"),          at("u_recolour"),
-                at("u_grey"),       at("u_shine"),     at("u_shine_params"), at("u_time"),
-                at("u_viewport"),   at("u_alpha_clip")};
+    Use(0);  // fails here, at start, when the context cannot build shaders
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vertex_buffer);
     glGenBuffers(1, &index_buffer);
@@ -195,7 +219,39 @@ struct Renderer::Impl {
     glDeleteBuffers(1, &vertex_buffer);
     glDeleteBuffers(1, &index_buffer);
     glDeleteVertexArrays(1, &vao);
-    glDeleteProgram(program);
+    for (const Program& p : programs) {
+      if (p.name != 0) glDeleteProgram(p.name);
+    }
+  }
+
+  // Binds the program of a feature set, building it on first use.
+  const Program& Use(unsigned features) {
+    Program& p = programs[features];
+    if (p.name == 0) {
+      p.name = Link(features);
+      const auto at = [&](const char* uniform) { return glGetUniformLocation(p.name, uniform); };
+      p.projection = at("u_projection");
+      p.texture = at("u_texture");
+      p.hsv = at("u_hsv");
+      p.shine_params = at("u_shine_params");
+      p.time = at("u_time");
+      p.viewport = at("u_viewport");
+    }
+    glUseProgram(p.name);
+    return p;
+  }
+
+  // Binds the program a command needs and gives it this pass's values.
+  void Prepare(const DrawState& state) {
+    const Program& p = Use(FeaturesOf(state));
+    glUniformMatrix4fv(p.projection, 1, GL_FALSE, glm::value_ptr(*projection));
+    glUniform1i(p.texture, 0);
+    glUniform3f(p.hsv, state.material.hue, state.material.saturation, state.material.value);
+    glUniform3f(p.shine_params, kShineWidth, kShineSpeed, kShineStrength);
+    glUniform1f(p.time, drawing->time_seconds);
+    glUniform4f(p.viewport, static_cast<float>(drawing_viewport.x),
+                static_cast<float>(drawing_viewport.y), static_cast<float>(drawing_viewport.width),
+                static_cast<float>(drawing_viewport.height));
   }
 
   static GLuint Upload(int width, int height, const std::uint8_t* rgba, TextureOptions options,
@@ -249,7 +305,6 @@ struct Renderer::Impl {
     const bool writes_mask =
         stencil.op == StencilOp::kWriteMask || stencil.op == StencilOp::kEraseMask;
     glColorMask(!writes_mask, !writes_mask, !writes_mask, !writes_mask);
-    glUniform1f(uniforms.alpha_clip, writes_mask ? kMaskAlphaClip : 0.0f);
     switch (stencil.op) {
       case StencilOp::kNone:
         glDisable(GL_STENCIL_TEST);
@@ -272,13 +327,6 @@ struct Renderer::Impl {
     }
   }
 
-  void ApplyMaterial(const MaterialState& m) {
-    glUniform3f(uniforms.hsv, m.hue, m.saturation, m.value);
-    glUniform1i(uniforms.recolour, NeedsRecolour(m) ? 1 : 0);
-    glUniform1i(uniforms.grey, m.shader == ShaderKind::kGrey ? 1 : 0);
-    glUniform1i(uniforms.shine, m.shine ? 1 : 0);
-  }
-
   void Draw(const DrawList& list, const Viewport& viewport, int fb_width, int fb_height,
             glm::vec4 bars) {
     CollectReleased();
@@ -297,12 +345,8 @@ struct Renderer::Impl {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
 
-    glUseProgram(program);
-    glUniform1i(uniforms.texture, 0);
-    glUniform1f(uniforms.time, list.time_seconds);
-    glUniform4f(uniforms.viewport, static_cast<float>(viewport.x), static_cast<float>(viewport.y),
-                static_cast<float>(viewport.width), static_cast<float>(viewport.height));
-    glUniform3f(uniforms.shine_params, kShineWidth, kShineSpeed, kShineStrength);
+    drawing = &list;
+    drawing_viewport = viewport;
     glActiveTexture(GL_TEXTURE0);
 
     glBindVertexArray(vao);
@@ -331,14 +375,14 @@ struct Renderer::Impl {
       clear |= GL_COLOR_BUFFER_BIT;
     }
     glClear(clear);
-    glUniformMatrix4fv(uniforms.projection, 1, GL_FALSE, glm::value_ptr(pass.projection));
+    projection = &pass.projection;
     const auto commands = list.commands().subspan(pass.first_command, pass.command_count);
     for (const DrawCommand& command : commands) {
       if (command.index_count == 0) continue;
       glBindTexture(GL_TEXTURE_2D, Resolve(command.state.texture));
       ApplyBlend(command.state.blend);
       ApplyStencil(command.state.stencil);
-      ApplyMaterial(command.state.material);
+      Prepare(command.state);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.index_count), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(command.first_index * sizeof(std::uint32_t)));
       ++draw_calls;

@@ -27,11 +27,31 @@ void SceneManager::Load(std::string name) {
   }
 }
 
-void SceneManager::LoadPending() {
-  if (!pending_) return;
-  std::string name = std::move(*pending_);
-  pending_.reset();
-  LoadNow(name);
+std::shared_ptr<const SceneLoad> SceneManager::LoadAsync(std::string name, std::uint64_t frame) {
+  auto load = std::make_shared<SceneLoad>();
+  load->name = std::move(name);
+  async_.push_back({load, frame});
+  return load;
+}
+
+void SceneManager::LoadPending(std::uint64_t frame) {
+  if (pending_) {
+    std::string name = std::move(*pending_);
+    pending_.reset();
+    LoadNow(name);
+  }
+  std::vector<AsyncLoad> waiting;
+  waiting.swap(async_);
+  for (AsyncLoad& each : waiting) {
+    if (frame <= each.asked_frame) {
+      each.load->progress = 0.5f;
+      async_.push_back(std::move(each));
+      continue;
+    }
+    LoadNow(each.load->name);
+    each.load->progress = 1;
+    each.load->done = true;
+  }
 }
 
 void SceneManager::LoadNow(const std::string& name) {

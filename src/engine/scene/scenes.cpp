@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 
 #include "engine/core/engine.h"
+#include "engine/time/time.h"
 
 namespace hemline::engine {
 
@@ -10,6 +11,11 @@ void Scenes::Register(std::string name, SceneBuilder builder) {
   Manager().Register(std::move(name), std::move(builder));
 }
 void Scenes::Load(std::string name) { Manager().Load(std::move(name)); }
+std::shared_ptr<const SceneLoad> Scenes::LoadAsync(std::string name) {
+  // Asked between frames, the coming frame counts as the one it was asked in.
+  std::uint64_t frame = Time::FrameCount() + (Engine::Current().ticking() ? 0 : 1);
+  return Manager().LoadAsync(std::move(name), frame);
+}
 Scene& Scenes::Active() { return Manager().active(); }
 const std::string& Scenes::ActiveName() { return Manager().active().name(); }
 void Scenes::KeepAcrossScenes(GameObject& object) { Manager().Keep(object); }

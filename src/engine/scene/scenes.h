@@ -2,6 +2,7 @@
 // Scenes as screens use them: loading by name, keeping objects across loads, and finding objects
 // and components in every loaded scene.
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ class Scenes {
   // Destroys the active scene's objects (except those kept across scenes) and builds the named
   // scene, at the end of the frame.
   static void Load(std::string name);
+  // The same over the next frames, with progress to show.
+  static std::shared_ptr<const SceneLoad> LoadAsync(std::string name);
   static Scene& Active();
   static const std::string& ActiveName();
   // Keeps the object's whole tree (from its root) when scenes change.
@@ -30,6 +33,10 @@ class Scenes {
   static T* FindComponent(bool include_inactive = false);
   template <class T>
   static std::vector<T*> FindComponents(bool include_inactive = false);
+  // Every enabled T on an active object, in tree order: the walk that drawing and hit testing
+  // start from.
+  template <class T>
+  static std::vector<T*> EnabledComponents();
 
  private:
   static SceneManager& Manager();
@@ -58,6 +65,19 @@ std::vector<T*> Scenes::FindComponents(bool include_inactive) {
   std::vector<T*> found;
   ForEachObject(include_inactive, [&](GameObject& object) {
     for (T* match : object.GetComponents<T>()) found.push_back(match);
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> Scenes::EnabledComponents() {
+  std::vector<T*> found;
+  ForEachObject(false, [&](GameObject& object) {
+    for (T* match : object.GetComponents<T>()) {
+      if (auto* component = dynamic_cast<Component*>(match); component && component->enabled()) {
+        found.push_back(match);
+      }
+    }
   });
   return found;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Where an object is: position, rotation (Euler angles in degrees, applied z, then x, then y... in
-// practice screens turn about z) and scale, relative to its parent. Every object has exactly one,
-// made with the object and never removed.
+// Where an object is: position, rotation (Euler angles in degrees; screens turn about z) and
+// scale, relative to its parent. Every object has exactly one, made with the object and never
+// removed. World values go through every ancestor.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>

@@ -24,6 +24,14 @@ const std::vector<std::string> kFallbackChain = {"Quicksand-Bold",          "Com
                                                  "NotoSansDevanagari-Bold", "NotoSansCJK-Bold",
                                                  "WenQuanYiMicroHei",       "NotoSans-Regular"};
 
+// Han characters are drawn in the forms each region reads: simplified, traditional, Japanese and
+// Korean.
+constexpr const char* kRegions[] = {"SC", "TC", "JP", "KR"};
+
+bool IsCollection(const std::string& path) {
+  return path.size() > 4 && path.compare(path.size() - 4, 4, ".ttc") == 0;
+}
+
 }  // namespace
 
 void FontLibrary::Face::UseSize(int size) {
@@ -53,7 +61,12 @@ FontLibrary::~FontLibrary() = default;
 std::shared_ptr<FontLibrary> FontLibrary::FromBuild() {
   auto library = std::make_shared<FontLibrary>();
   for (const BuildFont& font : kBuildFonts) {
-    if (font.address != nullptr) library->Add(font.address, font.path);
+    if (font.address == nullptr) continue;
+    if (IsCollection(font.path)) {
+      library->AddCollection(font.address, font.path);
+    } else {
+      library->Add(font.address, font.path);
+    }
   }
   library->SetFallbacks(kFallbackChain);
   return library;
@@ -62,10 +75,18 @@ std::shared_ptr<FontLibrary> FontLibrary::FromBuild() {
 std::shared_ptr<FontLibrary> FontLibrary::FromIndex(const render::AssetIndex& index) {
   auto library = std::make_shared<FontLibrary>();
   for (const auto& [address, entry] : index.fonts()) {
-    library->Add(address, index.PathOf(entry.file).string());
+    const std::string path = index.PathOf(entry.file).string();
+    if (IsCollection(path)) {
+      library->AddCollection(address, path);
+    } else {
+      library->Add(address, path);
+    }
   }
   for (const BuildFont& font : kBuildFonts) {
-    if (font.address != nullptr && !library->Has(font.address)) {
+    if (font.address == nullptr || library->Has(font.address)) continue;
+    if (IsCollection(font.path)) {
+      library->AddCollection(font.address, font.path);
+    } else {
       library->Add(font.address, font.path);
     }
   }
@@ -73,9 +94,9 @@ std::shared_ptr<FontLibrary> FontLibrary::FromIndex(const render::AssetIndex& in
   return library;
 }
 
-bool FontLibrary::Add(std::string address, const std::string& path) {
+bool FontLibrary::Add(std::string address, const std::string& path, int face_index) {
   FT_Face face = nullptr;
-  if (FT_New_Face(state_->library, path.c_str(), 0, &face) != 0) return false;
+  if (FT_New_Face(state_->library, path.c_str(), face_index, &face) != 0) return false;
   auto entry = std::make_unique<Face>();
   entry->address = address;
   entry->face = face;
@@ -84,6 +105,44 @@ bool FontLibrary::Add(std::string address, const std::string& path) {
   entry->font = hb_ft_font_create_referenced(face);
   state_->faces[std::move(address)] = std::move(entry);
   return true;
+}
+
+void FontLibrary::AddCollection(const std::string& address, const std::string& path) {
+  if (!Add(address, path, 0)) return;
+  const FT_Long faces = Find(address)->face->num_faces;
+  for (FT_Long i = 0; i < faces; ++i) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(state_->library, path.c_str(), i, &face) != 0) continue;
+    const std::string family = face->family_name != nullptr ? face->family_name : "";
+    FT_Done_Face(face);
+    if (family.find("Mono") != std::string::npos) continue;
+    for (const char* region : kRegions) {
+      const std::string suffix = std::string(" ") + region;
+      const bool named = family.size() > suffix.size() &&
+                         family.compare(family.size() - suffix.size(), suffix.size(), suffix) == 0;
+      const std::string regional = address + "-" + region;
+      if (named && !Has(regional)) Add(regional, path, static_cast<int>(i));
+    }
+  }
+}
+
+std::string FontLibrary::RegionalFace(std::string_view address, std::string_view language) const {
+  const auto starts = [&](std::string_view prefix) { return language.rfind(prefix, 0) == 0; };
+  const char* region = nullptr;
+  if (starts("zh-Hant") || starts("zh-TW") || starts("zh-HK") || starts("zh_TW") ||
+      starts("zh_HK")) {
+    region = "TC";
+  } else if (starts("zh")) {
+    region = "SC";
+  } else if (starts("ja")) {
+    region = "JP";
+  } else if (starts("ko")) {
+    region = "KR";
+  }
+  std::string regional(address);
+  if (region == nullptr) return regional;
+  regional += std::string("-") + region;
+  return Has(regional) ? regional : std::string(address);
 }
 
 void FontLibrary::SetFallbacks(std::vector<std::string> addresses) {

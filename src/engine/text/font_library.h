@@ -25,8 +25,15 @@ class FontLibrary {
   // The fonts of the built assets, with the build's fonts filling in any address they lack.
   static std::shared_ptr<FontLibrary> FromIndex(const render::AssetIndex& index);
 
-  // Registers a font file under an address; false when the file is no font.
-  bool Add(std::string address, const std::string& path);
+  // Registers a font file under an address; false when the file is no font. A collection file
+  // (.ttc) holds several faces; `face` picks one.
+  bool Add(std::string address, const std::string& path, int face = 0);
+  // Registers every face of a collection under `address` + "-" + its regional suffix ("SC",
+  // "TC", "JP", "KR"), read from the faces' names, and face 0 under `address` itself.
+  void AddCollection(const std::string& address, const std::string& path);
+  // The address to use for `address` in a language, when a regional face of it is registered:
+  // "NotoSansCJK-Bold" in "zh-Hans" is "NotoSansCJK-Bold-SC".
+  std::string RegionalFace(std::string_view address, std::string_view language) const;
   // Fonts tried, in order, for characters the asked-for font lacks.
   void SetFallbacks(std::vector<std::string> addresses);
 

@@ -54,10 +54,11 @@ struct TextEngine::Impl {
   Impl(std::shared_ptr<FontLibrary> f, render::TextureStore& textures)
       : fonts(std::move(f)), atlas(textures) {}
 
-  std::vector<FontLibrary::Face*> Chain(std::string_view font) const {
+  std::vector<FontLibrary::Face*> Chain(std::string_view font,
+                                        std::string_view language = {}) const {
     std::vector<FontLibrary::Face*> chain;
     const auto add = [&](std::string_view address) {
-      FontLibrary::Face* face = fonts->Find(address);
+      FontLibrary::Face* face = fonts->Find(fonts->RegionalFace(address, language));
       if (face != nullptr && std::find(chain.begin(), chain.end(), face) == chain.end()) {
         chain.push_back(face);
       }
@@ -179,7 +180,7 @@ struct TextEngine::Impl {
                       bool produce_quads) {
     TextLayout layout;
     layout.size = static_cast<float>(size);
-    const auto chain = Chain(style.font);
+    const auto chain = Chain(style.font, style.language);
     if (chain.empty()) {
       layout.fits = text.empty();
       return layout;

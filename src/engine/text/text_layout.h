@@ -45,7 +45,8 @@ struct TextStyle {
   Overflow overflow = Overflow::kOverflow;
   glm::vec4 colour{1, 1, 1, 1};  // straight alpha
   std::optional<Outline> outline;
-  // Language tag ("ja", "zh-Hans", "ko", ...) for line-breaking rules; empty for the general rules.
+  // Language tag ("ja", "zh-Hans", "zh-Hant", "ko", ...): line-breaking rules, and the regional
+  // forms of Han characters. Empty for the general rules and Japanese forms.
   std::string language;
 };
 

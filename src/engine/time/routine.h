@@ -6,6 +6,7 @@
 //     co_await Seconds(0.5);          // game seconds (follow the time scale)
 //     co_await RealSeconds(1);        // real seconds
 //     co_await NextFrame();
+//     co_await EndOfFrame();          // after this frame has been drawn (for screenshots)
 //     co_await WaitUntil([this] { return loaded; });
 //     co_await Flash();               // another routine, to its end
 //   }
@@ -25,7 +26,7 @@ using RoutineId = std::uint64_t;
 
 // What a suspended routine waits for.
 struct RoutineWait {
-  enum class Kind { kFrame, kScaledTime, kRealTime, kCondition, kRoutine };
+  enum class Kind { kFrame, kScaledTime, kRealTime, kCondition, kRoutine, kEndOfFrame };
   Kind kind = Kind::kFrame;
   std::uint64_t suspended_frame = 0;
   double until = 0;
@@ -90,6 +91,13 @@ struct RealSeconds {
 
 // Waits for the next frame.
 struct NextFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Routine::Handle routine) const;
+  void await_resume() const noexcept {}
+};
+
+// Waits until this frame has been drawn.
+struct EndOfFrame {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle routine) const;
   void await_resume() const noexcept {}

@@ -63,6 +63,12 @@ void NextFrame::await_suspend(Routine::Handle routine) const {
   SetWait(routine, RoutineWait::Kind::kFrame, 0);
 }
 
+void EndOfFrame::await_suspend(Routine::Handle routine) const {
+  SetWait(routine, RoutineWait::Kind::kEndOfFrame, 0);
+  // Between frames, the frame to wait for is the coming one.
+  if (!Engine::Current().ticking()) ++routine.promise().wait.suspended_frame;
+}
+
 void WaitUntil::await_suspend(Routine::Handle routine) {
   SetWait(routine, RoutineWait::Kind::kCondition, 0);
   routine.promise().wait.condition = std::move(condition);
@@ -123,8 +129,13 @@ std::size_t RoutineScheduler::count() const {
 }
 
 bool RoutineScheduler::Ready(const RoutineWait& wait) const {
+  if (wait.kind == RoutineWait::Kind::kEndOfFrame) {
+    return Time::FrameCount() >= wait.suspended_frame;
+  }
   if (Time::FrameCount() <= wait.suspended_frame) return false;
   switch (wait.kind) {
+    case RoutineWait::Kind::kEndOfFrame:
+      return true;
     case RoutineWait::Kind::kFrame:
       return true;
     case RoutineWait::Kind::kScaledTime:
@@ -139,7 +150,11 @@ bool RoutineScheduler::Ready(const RoutineWait& wait) const {
   return true;
 }
 
-void RoutineScheduler::Step() {
+void RoutineScheduler::Step() { StepWhere(false); }
+
+void RoutineScheduler::StepEndOfFrame() { StepWhere(true); }
+
+void RoutineScheduler::StepWhere(bool end_of_frame) {
   const std::size_t count = entries_.size();
   for (std::size_t i = 0; i < count; ++i) {
     if (entries_[i].ended) continue;
@@ -148,7 +163,8 @@ void RoutineScheduler::Step() {
       continue;
     }
     Routine::Handle handle = entries_[i].handle;
-    if (!Ready(handle.promise().wait)) continue;
+    const RoutineWait& wait = handle.promise().wait;
+    if ((wait.kind == RoutineWait::Kind::kEndOfFrame) != end_of_frame || !Ready(wait)) continue;
     // Resuming may start routines, which can move the entries.
     if (Resume(handle)) End(entries_[i]);
   }

@@ -24,6 +24,8 @@ class RoutineScheduler {
 
   // Resumes every routine whose wait is over (once the frame clock has moved on).
   void Step();
+  // Resumes the routines waiting for the end of the frame.
+  void StepEndOfFrame();
 
  private:
   struct Entry {
@@ -34,13 +36,15 @@ class RoutineScheduler {
   };
 
   bool Ready(const RoutineWait& wait) const;
+  void StepWhere(bool end_of_frame);
   // Runs one step; true when the routine is over.
   bool Resume(Routine::Handle handle);
   void End(Entry& entry);
   void Sweep();
 
   std::vector<Entry> entries_;
-  RoutineId next_id_ = 1;
+  // Shared by every launch, so an id kept from an earlier one never names a new routine.
+  static inline RoutineId next_id_ = 1;
   int resuming_ = 0;  // frames may not be freed while any routine is mid-step
 };
 

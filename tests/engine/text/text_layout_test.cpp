@@ -55,6 +55,32 @@ TEST_F(TextLayoutTest, EveryLanguageFindsItsGlyphs) {
   EXPECT_FALSE(engine.CanDraw("\U000F0000"));  // a private-use character no font has
 }
 
+TEST_F(TextLayoutTest, HanCharactersTakeTheFormsOfTheTextsRegion) {
+  // 直 is written differently in simplified Chinese and in Japanese: compare the glyph's pixels.
+  const auto pixels_of = [&](const char* language) {
+    TextStyle style;
+    style.language = language;
+    const TextLayout layout = engine.Layout("直", style, {200, 100});
+    std::vector<std::uint8_t> coverage;
+    if (layout.quads.size() != 1) return coverage;
+    const GlyphQuad& q = layout.quads[0];
+    const render::Image& page = textures.Find(q.texture)->pixels;
+    for (int y = static_cast<int>(q.uv_max.y * page.height);
+         y < static_cast<int>(q.uv_min.y * page.height); ++y) {
+      for (int x = static_cast<int>(q.uv_min.x * page.width);
+           x < static_cast<int>(q.uv_max.x * page.width); ++x) {
+        coverage.push_back(page.Pixel(x, y)[3]);
+      }
+    }
+    return coverage;
+  };
+  const auto simplified = pixels_of("zh-Hans");
+  ASSERT_FALSE(simplified.empty());
+  EXPECT_NE(simplified, pixels_of("ja"));
+  EXPECT_EQ(simplified, pixels_of("zh-Hans-CN"));
+  EXPECT_EQ(pixels_of("ja"), pixels_of(""));
+}
+
 TEST_F(TextLayoutTest, HindiIsShapedNotLaidOutLetterByLetter) {
   // The vowel sign i is written before the consonant it follows, so shaping makes the two one
   // cluster that starts at the consonant.

@@ -44,6 +44,7 @@ class Garment:
     tuck: bool = False
     alpha: list = field(default_factory=list)
     prebuilt: bool = False
+    tile: str = ""          # a drawing of its own for the shop tile (a shoe's side view)
     number: int = 0
 
     @property
@@ -103,7 +104,7 @@ def garment(entry, source, slots):
         raise ValueError(f"more than {MAX_COLOURWAYS} colourways")
     return Garment(entry["key"], category, sell, int(entry.get("price", 0)), list(entry.get("themes", [])), layers,
                    colourways, source, entry.get("mask", ""), bool(entry.get("tuck", False)),
-                   [float(v) for v in entry.get("alpha", [])], "sprites" in entry)
+                   [float(v) for v in entry.get("alpha", [])], "sprites" in entry, entry.get("tile", ""))
 
 
 class Ledger:

@@ -97,6 +97,13 @@ def _trim(raw, trimmed):
 
 def _build_one(i):
     sprite = _sprites[i]
+    try:
+        return _build(sprite)
+    except Exception as error:
+        raise RuntimeError(f"interface: sprite {sprite.address}: {error}") from error
+
+
+def _build(sprite):
     svg = sprite.svg()
     key = hashlib.sha1((VERSION + svg).encode()).hexdigest()
     cache = _ctx.cache / "interface"
@@ -148,7 +155,10 @@ def build(ctx):
     if not target.exists() or target.read_text() != text:
         target.write_text(text)
     fresh = sum(1 for r in results.values() if r[2])
-    if fresh or not (ctx.out / "sheets").exists():
-        import contact_sheets
+    import contact_sheets
+    stamp = hashlib.sha1((text + pathlib.Path(contact_sheets.__file__).read_text()).encode()).hexdigest()
+    mark = ctx.out / "sheets" / ".interface-stamp"
+    if fresh or not mark.exists() or mark.read_text() != stamp:
         contact_sheets.write(ctx.out, _sprites, index["sprites"])
+        mark.write_text(stamp)
     print(f"assets: interface drew {fresh} of {len(_sprites)} sprites", flush=True)

@@ -29,16 +29,16 @@ def _load(sound_dir):
         sounds = tomllib.loads(manifest.read_text(encoding="utf-8"))["sound"]
     except (OSError, tomllib.TOMLDecodeError, KeyError) as error:
         raise SystemExit(f"sound: cannot read {manifest}: {error}")
-    seen, problems = {}, []
+    owners, problems = {"address": {}, "file": {}}, []
     for recipe in sounds:
         address, file = recipe.get("address"), recipe.get("file", "")
         where = f"{MANIFEST} [{address or 'a sound with no address'}]"
         if not address or not FILE_NAME.match(file) or not recipe.get("layers") or "level" not in recipe:
             problems.append(f"{where}: needs an address, a file name in [a-z0-9_], a level and layers")
-        for other in (address, file):
-            if other in seen:
-                problems.append(f"{where}: {other!r} is already used by {seen[other]}")
-            seen[other] = address
+        for kind, value in (("address", address), ("file", file)):
+            if value in owners[kind]:
+                problems.append(f"{where}: the {kind} {value!r} is already used by {owners[kind][value]}")
+            owners[kind][value] = address
         for layer in recipe.get("layers", []):
             if "score" in layer and not (sound_dir / layer["score"]).is_file():
                 problems.append(f"{where}: the score {layer['score']} does not exist")

@@ -11,6 +11,10 @@ from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 
+# Pictures drawn only to make a tile icon carry this prefix and are not sprites themselves.
+TILE = "tile:"
+
+
 def build(ctx):
     art = ctx.tools.parent / "art"
     drawings = ctx.source / "art" / "model"
@@ -77,6 +81,8 @@ def jobs(garments, template, tables, cache):
                 view = template.CLOSE_UP_VIEW if close else (0, 0, 800, 1700)
                 zoom = template.CLOSE_UP_ZOOM if close else 1
                 yield tables.sprite_name(g, way, slot), (drawing, way.colours, view, zoom, str(cache))
+            if g.tile:
+                yield TILE + tables.icon_name(g, way), (g.tile, way.colours, (0, 0, 400, 400), 1, str(cache))
         if g.mask:
             yield tables.mask_name(g), (g.mask, {}, (0, 0, 800, 1700), 1, str(cache))
 
@@ -97,6 +103,8 @@ def write_sprites(pool, garments, template, tables, metas, cache, out):
     folder.mkdir(parents=True, exist_ok=True)
     sprites = {}
     for name, meta in metas.items():
+        if name.startswith(TILE):
+            continue
         entry = {"size": meta["size"], "trim": meta["trim"], "pivot": [0.5, 0.5]}
         if meta["file"]:
             entry["file"] = f"sprites/wardrobe/{name}.png"
@@ -108,11 +116,12 @@ def write_sprites(pool, garments, template, tables, metas, cache, out):
             continue
         for way in g.colourways:
             layers = [metas[tables.sprite_name(g, way, slot)] for slot in ordered_slots(g, template)]
-            key = "-".join(m["key"][:12] for m in layers)
+            drawn = [metas[TILE + tables.icon_name(g, way)]] if g.tile else layers
+            key = "-".join(m["key"][:12] for m in drawn)
             file = cache / f"icon-{key}.png"
             names.append((tables.icon_name(g, way), file, layers))
             if not file.exists():
-                icon_jobs.append((layers, None, tables.ICON_SIZE, str(file)))
+                icon_jobs.append((drawn, None, tables.ICON_SIZE, str(file)))
     list(pool.map(_composite, icon_jobs))
     placements = {}
     for name, file, layers in names:
