@@ -38,6 +38,10 @@ def sprite_name(garment, way, slot):
 
 
 def icon_name(garment, way):
+    """A tile icon. A picture made by another builder gets "icon_" before its own name, so a
+    background's icon names its picture in its second and third "_" parts."""
+    if garment.prebuilt:
+        return "icon_" + next(iter(garment.layers.values()))
     return f"icon_{garment.category}_{garment.key}_{way.name}"
 
 
@@ -80,10 +84,10 @@ def piece_config(garments, slots, depth):
         for way in g.colourways:
             for i, slot in enumerate(names):
                 if slot in g.layers:
-                    picture = g.layers[slot] if g.prebuilt else sprite_name(g, way, slot)
-                    rows.append({"ID": piece_id(way.dress_id, i), "Zorder": depth(g.category, slot),
-                                 "PrimpTy": primp(g.category), "GoodsTy": g.category,
-                                 "ImgName": f"wardrobe/{g.category}/{picture}"})
+                    # pictures of other builders are named bare: posts carry them as they stand
+                    name = g.layers[slot] if g.prebuilt else f"wardrobe/{g.category}/{sprite_name(g, way, slot)}"
+                    rows.append({"ID": piece_id(way.dress_id, i), "Zorder": depth(g.category, slot) if g.category in slots else 0,
+                                 "PrimpTy": primp(g.category), "GoodsTy": g.category, "ImgName": name})
     return {"data_cache": rows}
 
 
@@ -93,7 +97,7 @@ def dress_config(garments, slots, placements):
     for g in garments:
         names = slots.get(g.category, ["picture"])
         for way in g.colourways:
-            icon = icon_name(g, way) if not g.prebuilt else next(iter(g.layers.values()))
+            icon = icon_name(g, way)
             pos, scale = placements.get(icon, ([0.0, 0.0], 1.0))
             rows.append({
                 "ID": way.dress_id, "PrimpTy": primp(g.category), "GoodsTy": g.category,
@@ -123,7 +127,7 @@ def shop_list_config(garments):
 
 def tile(g):
     return {"ID": g.tile_id, "PrimpTy": primp(g.category), "GoodsTy": g.category,
-            "ImgIcon": icon_name(g, g.colourways[0]) if not g.prebuilt else next(iter(g.layers.values())),
+            "ImgIcon": icon_name(g, g.colourways[0]),
             "IsColorful": len(g.colourways) > 1, "ListDressID": [w.dress_id for w in g.colourways],
             "IsOpen": True, "ItTag": "Normal", "ListExclusionTag": []}
 

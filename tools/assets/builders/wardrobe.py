@@ -3,6 +3,7 @@
 Sources: the drawings and catalogue files under assets/art/model, the id ledger beside them, and the
 catalogue files of any other folder under assets/art (for pictures that another builder made).
 """
+import hashlib
 import json
 import os
 import shutil
@@ -20,7 +21,7 @@ def build(ctx):
     drawings = ctx.source / "art" / "model"
     sys.path[:0] = [str(art), str(drawings)]
     import template
-    from wardrobe import catalogue, raster, sheets, tables
+    from wardrobe import catalogue, portraits, raster, sheets, tables
 
     faults = template.check()
     if faults:
@@ -36,6 +37,7 @@ def build(ctx):
     with ProcessPoolExecutor(ctx.jobs, initializer=raster.start, initargs=(art, drawings)) as pool:
         metas = draw_layers(pool, garments, template, tables, cache)
         sprites, placements = write_sprites(pool, garments, template, tables, metas, cache, out)
+        sprites.update(write_portraits(pool, garments, template, tables, metas, cache, out, portraits, sheets))
         sheets.write(pool, garments, template, tables, metas, cache, out / "sheets")
 
     derived = {
@@ -111,8 +113,10 @@ def write_sprites(pool, garments, template, tables, metas, cache, out):
             copy_if_changed(Path(meta["file"]), folder / f"{name}.png")
         sprites[name] = entry
     icon_jobs, names = [], []
+    others = other_sprites(out)
     for g in garments:
         if g.prebuilt:
+            icon_for_picture(g, others, out, cache, icon_jobs, names, tables)
             continue
         for way in g.colourways:
             layers = [metas[tables.sprite_name(g, way, slot)] for slot in ordered_slots(g, template)]
@@ -121,8 +125,8 @@ def write_sprites(pool, garments, template, tables, metas, cache, out):
             file = cache / f"icon-{key}.png"
             names.append((tables.icon_name(g, way), file, layers))
             if not file.exists():
-                icon_jobs.append((drawn, None, tables.ICON_SIZE, str(file)))
-    list(pool.map(_composite, icon_jobs))
+                icon_jobs.append(("stack", (drawn, None, tables.ICON_SIZE, str(file))))
+    list(pool.map(_icon, icon_jobs))
     placements = {}
     for name, file, layers in names:
         copy_if_changed(file, folder / f"{name}.png")
@@ -132,9 +136,58 @@ def write_sprites(pool, garments, template, tables, metas, cache, out):
     return sprites, placements
 
 
-def _composite(job):
+def write_portraits(pool, garments, template, tables, metas, cache, out, portraits, sheets):
+    """Avatars and the outfit sets' model pictures, as sprites."""
+    looks = [(name, look, portraits.AVATAR_VIEW, portraits.AVATAR_SIZE / portraits.AVATAR_VIEW[2])
+             for name, look in portraits.avatars(garments)]
+    rewards = out / "tables" / "OnlineRewardConfig.json"
+    if rewards.exists():
+        rows = json.loads(rewards.read_text()).get("data_cache", [])
+        looks += [(name, look, portraits.SET_VIEW, portraits.SET_ZOOM) for name, look in portraits.outfit_sets(garments, rows)]
+    jobs, files = [], {}
+    for name, look, view, zoom in looks:
+        layers = sheets.stack(look, template, tables, metas)
+        key = hashlib.sha1(("-".join(m["key"] + (k["key"] if k else "") for m, k in layers) + f"{view}{zoom}").encode()).hexdigest()
+        file = cache / f"portrait-{key}.png"
+        files[name] = (file, view, zoom)
+        if not file.exists():
+            jobs.append((layers, view, zoom, str(file)))
+    list(pool.map(sheets.picture, jobs))
+    folder = out / "sprites" / "wardrobe"
+    described = {}
+    for name, (file, view, zoom) in files.items():
+        copy_if_changed(file, folder / f"{name}.png")
+        size = [round(view[2] * zoom), round(view[3] * zoom)]
+        described[name] = {"size": size, "trim": [0, 0, *size], "pivot": [0.5, 0.5], "file": f"sprites/wardrobe/{name}.png"}
+    return described
+
+
+def other_sprites(out):
+    """Sprites that earlier builders described, by name."""
+    found = {}
+    for index in sorted((out / "index").glob("*.json")):
+        if index.name != "wardrobe.json":
+            found.update(json.loads(index.read_text()).get("sprites", {}))
+    return found
+
+
+def icon_for_picture(g, others, out, cache, icon_jobs, names, tables):
+    """A tile icon for a background or sticker that another builder drew."""
+    picture = next(iter(g.layers.values()))
+    entry = others.get(picture)
+    if entry is None or "file" not in entry:
+        raise SystemExit(f"wardrobe: {g.source}: {g.key} names the picture {picture!r}, which no builder made")
+    source = out / entry["file"]
+    file = cache / f"icon-{picture}-{source.stat().st_mtime_ns}.png"
+    names.append((tables.icon_name(g, g.colourways[0]), file, []))
+    if not file.exists():
+        icon_jobs.append(("fit", (str(source), tables.ICON_SIZE, str(file))))
+
+
+def _icon(job):
     from wardrobe import raster
-    return raster.composite(job)
+    kind, work = job
+    return raster.composite(work) if kind == "stack" else raster.fitted(work)
 
 
 def ordered_slots(g, template):
