@@ -159,6 +159,15 @@ def check(garments, tables):
             faults.append(f"DressConfig {g.tile_id} ({g.key}): backgrounds and stickers are Free, Gold or Diamond")
     for category in {g.category for g in garments} - free - {"BackGround", "Sticker"}:
         faults.append(f"DressConfig {category}: no free item, but random outfits draw from every category")
+    # A new player must be able to finish every theme with what is free.
+    free_ids = {w.dress_id for g in garments if g.sell in ("Def", "Free") for w in g.colourways}
+    for shop in tables["ShopListConfig"]["shoplist_cache"]:
+        offered = {}
+        for tile_row in shop["datacache"]:
+            offered.setdefault(tile_row["GoodsTy"], []).append(tile_row["ListDressID"][0] in free_ids)
+        for category, free_tiles in offered.items():
+            if not any(free_tiles):
+                faults.append(f"ShopListConfig {shop['name']}: no free {category} item, so a new player cannot dress for it")
     names = [s["name"] for s in tables["ShopListConfig"]["shoplist_cache"]]
     if "ShopList_All" not in names:
         faults.append('ShopListConfig: no list named "ShopList_All"')
