@@ -114,18 +114,23 @@ def write_sprites(pool, garments, template, tables, metas, cache, out):
         sprites[name] = entry
     icon_jobs, names = [], []
     others = other_sprites(out)
+    model = next(g for g in garments if g.category == "Body")
+    defaults = {}
+    for g in garments:
+        if g.sell == "Def" and not g.prebuilt:
+            defaults.setdefault(g.category, g)
     for g in garments:
         if g.prebuilt:
             icon_for_picture(g, others, out, cache, icon_jobs, names, tables)
             continue
         for way in g.colourways:
             layers = [metas[tables.sprite_name(g, way, slot)] for slot in ordered_slots(g, template)]
-            drawn = [metas[TILE + tables.icon_name(g, way)]] if g.tile else layers
-            key = "-".join(m["key"][:12] for m in drawn)
-            file = cache / f"icon-{key}.png"
+            drawn, crop = ([metas[TILE + tables.icon_name(g, way)]], None) if g.tile else worn(g, layers, model, defaults, metas, tables)
+            key = "-".join(m["key"][:12] for m in drawn) + f"{crop}"
+            file = cache / f"icon-{hashlib.sha1(key.encode()).hexdigest()}.png"
             names.append((tables.icon_name(g, way), file, layers))
             if not file.exists():
-                icon_jobs.append(("stack", (drawn, None, tables.ICON_SIZE, str(file))))
+                icon_jobs.append(("stack", (drawn, crop, tables.ICON_SIZE, str(file))))
     list(pool.map(_icon, icon_jobs))
     placements = {}
     for name, file, layers in names:
@@ -134,6 +139,42 @@ def write_sprites(pool, garments, template, tables, metas, cache, out):
                          "file": f"sprites/wardrobe/{name}.png"}
         placements[name] = placement(layers, tables.ICON_SIZE)
     return sprites, placements
+
+
+# Small things read better on the model: make-up on her face, jewellery and glasses on her.
+# The face wears the close-up's towel band and the make-up that is always on, as on the make-up screen.
+FACE = ["head", "band"]
+WORN_ON = {"Blusher": FACE, "Eyes": FACE, "Eyeshadow": FACE, "Eyeliner": FACE, "Eyebrow": FACE, "Eyelash": FACE,
+           "Lipstick": FACE, "Earrings": FACE, "Glasses": FACE, "Necklace": ["figure", "head"]}
+ALWAYS_ON = ["Eyes", "Eyebrow", "Lipstick"]
+
+
+def worn(g, layers, model, defaults, metas, tables):
+    """The pictures of a tile icon and the canvas box it shows (None: the item's own bounds)."""
+    if g.category not in WORN_ON:
+        return layers, None
+    under = [metas[tables.sprite_name(model, model.colourways[0], slot)] for slot in WORN_ON[g.category]]
+    for category in ALWAYS_ON:
+        if category != g.category and category in defaults:
+            d = defaults[category]
+            under += [metas[tables.sprite_name(d, d.colourways[0], slot)] for slot in d.layers]
+    box = bounds(layers)
+    if box is None:
+        return layers, None
+    left, top, right, bottom = box
+    cx, cy = (left + right) / 2, (top + bottom) / 2
+    half_h = max((bottom - top) * .7, (right - left) * .7 * 1.25) + 12
+    half_w = half_h * .8
+    return under + layers, [round(cx - half_w), round(cy - half_h), round(cx + half_w), round(cy + half_h)]
+
+
+def bounds(layers):
+    """The canvas box that a set of layers covers, or None when all are blank."""
+    boxes = [(x / (m["size"][0] / 800), y / (m["size"][0] / 800), (x + w) / (m["size"][0] / 800), (y + h) / (m["size"][0] / 800))
+             for m in layers if m["file"] for x, y, w, h in [m["trim"]]]
+    if not boxes:
+        return None
+    return min(b[0] for b in boxes), min(b[1] for b in boxes), max(b[2] for b in boxes), max(b[3] for b in boxes)
 
 
 def write_portraits(pool, garments, template, tables, metas, cache, out, portraits, sheets):
@@ -196,12 +237,10 @@ def ordered_slots(g, template):
 
 def placement(layers, icon):
     """Where a part icon puts the item's own layers: centred on the item, scaled to fill the icon."""
-    boxes = [(x / (m["size"][0] / 800), y / (m["size"][0] / 800), (x + w) / (m["size"][0] / 800), (y + h) / (m["size"][0] / 800))
-             for m in layers if m["file"] for x, y, w, h in [m["trim"]]]
-    if not boxes:
+    box = bounds(layers)
+    if box is None:
         return [0.0, 0.0], 1.0
-    left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
-    right, bottom = max(b[2] for b in boxes), max(b[3] for b in boxes)
+    left, top, right, bottom = box
     scale = min(icon[0] / max(right - left, 1), icon[1] / max(bottom - top, 1))
     # Positions are from the canvas centre with y up, in the icon's units.
     cx, cy = (left + right) / 2 - 400, 850 - (top + bottom) / 2
