@@ -20,13 +20,12 @@ class Sprite:
     """One picture of the build: its address, full rectangle and how to paint it.
 
     `border` is the nine-slice border [left, bottom, right, top]; `pivot` a fraction of the full
-    rectangle from its bottom-left corner; `atlas` names the group the game asks by sprite name."""
+    rectangle from its bottom-left corner."""
     address: str
     size: tuple
     draw: object
     border: tuple = None
     pivot: tuple = None
-    atlas: str = None
     folder: str = "ui"
     extra: dict = field(default_factory=dict)
 
