@@ -5,10 +5,10 @@ Theme icons are 240 pixels square; the theme table gathers them into its icon at
 """
 import math
 
-from glyphs import GLYPHS, glyph
+from glyphs import glyph
 from pen import tone
 from uikit import (GOLD, INK, LILAC, MINT, ROSE, SKY, WHITE, Sprite, box, circle, down, polygon, radial, rounded, shape,
-                   soften, sparkle, star_points, stroke)
+                   sparkle, star_points, stroke)
 
 ITEM = (160, 160)
 THEME = (240, 240)
@@ -17,10 +17,6 @@ THEME = (240, 240)
 def contact(a, x, y, rx, ry=None, opacity=.22):
     """The soft shadow an object casts on the ground below it."""
     a.glow(x, y, rx, ry or rx * .22, INK, opacity)
-
-
-def outline(a, d, colour, width=4):
-    shape(a, d, "none", stroke=tone(colour, -4), width=width)
 
 
 # Currencies and collectibles ---------------------------------------------------------------------

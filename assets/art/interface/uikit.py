@@ -156,9 +156,3 @@ def polygon(pts):
 
 def at(a, x, y, scale=1, turn=0):
     return a.group(f"translate({x:g} {y:g}) scale({scale:g})" + (f" rotate({turn:g})" if turn else ""))
-
-
-def centred(size):
-    """A drawing made around (0, 0) in a 100-unit box, placed in the middle of a sprite."""
-    w, h = size
-    return w / 2, h / 2, min(w, h) / 100

@@ -5,7 +5,7 @@ Walls take a ramp from a lit left to a shaded right; details are a step darker; 
 import math
 
 from pen import mirror
-from uikit import ROSE, SKY, WHITE, box, down, across, polygon, radial, shape, stroke, sparkle
+from uikit import ROSE, WHITE, across, box, down, radial, shape, stroke
 
 STONE = ("#fff0d0", "#f0cc96", "#c8935e")
 DARK = "#8a5244"

@@ -6,8 +6,8 @@ painted here; each city gets a plinth that its landmark sprite stands on.
 import math
 import random
 
-from pen import points, sample
-from uikit import INK, ROSE, WHITE, box, down, shape, sparkle
+from pen import sample
+from uikit import ROSE, WHITE, box, down, shape, sparkle
 
 TILE = (1080, 1920)
 TILES = 3
