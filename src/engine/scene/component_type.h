@@ -58,6 +58,10 @@ struct ComponentType {
   FieldError (*set_reference)(Component& component, std::string_view field,
                               GameObject& target) = nullptr;
   std::vector<std::string> (*field_names)() = nullptr;
+  // What a handle field points to (the index-th entry of a list of handles), or nullptr when the
+  // field is not a handle, is empty or its target is gone; for tools that name objects by field.
+  Object* (*get_reference)(const Component& component, std::string_view field,
+                           std::size_t index) = nullptr;
 
   template <class T>
   static const ComponentType& Of();
@@ -169,6 +173,25 @@ FieldError SetReference(Component& component, std::string_view field, GameObject
   return error;
 }
 
+template <class T>
+Object* GetReference(const Component& component, std::string_view field, std::size_t index) {
+  const T& self = static_cast<const T&>(component);
+  Object* found = nullptr;
+  ForEachField<T>([&](auto member) {
+    if (field != member.name) return;
+    using Value = std::remove_cvref_t<decltype(self.*member.pointer)>;
+    if constexpr (HandleTraits<Value>::value) {
+      if constexpr (HandleTraits<Value>::kList) {
+        const auto& list = self.*member.pointer;
+        if (index < list.size()) found = Object::Find(list[index].id());
+      } else if (index == 0) {
+        found = Object::Find((self.*member.pointer).id());
+      }
+    }
+  });
+  return found;
+}
+
 }  // namespace detail
 
 template <class T>
@@ -202,6 +225,7 @@ const ComponentType& ComponentType::Of() {
     };
     made.set_field = &detail::SetField<T>;
     made.set_reference = &detail::SetReference<T>;
+    made.get_reference = &detail::GetReference<T>;
     made.field_names = [] {
       std::vector<std::string> names;
       detail::ForEachField<T>([&](auto member) { names.emplace_back(member.name); });
