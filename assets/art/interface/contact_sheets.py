@@ -117,10 +117,10 @@ def map_screen(out, index):
         else:
             b.put("map_flag_current", x + 40, y - top - 260)
     b.put("ui_counter", 500, 50, 282, 72)
-    b.centre("icon_cash", 530, 86, .5)
+    b.centre("item_cash", 530, 86, .5)
     b.centre("ui_btn_plus", 744, 86)
     b.put("ui_counter", 822, 50, 232, 72)
-    b.centre("icon_diamond", 852, 86, .5)
+    b.centre("item_diamond", 852, 86, .5)
     b.centre("ui_btn_plus", 1016, 86)
     b.put("ui_panel", 110, 50, 320, 72)
     b.put("ui_bar_track", 184, 92, 220, 16)
@@ -160,10 +160,10 @@ def dress_up_screen(out, index):
     b.put("bg_terrace", 0, 0)
     b.centre("ui_btn_back", 82, 86)
     b.put("ui_counter", 500, 46, 282, 80)
-    b.centre("icon_cash", 530, 86, .5)
+    b.centre("item_cash", 530, 86, .5)
     b.centre("ui_btn_plus", 744, 86)
     b.put("ui_counter", 822, 46, 232, 80)
-    b.centre("icon_diamond", 852, 86, .5)
+    b.centre("item_diamond", 852, 86, .5)
     b.centre("ui_btn_plus", 1016, 86)
     for k, action in enumerate(("reset", "random", "camera")):
         b.centre(f"ui_btn_side_{action}", 80, 690 + k * 122)
@@ -182,8 +182,8 @@ def dress_up_screen(out, index):
     b.centre("ui_worn", 1052, 300)
     b.put("ui_shadow", 740, 168, 240, 1522)
     b.put("ui_panel", 756, 176, 208, 1490)
-    looks = (("ui_tile_selected", "ui_check", None), ("ui_tile", None, None), ("ui_tile", None, "icon_cash"),
-             ("ui_tile_locked", "ui_lock", "icon_diamond"), ("ui_tile_locked", "ui_badge_video", None), ("ui_tile", None, None))
+    looks = (("ui_tile_selected", "ui_check", None), ("ui_tile", None, None), ("ui_tile", None, "item_cash"),
+             ("ui_tile_locked", "ui_lock", "item_diamond"), ("ui_tile_locked", "ui_badge_video", None), ("ui_tile", None, None))
     for k, (tile, mark, price) in enumerate(looks):
         y = 254 + k * 236
         b.put(tile, 774, y, 172, 222)

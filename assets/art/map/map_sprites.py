@@ -1,4 +1,4 @@
-"""The world map: its tiles, the city landmarks (the city icon atlas) and where each city stands.
+"""The world map: its tiles, the city landmarks (the city icons) and where each city stands.
 
 The map is MAP_SIZE pixels, cut into TILES screens stacked from the top; `map_tile_1` is the top
 one. CITIES is in level order: level n stands at CITIES[n - 1]'s point, given in map pixels from
@@ -24,7 +24,7 @@ def _tile(k):
     return lambda a: draw_tile(a, k)
 
 
-SPRITES = [Sprite(f"city_{key}", ICON, _icon(LANDMARKS[key]), pivot=(.5, FOOT / ICON[1]), atlas="CityIconSpriteAtlas", folder="map",
+SPRITES = [Sprite(f"city_{key}", ICON, _icon(LANDMARKS[key]), pivot=(.5, FOOT / ICON[1]), folder="map",
                   extra={"sheet": "cities"})
            for key, _, _ in CITIES]
 SPRITES += [Sprite(f"map_tile_{k + 1}", TILE, _tile(k), folder="map", extra={"sheet": "map"}) for k in range(TILES)]

@@ -6,8 +6,8 @@ painted here; each city gets a plinth that its landmark sprite stands on.
 import math
 import random
 
-from pen import points, sample
-from uikit import INK, ROSE, WHITE, box, down, shape, sparkle
+from pen import sample
+from uikit import ROSE, WHITE, box, down, shape, sparkle
 
 TILE = (1080, 1920)
 TILES = 3
@@ -15,13 +15,13 @@ MAP_SIZE = (TILE[0], TILE[1] * TILES)
 
 # Level order: (key, English name, foot of the landmark in map pixels from the top-left corner).
 CITIES = [
-    ("london", "London", (300, 5560)), ("amsterdam", "Amsterdam", (720, 5330)), ("paris", "Paris", (470, 5060)),
-    ("barcelona", "Barcelona", (230, 4790)), ("rome", "Rome", (640, 4560)), ("milan", "Milan", (860, 4290)),
-    ("venice", "Venice", (560, 4040)), ("athens", "Athens", (250, 3790)), ("berlin", "Berlin", (470, 3520)),
-    ("moscow", "Moscow", (820, 3290)), ("istanbul", "Istanbul", (600, 3030)), ("cairo", "Cairo", (260, 2790)),
-    ("dubai", "Dubai", (500, 2520)), ("mumbai", "Mumbai", (830, 2270)), ("bangkok", "Bangkok", (560, 2010)),
-    ("tokyo", "Tokyo", (260, 1760)), ("seoul", "Seoul", (500, 1490)), ("sydney", "Sydney", (820, 1230)),
-    ("rio", "Rio", (540, 960)), ("new_york", "New York", (300, 690)),
+    ("paris", "Paris", (300, 5560)), ("milan", "Milan", (720, 5330)), ("london", "London", (470, 5060)),
+    ("new_york", "New York", (230, 4790)), ("tokyo", "Tokyo", (640, 4560)), ("seoul", "Seoul", (860, 4290)),
+    ("shanghai", "Shanghai", (560, 4040)), ("sydney", "Sydney", (250, 3790)), ("rio", "Rio", (470, 3520)),
+    ("dubai", "Dubai", (820, 3290)), ("barcelona", "Barcelona", (600, 3030)), ("istanbul", "Istanbul", (260, 2790)),
+    ("mumbai", "Mumbai", (500, 2520)), ("cape_town", "Cape Town", (830, 2270)), ("mexico_city", "Mexico City", (560, 2010)),
+    ("vienna", "Vienna", (260, 1760)), ("copenhagen", "Copenhagen", (500, 1490)), ("bangkok", "Bangkok", (820, 1230)),
+    ("marrakesh", "Marrakesh", (540, 960)), ("los_angeles", "Los Angeles", (300, 690)),
 ]
 
 LAND = ("#9dd68c", "#b6e08e", "#cfe48e", "#f0dc96")

@@ -59,7 +59,11 @@ TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
 Tween TweenManager::Claim(std::unique_ptr<State> state) {
+  // Shared by every launch, so a tween kept from an earlier one never names a new one.
+  static std::uint32_t next_generation = 1;
   state->alive = true;
+  state->generation = next_generation++;
+  if (next_generation == 0) next_generation = 1;
   std::uint32_t index;
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(states_.size());
@@ -67,7 +71,6 @@ Tween TweenManager::Claim(std::unique_ptr<State> state) {
   } else {
     index = free_.back();
     free_.pop_back();
-    state->generation = states_[index]->generation + 1;
   }
   std::uint32_t generation = state->generation;
   states_[index] = std::move(state);

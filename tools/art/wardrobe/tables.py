@@ -66,7 +66,7 @@ def type_config(garments, slots):
         if name in NO_ROW:
             continue
         rows.append({
-            "ID": name, "Name": name, "PrimpTy": primp(name), "ImgIcon": f"tab_{name}",
+            "ID": name, "Name": name, "PrimpTy": primp(name), "ImgIcon": f"cat_{name.lower()}",
             "IsOpen": name in present and name not in HIDDEN and name != "Sticker",
             "ListExclusion": EXCLUSION.get(name, []),
             "DefID": default.get(name, 0) if name not in EXCLUSION else 0,
