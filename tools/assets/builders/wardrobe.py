@@ -203,6 +203,10 @@ def write_portraits(pool, garments, template, tables, metas, cache, out, portrai
     if rewards.exists():
         rows = json.loads(rewards.read_text()).get("data_cache", [])
         looks += [(name, look, portraits.SET_VIEW, portraits.SET_ZOOM) for name, look in portraits.outfit_sets(garments, rows)]
+    guide = portraits.guide(garments)
+    if guide is None:
+        raise SystemExit("wardrobe: the guide's outfit names an item that is not in the wardrobe")
+    looks += [(name, guide, view, zoom) for name, (view, zoom) in portraits.GUIDE_VIEWS.items()]
     jobs, files = [], {}
     for name, look, view, zoom in looks:
         layers = sheets.stack(look, template, tables, metas)
