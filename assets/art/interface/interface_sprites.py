@@ -4,13 +4,12 @@ Sizes are logical pixels of the 1080 x 1920 screen. A nine-slice sprite's body f
 rectangle; put `ui_shadow` behind a raised piece, 8 pixels lower, for its soft shadow.
 """
 import math
-from functools import partial
 
 from glyphs import GLYPHS, glyph
 from pen import tone
-from uikit import (ALERT, BAR_TOP, BLUSH, CREAM, GOLD, IDLE, INK, LILAC, MINT, MUTED, RIM_DARK, RIM_EDGE, RIM_LIGHT,
-                   ROSE, SKY, WHITE, Sprite, box, button, circle, disc, down, gloss, hole, panel, polygon, radial,
-                   rounded, shape, soften, sparkle, star_points, stroke)
+from uikit import (ALERT, BAR_TOP, BLUSH, CREAM, GOLD, INK, LILAC, MINT, MUTED, RIM_DARK, RIM_EDGE, RIM_LIGHT,
+                   ROSE, SKY, WHITE, Sprite, box, button, circle, disc, down, hole, panel, polygon, radial,
+                   rounded, shape, sparkle, star_points, stroke)
 
 BUTTON_RADIUS = 46
 COLOURS = {"mint": MINT, "rose": ROSE, "gold": GOLD, "lilac": LILAC, "sky": SKY, "red": ALERT, "cream": "#fbe9dc", "grey": "#b9a8b8"}
