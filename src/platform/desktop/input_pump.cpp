@@ -53,6 +53,8 @@ InputPump::InputPump(const Window& window) : window_(window) {
   // Touch screens send fingers as mouse events too; the game sees one pointer either way.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  // Long compositions (a Chinese phrase typed in pinyin) arrive whole instead of cut at 32 bytes.
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
 }
 
 std::vector<InputEvent> InputPump::Poll() {
@@ -108,6 +110,11 @@ void InputPump::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
       break;
     case SDL_TEXTEDITING:
       events.push_back(TextEditingEvent{e.edit.text, e.edit.start, e.edit.length});
+      break;
+    case SDL_TEXTEDITING_EXT:
+      events.push_back(TextEditingEvent{e.editExt.text != nullptr ? e.editExt.text : "",
+                                        e.editExt.start, e.editExt.length});
+      SDL_free(e.editExt.text);
       break;
     case SDL_KEYDOWN:
       if (IsPaste(e.key)) {
