@@ -6,7 +6,7 @@ import math
 import random
 
 from pen import mirror, sample
-from uikit import WHITE, across, box, down, polygon, radial, shape, sparkle, star_points, stroke
+from uikit import WHITE, across, box, down, polygon, shape, sparkle, star_points, stroke
 
 W, H = 1080, 1920
 HORIZON = 1250

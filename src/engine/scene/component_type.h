@@ -119,6 +119,7 @@ FieldError SetField(Component& component, std::string_view field, std::string_vi
       Value parsed = self.*member.pointer;
       if (ParseFieldText(text, parsed)) {
         self.*member.pointer = std::move(parsed);
+        self.FieldsWereSet();
         error.reset();
       } else {
         error = "cannot read '" + std::string(text) + "' as field '" + std::string(field) + "'";

@@ -113,6 +113,7 @@ class TableTest(unittest.TestCase):
         for missing in ("Hair", "Eyes", "Lipstick"):
             self.assertIn(f"TypeConfig {missing}: no Def garment", faults)
         self.assertIn("DressConfig Dress: no free item", faults)
+        self.assertIn("ShopListConfig ShopList_All: no free Dress item", faults)
         look = tables.role_body_config(items)["default_data"]["defaultdressList"]
         self.assertEqual([d["type"] for d in look[:4]], ["BackGround", "Body", "Underwear", "Dress"])
         self.assertEqual(len(look), len(catalogue.GOODS_TYPE))
