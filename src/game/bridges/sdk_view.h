@@ -2,7 +2,8 @@
 // The advert and analytics facade as a screen: opened first at start-up, kept in Global::SDK for
 // the whole run and never closed. It owns the facade's logic (SdkFacade) and gives it the
 // full-screen MASK that blocks input while an advert request is open. Screens call it as
-// Global::SDK->ShowReward(...), ShowInterstitial(...) or one of the named events.
+// Global::SDK->ShowReward(...), ShowInterstitial(...) or one of the named events, such as
+// Global::SDK->StageStart(level).
 
 #include <functional>
 #include <string>
@@ -35,8 +36,25 @@ class SDKView : public ViewBase {
     facade_.AdjustEvent(name, pairs);
   }
   const EventPairs& commonEvent() const { return facade_.commonEvent(); }
-  // The named events (UnlockItem, StageStart, ...); see SdkFacade.
-  SdkFacade& Events() { return facade_; }
+
+  // The named events; see SdkFacade.
+  void UnlockItem() { facade_.UnlockItem(); }
+  void StageStart(int stageid) { facade_.StageStart(stageid); }
+  void StageEnd(int stageid, bool iswin) { facade_.StageEnd(stageid, iswin); }
+  void VIPTheme(int themeid) { facade_.VIPTheme(themeid); }
+  void SwitchTopic(int themeid) { facade_.SwitchTopic(themeid); }
+  void TakePhoto() { facade_.TakePhoto(); }
+  void VoteCount() { facade_.VoteCount(); }
+  void Dailytask() { facade_.Dailytask(); }
+  void DailyReward() { facade_.DailyReward(); }
+  void Turntable() { facade_.Turntable(); }
+  void UnlockVIP() { facade_.UnlockVIP(); }
+  void VIPDaily() { facade_.VIPDaily(); }
+  void PremiumVIPDaily() { facade_.PremiumVIPDaily(); }
+  void PublishPost(int type) { facade_.PublishPost(type); }
+  void EnterFeed() { facade_.EnterFeed(); }
+  void OpenSend(int type) { facade_.OpenSend(type); }
+  void Guide(std::string name, int id) { facade_.Guide(std::move(name), id); }
 
   engine::Handle<engine::GameObject> MASK;  // the full-screen overlay that blocks input
 

@@ -35,6 +35,11 @@ TEST_F(SdkScreen, BecomesTheFacadeAndShowsItsMaskOnlyDuringAnAdvert) {
   Run(0.1);
   EXPECT_EQ(granted, true);
   EXPECT_FALSE(mask.activeSelf());
+
+  attribution.events.clear();
+  Global::SDK->StageStart(4);
+  EXPECT_EQ(Tokens(), std::vector<std::string>{"tok_stage_start"});
+  EXPECT_EQ(Param("tok_stage_start", "id"), "4");
 }
 
 TEST(ServiceComponents, TemplatesCanNameThemWithTheirMaskField) {
