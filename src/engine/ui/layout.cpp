@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace hemline::engine {
 namespace {
@@ -39,10 +40,8 @@ std::vector<LayoutSource*> SourcesOf(const GameObject& object) {
 }
 
 bool IgnoresLayout(const GameObject& object) {
-  for (LayoutElement* element : object.GetComponents<LayoutElement>()) {
-    if (element->enabled() && element->ignoreLayout()) return true;
-  }
-  return false;
+  const UiParts* parts = UiRegistry::Find(object);
+  return parts && parts->element && parts->element->ignoreLayout();
 }
 
 template <class T>
@@ -64,8 +63,10 @@ int Depth(const GameObject& object) {
   return depth;
 }
 
+}  // namespace
+
 // Gathers sizes from the deepest layouts up, then sets them from the top down, one axis at a time.
-void Rebuild(const GameObject* within) {
+void LayoutRebuilder::Rebuild(const GameObject* within) {
   struct Entry {
     Component* layout;
     int depth;
@@ -82,6 +83,9 @@ void Rebuild(const GameObject* within) {
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+  for (const Entry& entry : entries) {
+    if (auto* group = dynamic_cast<LayoutGroup*>(entry.layout)) group->GatherChildren();
+  }
   for (int axis = 0; axis < 2; ++axis) {
     for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
       if (auto* group = dynamic_cast<LayoutGroup*>(at->layout)) group->CalculateLayout(axis);
@@ -96,7 +100,6 @@ void Rebuild(const GameObject* within) {
   }
 }
 
-}  // namespace
 
 LayoutSizes GetLayoutSizes(const RectTransform& element, int axis) {
   const std::vector<LayoutSource*> sources = SourcesOf(element.gameObject());
@@ -111,15 +114,14 @@ LayoutSizes GetLayoutSizes(const RectTransform& element, int axis) {
 
 // ---- LayoutGroup ----
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> children;
+void LayoutGroup::GatherChildren() {
+  children_.clear();
   const GameObject& self = gameObject();
   for (std::size_t i = 0; i < self.childCount(); ++i) {
     GameObject& child = self.GetChild(i);
     if (!child.activeInHierarchy() || IgnoresLayout(child)) continue;
-    if (RectTransform* rect = child.rectTransform()) children.push_back(rect);
+    if (RectTransform* rect = child.rectTransform()) children_.push_back(rect);
   }
-  return children;
 }
 
 float LayoutGroup::PaddingOn(int axis) const {
@@ -191,7 +193,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& chi
 void HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) {
   const float padding = PaddingOn(axis);
   LayoutSizes total{padding, padding, 0};
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   const bool along = axis == along_;
   for (const RectTransform* child : children) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
@@ -216,7 +218,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) {
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   const float size = OwnSize(axis);
   const bool control = axis == 0 ? control_width_ : control_height_;
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   if (axis != along_) {
     const float inner = size - PaddingOn(axis);
     for (RectTransform* child : children) {
@@ -296,7 +298,7 @@ void GridLayoutGroup::CalculateLayout(int axis) {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   const int count = static_cast<int>(children.size());
   const glm::ivec2 cells = CellCounts(count);
   const int columns = std::max(1, cells.x);
@@ -363,10 +365,13 @@ void LayoutRebuilder::Discharge(Component& layout) { std::erase(Enlisted(), layo
 
 void LayoutRebuilder::RebuildAll() { Rebuild(nullptr); }
 
+
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   Rebuild(&root.gameObject());
 }
 
+void LayoutElement::OnEnable() { UiRegistry::Enlist<LayoutElement>(*this, &UiParts::element); }
+void LayoutElement::OnDisable() { UiRegistry::Discharge<LayoutElement>(*this, &UiParts::element); }
 void LayoutGroup::OnEnable() { LayoutRebuilder::Enlist(*this); }
 void LayoutGroup::OnDisable() { LayoutRebuilder::Discharge(*this); }
 void ContentSizeFitter::OnEnable() { LayoutRebuilder::Enlist(*this); }

@@ -60,8 +60,9 @@ class LayoutGroup : public Component, public LayoutSource {
   void SetChildAlignment(TextAnchor anchor) { child_alignment_ = anchor; }
 
  protected:
-  // Active children that take part (not ignoring layout), in order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // Active children that take part (not ignoring layout), in order, as gathered at the start of
+  // the rebuild under way.
+  const std::vector<RectTransform*>& LayoutChildren() const { return children_; }
   void OnEnable() override;
   void OnDisable() override;
   float PaddingOn(int axis) const;
@@ -78,6 +79,10 @@ class LayoutGroup : public Component, public LayoutSource {
   LayoutSizes totals_[2];
 
  private:
+  friend class LayoutRebuilder;
+  void GatherChildren();
+  std::vector<RectTransform*> children_;
+
   glm::vec4 padding_{0};
   TextAnchor child_alignment_ = TextAnchor::kUpperLeft;
 
@@ -228,6 +233,9 @@ class LayoutRebuilder {
   // rebuilds every enabled layout anyway (a rebuild costs little next to finding what changed),
   // so this changes nothing; it is here so that callers can say what they expect.
   static void MarkLayoutForRebuild(RectTransform& root);
+
+ private:
+  static void Rebuild(const GameObject* within);
 };
 
 }  // namespace hemline::engine
