@@ -100,15 +100,16 @@ void LayoutRebuilder::Rebuild(const GameObject* within) {
   }
 }
 
-
 LayoutSizes GetLayoutSizes(const RectTransform& element, int axis) {
   const std::vector<LayoutSource*> sources = SourcesOf(element.gameObject());
   LayoutSizes sizes;
-  sizes.min = Combine(sources, [axis](const LayoutSource& s) { return s.MinSize(axis); }, 0);
+  sizes.min = Combine(
+      sources, [axis](const LayoutSource& s) { return s.MinSize(axis); }, 0);
   sizes.preferred = std::max(
-      sizes.min, Combine(sources, [axis](const LayoutSource& s) { return s.PreferredSize(axis); }, 0));
-  sizes.flexible =
-      Combine(sources, [axis](const LayoutSource& s) { return s.FlexibleSize(axis); }, 0);
+      sizes.min, Combine(
+                     sources, [axis](const LayoutSource& s) { return s.PreferredSize(axis); }, 0));
+  sizes.flexible = Combine(
+      sources, [axis](const LayoutSource& s) { return s.FlexibleSize(axis); }, 0);
   return sizes;
 }
 
@@ -169,8 +170,8 @@ void LayoutGroup::PlaceChild(RectTransform& child, int axis, float position) {
   }
   const float size = child.sizeDelta()[axis];
   glm::vec2 placed = child.anchoredPosition();
-  placed[axis] = axis == 0 ? position + size * child.pivot().x
-                           : -(position + size * (1 - child.pivot().y));
+  placed[axis] =
+      axis == 0 ? position + size * child.pivot().x : -(position + size * (1 - child.pivot().y));
   child.SetAnchoredPosition(placed);
 }
 
@@ -245,9 +246,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
       per_flexible = surplus / total.flexible;
     }
   }
-  const float squeeze = total.min != total.preferred
-                            ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
-                            : 0.0f;
+  const float squeeze =
+      total.min != total.preferred
+          ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
+          : 0.0f;
   for (RectTransform* child : children) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
     const float child_size =
@@ -273,8 +275,8 @@ glm::ivec2 GridLayoutGroup::CellCounts(int children) const {
     return {(children + count - 1) / count, count};
   }
   const float width = OwnSize(0) - PaddingOn(0);
-  const int columns =
-      std::max(1, static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cell_size_.x + spacing_.x))));
+  const int columns = std::max(
+      1, static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cell_size_.x + spacing_.x))));
   return {std::min(columns, std::max(children, 1)), (children + columns - 1) / columns};
 }
 
@@ -322,9 +324,9 @@ void ContentSizeFitter::Apply(int axis) {
   if (mode == FitMode::kUnconstrained || !rect) return;
   if (auto* group = EnabledOn<LayoutGroup>(gameObject())) group->CalculateLayout(axis);
   const LayoutSizes sizes = GetLayoutSizes(*rect, axis);
-  rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::kHorizontal
-                                            : RectTransform::Axis::kVertical,
-                                  mode == FitMode::kMinSize ? sizes.min : sizes.preferred);
+  rect->SetSizeWithCurrentAnchors(
+      axis == 0 ? RectTransform::Axis::kHorizontal : RectTransform::Axis::kVertical,
+      mode == FitMode::kMinSize ? sizes.min : sizes.preferred);
 }
 
 void AspectRatioFitter::Apply() {
@@ -364,7 +366,6 @@ void LayoutRebuilder::Enlist(Component& layout) {
 void LayoutRebuilder::Discharge(Component& layout) { std::erase(Enlisted(), layout.id()); }
 
 void LayoutRebuilder::RebuildAll() { Rebuild(nullptr); }
-
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   Rebuild(&root.gameObject());

@@ -98,9 +98,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float spacing() const { return spacing_; }
   void SetSpacing(float spacing) { spacing_ = spacing; }
   // Whether the group sets its children's size on an axis (otherwise it only places them).
-  void SetChildControlSize(bool width, bool height) { control_width_ = width, control_height_ = height; }
+  void SetChildControlSize(bool width, bool height) {
+    control_width_ = width, control_height_ = height;
+  }
   // Whether children take the room left over on an axis.
-  void SetChildForceExpand(bool width, bool height) { expand_width_ = width, expand_height_ = height; }
+  void SetChildForceExpand(bool width, bool height) {
+    expand_width_ = width, expand_height_ = height;
+  }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(int along) : along_(along) {}
@@ -174,7 +178,9 @@ BOOST_DESCRIBE_ENUM(FitMode, kUnconstrained, kMinSize, kPreferredSize)
 // bubble around its text).
 class ContentSizeFitter final : public Component {
  public:
-  void SetFit(FitMode horizontal, FitMode vertical) { horizontal_ = horizontal, vertical_ = vertical; }
+  void SetFit(FitMode horizontal, FitMode vertical) {
+    horizontal_ = horizontal, vertical_ = vertical;
+  }
   void Apply(int axis);
 
  protected:

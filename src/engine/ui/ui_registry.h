@@ -36,7 +36,7 @@ class UiRegistry {
 
   template <class T>
   static void Enlist(T& component, T* UiParts::*slot) {
-    Slot(component, true) .*slot = &component;
+    Slot(component, true).*slot = &component;
   }
   template <class T>
   static void Discharge(T& component, T* UiParts::*slot) {

@@ -1,8 +1,8 @@
 #include "engine/ui/ui_walker.h"
 
 #include <algorithm>
-#include <limits>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <optional>
 
 #include "engine/core/engine.h"
@@ -145,7 +145,8 @@ class UiWalk {
                                parent_rect.size() * (rect->anchorMin() + stretch * pivot) +
                                rect->anchoredPosition();
     glm::mat4 matrix = glm::translate(glm::mat4(1.0f), glm::vec3(position, 0));
-    if (transform.localEulerAngles() != glm::vec3(0)) matrix *= glm::mat4_cast(transform.localRotation());
+    if (transform.localEulerAngles() != glm::vec3(0))
+      matrix *= glm::mat4_cast(transform.localRotation());
     const glm::vec3 scale = transform.localScale();
     if (scale != glm::vec3(1)) matrix = glm::scale(matrix, scale);
     return matrix;
@@ -159,14 +160,15 @@ class UiWalk {
     if (!parts) parts = &kNone;
     if (&object != root_ && parts->canvas && parts->canvas->overrideSorting()) return;
     if (CanvasGroup* group = parts->group) {
-      context.alpha = group->ignoreParentGroups() ? group->GetAlpha()
-                                                  : context.alpha * group->GetAlpha();
+      context.alpha =
+          group->ignoreParentGroups() ? group->GetAlpha() : context.alpha * group->GetAlpha();
       context.blocks = group->ignoreParentGroups() ? group->blocksRaycasts()
                                                    : context.blocks && group->blocksRaycasts();
     }
     RectTransform* rect = object.rectTransform();
     Rect local;
-    const glm::mat4 world = parent_world * LocalMatrix(object.transform(), rect, parent_rect, local);
+    const glm::mat4 world =
+        parent_world * LocalMatrix(object.transform(), rect, parent_rect, local);
     const Rect box = rect ? Box(local, world) : Rect{};
     Graphic* graphic = parts->graphic;
     Mask* mask = parts->mask;
@@ -195,7 +197,8 @@ class UiWalk {
       }
       context.clip = Intersect(context.clip, box);
     }
-    const bool clipped_away = context.clip && (context.clip->width <= 0 || context.clip->height <= 0);
+    const bool clipped_away =
+        context.clip && (context.clip->width <= 0 || context.clip->height <= 0);
     if (!clipped_away) {
       for (std::size_t i = 0; i < object.childCount(); ++i) {
         Visit(object.GetChild(i), context, world, local);
@@ -237,7 +240,8 @@ class UiWalk {
       graphic.Rebuild();
       ++g_stats.meshes_rebuilt;
     }
-    if (graphic.placed_valid_ && graphic.placed_matrix_ == matrix && graphic.placed_alpha_ == alpha) {
+    if (graphic.placed_valid_ && graphic.placed_matrix_ == matrix &&
+        graphic.placed_alpha_ == alpha) {
       return;
     }
     ++g_stats.meshes_placed;

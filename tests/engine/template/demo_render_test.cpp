@@ -77,13 +77,15 @@ TEST_F(DemoRenderTest, TheDemoTemplateDrawsItsPanelsMaskedMeterTabsAndTexts) {
   list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
   UiWalker::Draw(list);
   render::Image picture = renderer->DrawToImage(list);
-  const std::filesystem::path png = std::filesystem::temp_directory_path() / "hemline-demo-view.png";
+  const std::filesystem::path png =
+      std::filesystem::temp_directory_path() / "hemline-demo-view.png";
   {
     render::Image straight = picture;
     render::Unpremultiply(straight);
     const std::vector<std::uint8_t> bytes = render::EncodePng(straight);
-    std::ofstream(png, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(png, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
   const auto at = [&](int x, int y) { return At(picture, x, 1920 - y); };  // y up, as laid out
   const render::Rgba8 backdrop{0xF7, 0xE1, 0xE8, 255};

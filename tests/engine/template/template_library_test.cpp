@@ -6,10 +6,10 @@
 
 #include "engine/anim/animator.h"
 #include "engine/engine_fixture.h"
-#include "engine/template/demo_bindings.h"
 #include "engine/render/asset_index.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/instantiate.h"
+#include "engine/template/demo_bindings.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -20,7 +20,8 @@ namespace hemline::engine {
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(HEMLINE_SOURCE_DIR) / "tests/engine/template/data";
+const std::filesystem::path kData =
+    std::filesystem::path(HEMLINE_SOURCE_DIR) / "tests/engine/template/data";
 
 class Texts : public TextResolver {
  public:
@@ -64,18 +65,21 @@ TEST_F(TemplateTest, MistakesAreErrorsNamingFileAndLine) {
        "Broken.xml:4: no field 'colour' on Image"},
       {"<template><object name='a'>\n<Image type='kStretched'/></object></template>",
        "Broken.xml:2: cannot read 'kStretched' as field 'type_'"},
-      {"<template>\n<object name='a' style='Panell'/></template>", "Broken.xml:2: no style 'Panell'"},
+      {"<template>\n<object name='a' style='Panell'/></template>",
+       "Broken.xml:2: no style 'Panell'"},
       {"<template>\n<include template='NoSuch'/><object name='a'/></template>",
        "Broken.xml:2: no template 'NoSuch'"},
       {"<template><object name='a'>\n<instance template='Gone'/></object></template>",
        "Broken.xml:2: no template 'Gone'"},
       {"<template><object name='a'>\n<DemoBindings m_StartBtn='@nowhere'/></object></template>",
        "Broken.xml:2: no object 'nowhere' for field 'm_StartBtn'"},
-      {"<template><object name='a'><object name='b'/>\n<DemoBindings m_Title='@b'/></object></template>",
+      {"<template><object name='a'><object name='b'/>\n<DemoBindings "
+       "m_Title='@b'/></object></template>",
        "Broken.xml:2: 'b' has no Text for field 'm_Title'"},
       {"<template><object name='a'>\n\n<Text text_id='10037'/></object></template>",
        "Broken.xml:3: no text id '10037'"},
-      {"<template><object name='a'>\n<Image/>\n</objec></template>", "Broken.xml:3: not well-formed"},
+      {"<template><object name='a'>\n<Image/>\n</objec></template>",
+       "Broken.xml:3: not well-formed"},
       {"<template><object name='a'><instance template='Broken'/></object></template>",
        "Broken.xml:1: template 'Broken' includes itself"},
   };
@@ -147,7 +151,8 @@ TEST_F(TemplateTest, AnimatorStatesAreReadFromTheTemplate) {
       </state>
     </Animator>
   </object>
-</template>)", "Pulse.xml");
+</template>)",
+                                             "Pulse.xml");
   const Animator* animator = made.GetComponent<Animator>();
   ASSERT_NE(animator, nullptr);
   ASSERT_EQ(animator->states.size(), 1u);
