@@ -1,3 +1,3 @@
-# The map's city icons are drawn with the interface art; the builder takes the atlas's sprites from
-# there and checks that every city has its icon.
-TABLE = {"CityIconSpriteAtlas": {"address": "CityIconSpriteAtlas"}}
+from level_config import CITIES
+
+TABLE = {"CityIconSpriteAtlas": {"address": "CityIcons", "sprites": ["city_" + c for c in CITIES]}}

@@ -1,9 +1,9 @@
 # Twenty cities, in the order the map opens them. LevelName is the city's text id; ImgPath its icon
 # in the city icon atlas. The contest model's skin changes from city to city.
 CITIES = [
-    "london", "amsterdam", "paris", "barcelona", "rome", "milan", "venice", "athens", "berlin",
-    "moscow", "istanbul", "cairo", "dubai", "mumbai", "bangkok", "tokyo", "seoul", "sydney", "rio",
-    "new_york",
+    "paris", "milan", "london", "new_york", "tokyo", "seoul", "shanghai", "sydney", "rio",
+    "dubai", "barcelona", "istanbul", "mumbai", "cape_town", "mexico_city", "vienna",
+    "copenhagen", "bangkok", "marrakesh", "los_angeles",
 ]
 SKINS = ["fair", "tan", "deep", "light", "brown", "olive"]
 

@@ -5,15 +5,15 @@ MAKE_UP = ["Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick", "B
 
 THEMES = [
     # id, icon, the wardrobe's shop list, categories that count, VIP
-    (1, "theme_city", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Earrings"], False),
-    (2, "theme_street", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Necklace"], False),
+    (1, "theme_brunch", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Earrings"], False),
+    (2, "theme_office", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Necklace"], False),
     (3, "theme_beach", "Summer", ["Hair", "Dress", "Shoes", "Hat", "Bag"], False),
-    (4, "theme_evening", "Evening", ["Hair", "Dress", "Shoes"], False),
+    (4, "theme_date", "Evening", ["Hair", "Dress", "Shoes"], False),
     (5, "theme_winter", "Street", ["Hair", "Top", "Pants", "Shoes", "Hat", "Bag"], False),
-    (6, "theme_summer", "Street", ["Hair", "Top", "Pants", "Shoes", "Hat", "Earrings"], False),
-    (7, "theme_wedding", "Summer", ["Hair", "Dress", "Shoes", "Hat", "Bag", "Necklace"], False),
-    (8, "theme_stardom", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Bag"], True),
-    (9, "theme_royal", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Hat"], True),
+    (6, "theme_festival", "Street", ["Hair", "Top", "Pants", "Shoes", "Hat", "Earrings"], False),
+    (7, "theme_garden", "Summer", ["Hair", "Dress", "Shoes", "Hat", "Bag", "Necklace"], False),
+    (8, "theme_red_carpet", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Bag"], True),
+    (9, "theme_royal_ball", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Hat"], True),
 ]
 
 ROWS = [
@@ -33,7 +33,7 @@ ROWS = [
 ROWS.append({
     "ID": 999,
     "ThemeName": "10499",
-    "ThemeImage": "theme_free",
+    "ThemeImage": "theme_free_style",
     "ThemeTask": [11],
     "ThemeType": 0,
     "UnlockLevel": 0,
@@ -44,6 +44,5 @@ ROWS.append({
 
 TABLE = {
     "data_cache": ROWS,
-    # Drawn with the interface art; the builder takes the atlas's sprites from there.
-    "themeIcons": {"address": "ThemeIcons"},
+    "themeIcons": {"address": "ThemeIcons", "sprites": [row["ThemeImage"] for row in ROWS]},
 }

@@ -11,10 +11,6 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 BUILDER = ROOT / "tools" / "assets" / "builders" / "tables.py"
 
 
-def load_source(path):
-    return load_builder().load_source(path)
-
-
 def load_builder():
     spec = importlib.util.spec_from_file_location("tables_builder", BUILDER)
     module = importlib.util.module_from_spec(spec)
@@ -34,15 +30,6 @@ class TableBuildTest(unittest.TestCase):
         shutil.copy(ROOT / "assets" / "art" / "model" / "ids.json", ledger)
         self.ctx = types.SimpleNamespace(source=self.work / "assets", out=self.work / "out",
                                          tools=ROOT / "tools" / "assets")
-        # The interface art's index, which is written before the tables.
-        levels = load_source(self.work / "assets" / "tables" / "level_config.py")
-        themes = load_source(self.work / "assets" / "tables" / "theme_config.py")
-        drawn = {"atlases": {
-            "CityIconSpriteAtlas": [row["ImgPath"] for row in levels["data_cache"]],
-            "ThemeIcons": [row["ThemeImage"] for row in themes["data_cache"]],
-        }}
-        (self.ctx.out / "index").mkdir(parents=True)
-        (self.ctx.out / "index" / "interface.json").write_text(json.dumps(drawn), encoding="utf-8")
 
     def build(self):
         self.tables.build(self.ctx)
@@ -63,9 +50,6 @@ class TableBuildTest(unittest.TestCase):
         index = json.loads((self.ctx.out / "index" / "tables.json").read_text(encoding="utf-8"))
         self.assertEqual(len(index["tables"]), 14)
         self.assertEqual(len(index["atlases"]["HeadAtlas"]), 128)
-        self.assertNotIn("ThemeIcons", index["atlases"])  # the interface art's own
-        themes = json.loads((self.ctx.out / "tables" / "ThemeConfig.json").read_text(encoding="utf-8"))
-        self.assertEqual(len(themes["themeIcons"]["sprites"]), 10)
         wheel = json.loads((self.ctx.out / "tables" / "TurnTableConfig.json").read_text(encoding="utf-8"))
         self.assertEqual(wheel["data_cache"][0]["productitem"], "Diamond")
         texts = json.loads((self.ctx.out / "tables" / "LanguageConfig.json").read_text(encoding="utf-8"))
@@ -77,7 +61,6 @@ class TableBuildTest(unittest.TestCase):
         self.edit("vip_store_config.py", '"10806"', '"10999"')
         self.edit("guide_config.py", 'step("JudgeView", 1, 10314, gesture="LeftToRight"),', "")
         self.edit("level_config.py", '"paris", ', "")
-        self.edit("head_config.py", '"HeadAtlas"', '"ThemeIcons"')
         text = self.faults()
         for expected in (
             "turn_table_config.py): TurnTableConfig.data_cache[0].productitem: unknown ItemID member 'Diamonds'",
@@ -85,7 +68,6 @@ class TableBuildTest(unittest.TestCase):
             "vip_store_config.py): VipStoreConfig.data_cache[5].TxtContent: text id 10999 has no text",
             "GuideConfig: no row for step 1 of JudgeView",
             "LevelConfig: the map needs an even number of levels",
-            "head_config.py): headSpriteAtlas: atlas ThemeIcons is already drawn by another builder",
         ):
             self.assertIn(expected, text)
 

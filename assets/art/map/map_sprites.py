@@ -6,7 +6,7 @@ the map's top-left corner, and its landmark's foot goes there.
 """
 from landmarks import LANDMARKS
 from uikit import INK, Sprite
-from world import CITIES, MAP_SIZE, TILE, TILES, draw_tile
+from world import CITIES, MAP_SIZE, MARGIN, TILE, TILES, draw_tile
 
 ICON = (320, 340)
 FOOT = 24  # pixels from the icon's bottom edge to the landmark's foot
@@ -18,6 +18,16 @@ def _icon(draw):
             a.glow(0, 2, 130, 18, INK, .22)
             draw(a)
     return paint
+
+
+def _check_margins():
+    left, right, vertical = MARGIN
+    for key, _, (x, y) in CITIES:
+        if not (left <= x <= MAP_SIZE[0] - right and vertical <= y <= MAP_SIZE[1] - vertical):
+            raise SystemExit(f"map: city {key} at {x}, {y} is too near the map's edge for the screen to centre it")
+
+
+_check_margins()
 
 
 def _tile(k):

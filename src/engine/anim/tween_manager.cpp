@@ -258,9 +258,10 @@ void TweenManager::KillOwner(ObjectId owner, bool complete) {
   Sweep();
 }
 
-void TweenManager::KillAll() {
-  for (auto& state : states_) {
-    if (state) state->alive = false;
+void TweenManager::KillAll(bool complete) {
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    State* state = states_[i].get();
+    if (state && state->alive && !state->in_sequence) Kill(*state, complete);
   }
   Sweep();
 }

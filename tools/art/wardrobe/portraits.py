@@ -63,3 +63,25 @@ def outfit_sets(garments, rows):
                 look["Pants"] = (trousers, trousers.colourways[0])
         looks.append((row["RoleModelImgName"].rsplit("/", 1)[-1], look))
     return looks
+
+
+# The guide who shows a new player round: the model in an outfit of her own, whole and in a portrait.
+GUIDE = {"Body": ("model", "olive"), "Hair": ("long-bob", "auburn"), "Top": ("check-blazer", "rose"),
+         "Skirts": ("pencil", "cream"), "Shoes": ("pointed-pumps", "nude"), "Earrings": ("pearl-studs", "pearl"),
+         "Necklace": ("coin-pendant", "gold"), "Bag": ("box-bag", "white"), "Lipstick": ("gloss", "coral"),
+         "Eyeshadow": ("sheer-wash", "bronze"), "Eyelash": ("full-lashes", "brown"), "Blusher": ("soft-blush", "peach"),
+         "Underwear": ("slip", "blush"), "Eyes": ("clear-irises", "hazel")}
+GUIDE_VIEWS = {"guide_model": (SET_VIEW, SET_ZOOM), "guide_portrait": ((220, 20, 360, 420), 0.8)}
+
+
+def guide(garments):
+    """The guide's look, or None when one of her items has gone from the wardrobe."""
+    by = {(g.category, g.key): g for g in garments if not g.prebuilt}
+    look = dict(sheets.wear(garments))
+    for category, (key, way_name) in GUIDE.items():
+        g = by.get((category, key))
+        way = next((w for w in g.colourways if w.name == way_name), None) if g else None
+        if way is None:
+            return None
+        look[category] = (g, way)
+    return look

@@ -37,8 +37,6 @@ ENUMS = {
 # int, 0 for none), sprite, dress (a dress id or a "dress:" placeholder), an enumeration name,
 # [kind] for a list, or a record's field list.
 VEC2 = {"x": "float", "y": "float"}
-# An atlas given by address alone is one that another builder draws (the interface art): its
-# sprites are taken from that builder's index file, which is written first.
 ATLAS = {"address": "str", "sprites": ["sprite"]}
 
 ROWS = {
@@ -353,38 +351,6 @@ def check_rules(tables, faults):
             faults.add("GuideConfig", f"no row for step {step[1]} of {step[0]}")
 
 
-def other_atlases(out):
-    """Atlas address to sprites, from the index files of the builders that ran before this one."""
-    atlases = {}
-    for path in sorted((out / "index").glob("*.json")):
-        if path.name == "tables.json":
-            continue
-        try:
-            atlases.update(json.loads(path.read_text(encoding="utf-8")).get("atlases", {}))
-        except (OSError, ValueError):
-            continue
-    return atlases
-
-
-def resolve_atlases(name, table, drawn, faults):
-    """Fills atlases given by address from `drawn`; returns the atlases this table defines."""
-    own = {}
-    for field, value in table.items():
-        if not (isinstance(value, dict) and "address" in value):
-            continue
-        address = value["address"]
-        if "sprites" in value:
-            if address in drawn:
-                faults.add(f"{name}: {field}", f"atlas {address} is already drawn by another builder")
-            own[address] = value["sprites"]
-        elif address in drawn:
-            value["sprites"] = list(drawn[address])
-        else:
-            faults.add(f"{name}: {field}", f"atlas {address} is drawn by no other builder")
-            value["sprites"] = []
-    return own
-
-
 def write_if_changed(path, text):
     path.parent.mkdir(parents=True, exist_ok=True)
     if not path.exists() or path.read_text(encoding="utf-8") != text:
@@ -399,8 +365,6 @@ def build(ctx):
             faults.add("text/en.json", f"text id {text_id}, which the game shows, is missing")
     placeholders = []
     wardrobe = Wardrobe(ctx)
-    drawn = other_atlases(ctx.out)
-    own_atlases = {}
     tables = {}
     for name, (module, fields, keys) in TABLES.items():
         source = ctx.source / "tables" / f"{module}.py"
@@ -415,17 +379,20 @@ def build(ctx):
         checker = Checker(f"{name} ({source.name})", faults, texts, placeholders, wardrobe)
         tables[name] = checker.record(fields, raw, name)
         check_unique(f"{name} ({source.name})", tables[name], keys, faults)
-        own_atlases.update(resolve_atlases(f"{name} ({source.name})", tables[name], drawn, faults))
     if len(tables) == len(TABLES):
         check_rules(tables, faults)
     if faults.lines:
         sys.exit("tables: the build stopped:\n  " + "\n  ".join(faults.lines))
 
-    index = {"tables": {}, "atlases": own_atlases}
+    index = {"tables": {}, "atlases": {}}
     for name, table in tables.items():
         file = f"tables/{name}.json"
         write_if_changed(ctx.out / file, json.dumps(table, ensure_ascii=False, separators=(",", ":")))
         index["tables"][name] = {"file": file}
+    for table in tables.values():
+        for value in table.values():
+            if isinstance(value, dict) and "address" in value and "sprites" in value:
+                index["atlases"][value["address"]] = value["sprites"]
     write_if_changed(ctx.out / "tables" / "placeholders.json",
                      json.dumps(placeholders, ensure_ascii=False, indent=1))
     write_if_changed(ctx.out / "index" / "tables.json", json.dumps(index, ensure_ascii=False, indent=1))

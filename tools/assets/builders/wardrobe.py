@@ -36,6 +36,9 @@ def build(ctx):
     out = ctx.out
     with ProcessPoolExecutor(ctx.jobs, initializer=raster.start, initargs=(art, drawings)) as pool:
         metas = draw_layers(pool, garments, template, tables, cache)
+        same = repeated_colourways(garments, tables, metas)
+        if same:
+            raise SystemExit("wardrobe: colourways that look like another:\n  " + "\n  ".join(same))
         sprites, placements = write_sprites(pool, garments, template, tables, metas, cache, out)
         sprites.update(write_portraits(pool, garments, template, tables, metas, cache, out, portraits, sheets))
         sheets.write(pool, garments, template, tables, metas, cache, out / "sheets")
@@ -92,6 +95,21 @@ def jobs(garments, template, tables, cache):
 def draw_layers(pool, garments, template, tables, cache):
     work = dict(jobs(garments, template, tables, cache))
     return dict(zip(work, pool.map(_layer, work.values(), chunksize=2)))
+
+
+def repeated_colourways(garments, tables, metas):
+    """Colourways whose pictures are the same as an earlier colourway's: a misspelt colour name."""
+    found = []
+    for g in garments:
+        if g.prebuilt:
+            continue
+        seen = {}
+        for way in g.colourways:
+            key = tuple(metas[tables.sprite_name(g, way, slot)]["key"] for slot in g.layers)
+            if key in seen:
+                found.append(f"{g.source}: {g.category}/{g.key} {way.name} is the same picture as {seen[key]}")
+            seen.setdefault(key, way.name)
+    return found
 
 
 def _layer(job):
@@ -185,6 +203,10 @@ def write_portraits(pool, garments, template, tables, metas, cache, out, portrai
     if rewards.exists():
         rows = json.loads(rewards.read_text()).get("data_cache", [])
         looks += [(name, look, portraits.SET_VIEW, portraits.SET_ZOOM) for name, look in portraits.outfit_sets(garments, rows)]
+    guide = portraits.guide(garments)
+    if guide is None:
+        raise SystemExit("wardrobe: the guide's outfit names an item that is not in the wardrobe")
+    looks += [(name, guide, view, zoom) for name, (view, zoom) in portraits.GUIDE_VIEWS.items()]
     jobs, files = [], {}
     for name, look, view, zoom in looks:
         layers = sheets.stack(look, template, tables, metas)

@@ -22,7 +22,7 @@ void Fail(const ServerFailed& failed, int status, std::string reason) {
 void HttpServerManager::Begin(platform::WebClient& web, ServerSettings chosen) {
   web_client = &web;
   settings = std::move(chosen);
-  instance = {};
+  if (!settings.base_url.ends_with('/')) settings.base_url += '/';
 }
 
 const ServerSettings& HttpServerManager::Settings() { return settings; }

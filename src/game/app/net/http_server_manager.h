@@ -37,7 +37,8 @@ using ServerFailed = std::function<void(const ServerFailure&)>;
 
 class HttpServerManager : public engine::Component {
  public:
-  // Chooses the web client and the server for this launch; `web` must outlive the launch.
+  // Chooses the web client and the server for this launch (or from now on); `web` must outlive
+  // the launch. A base address without its closing "/" gets one.
   static void Begin(platform::WebClient& web, ServerSettings settings = {});
   static const ServerSettings& Settings();
 
