@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
 #include "engine/time/time_source.h"
 
 namespace {
@@ -58,5 +59,18 @@ BENCHMARK(BM_TickQuietScreen)->Unit(benchmark::kMicrosecond);
 // Five tweens a panel: a hundred things moving at once.
 void BM_TickScreenWithTweens(benchmark::State& state) { RunFrames(state, 5); }
 BENCHMARK(BM_TickScreenWithTweens)->Unit(benchmark::kMicrosecond);
+
+// What a draw-list walk pays for world placement: every object's world matrix, once.
+void BM_WorldMatricesOfAScreen(benchmark::State& state) {
+  Engine engine;
+  BuildScreen(0);
+  for (auto _ : state) {
+    float sum = 0;
+    Scenes::ForEachObject(
+        false, [&](GameObject& object) { sum += object.transform().WorldMatrix()[3][0]; });
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_WorldMatricesOfAScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -54,6 +54,9 @@ struct GameServer::Impl {
     http.set_socket_options(ExclusivePortOptions);
     http.set_tcp_nodelay(true);  // replies go out in pieces; do not hold them for an ACK
     http.set_payload_max_length(kMaxBodyBytes);
+    // An idle kept-alive connection holds its worker, and so Stop, for seconds; a new connection
+    // per request costs a fraction of a millisecond.
+    http.set_keep_alive_max_count(1);
     http.Post(R"(/(.+))", [this](const httplib::Request& request, httplib::Response& response) {
       Send(response, HandleApi(*store, request.matches[1], request.body));
     });

@@ -111,6 +111,11 @@ TEST_F(CopyTest, TemplatesSetFieldsByName) {
   EXPECT_EQ(badge.m_Icon.Get(), &icon);
   EXPECT_EQ(badge.m_Frame.Get(), &icon.transform());
   EXPECT_EQ(badge.m_Stars.size(), 1u);
+  // Tools follow handle fields by name.
+  EXPECT_EQ(type->get_reference(badge, "m_Icon", 0), &icon);
+  EXPECT_EQ(type->get_reference(badge, "m_Stars", 0), &icon);
+  EXPECT_EQ(type->get_reference(badge, "m_Stars", 1), nullptr);
+  EXPECT_EQ(type->get_reference(badge, "count", 0), nullptr);
 }
 
 class Manager : public MonoSingleton<Manager> {};

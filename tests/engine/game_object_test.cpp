@@ -232,6 +232,18 @@ TEST(RectTransform, PlacesAgainstItsParent) {
   EXPECT_EQ(rect.anchoredPosition(), glm::vec2(10, -60));
   rect.SetSizeWithCurrentAnchors(RectTransform::Axis::kHorizontal, 500);
   EXPECT_EQ(rect.sizeDelta().x, -580);
+
+  // World placement follows every change above it, however it was made.
+  rect.SetAnchoredPosition({0, 0});
+  EXPECT_EQ(rect.WorldRect().max().y, 1920);
+  screen.rectTransform()->SetSizeDelta({1080, 1000});  // the bar's anchors follow the top edge
+  EXPECT_EQ(rect.WorldRect().max().y, 1460);
+  screen.transform().SetLocalScale({2, 2, 1});
+  EXPECT_EQ(rect.WorldRect().width, 1000);
+  GameObject& holder = GameObject::CreateRect("holder");
+  holder.transform().SetPosition({10, 0, 0});
+  screen.SetParent(&holder, false);
+  EXPECT_EQ(screen.transform().position().x, 550);
 }
 
 }  // namespace

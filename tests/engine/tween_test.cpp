@@ -173,6 +173,13 @@ TEST_F(TweenTest, KillingEndsWithOrWithoutTheEnd) {
   RunFor(1.5);
   spin.Complete();
   EXPECT_FLOAT_EQ(x(), 20);
+  // A closing screen ends everything at once.
+  Tweens::LocalMoveX(transform_, 0, 1);
+  Tweens::NewSequence().AppendInterval(1).AppendCallback([&] { ++done; });
+  Tweens::KillAll();
+  RunFor(1.1);
+  EXPECT_FLOAT_EQ(x(), 20);
+  EXPECT_EQ(done, 1);
 }
 
 TEST_F(TweenTest, DeadTargetsAndOwnersAreNeverTouched) {

@@ -62,6 +62,10 @@ TEST(SqlitePreferences, ReadsOfAnotherKindOrMissingKeysGiveTheFallback) {
   EXPECT_EQ(prefs->GetString("number"), "");
   EXPECT_EQ(prefs->GetString("missing"), "");
   EXPECT_EQ(prefs->GetString("missing", "default name"), "default name");
+  // Tools that do not know a key's kind read it whole.
+  EXPECT_EQ(prefs->Read("text"), SqlitePreferences::AnyValue(std::string("12")));
+  EXPECT_EQ(prefs->Read("number"), SqlitePreferences::AnyValue(12));
+  EXPECT_EQ(prefs->Read("missing"), std::nullopt);
   EXPECT_EQ(prefs->GetInt("missing", 5), 5);
 }
 

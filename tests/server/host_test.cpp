@@ -1,5 +1,6 @@
 // The picture host, the two web pages and the choice of port.
 
+#include <chrono>
 #include <fstream>
 
 #include "server_fixture.h"
@@ -58,6 +59,15 @@ TEST_F(ServerTest, ATakenPortFallsBackToAFreeOneOrIsRefused) {
   options.fall_back_to_any_port = false;
   GameServer strict(options);
   EXPECT_THROW(strict.Start(), std::runtime_error);
+}
+
+TEST_F(ServerTest, StopDoesNotWaitForAnIdleClientsConnection) {
+  httplib::Client client("127.0.0.1", server_->Port());
+  client.set_keep_alive(true);
+  ASSERT_TRUE(client.Post("/user/login", R"({"user_id":"0"})", "application/json"));
+  auto start = std::chrono::steady_clock::now();
+  StopServer();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 }  // namespace

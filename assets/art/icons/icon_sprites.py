@@ -1,14 +1,14 @@
-"""Currency, prize and collectible icons, and the contest theme icons.
+"""Currency, prize and collectible icons, store and wheel prizes, and the contest theme icons.
 
 Item icons are 160 pixels square and read at 48; none shows a real brand, a logo or a letter.
-Theme icons are 240 pixels square and form the atlas the theme table names its icons from.
+Theme icons are 240 pixels square; the theme table gathers them into its icon atlas.
 """
 import math
 
-from glyphs import GLYPHS, glyph
+from glyphs import glyph
 from pen import tone
 from uikit import (GOLD, INK, LILAC, MINT, ROSE, SKY, WHITE, Sprite, box, circle, down, polygon, radial, rounded, shape,
-                   soften, sparkle, star_points, stroke)
+                   sparkle, star_points, stroke)
 
 ITEM = (160, 160)
 THEME = (240, 240)
@@ -17,10 +17,6 @@ THEME = (240, 240)
 def contact(a, x, y, rx, ry=None, opacity=.22):
     """The soft shadow an object casts on the ground below it."""
     a.glow(x, y, rx, ry or rx * .22, INK, opacity)
-
-
-def outline(a, d, colour, width=4):
-    shape(a, d, "none", stroke=tone(colour, -4), width=width)
 
 
 # Currencies and collectibles ---------------------------------------------------------------------
@@ -299,7 +295,8 @@ def chest(opened):
 
 def pack(base, count):
     """A bigger heap of a currency for the store's larger offers."""
-    spots = {2: ((-16, 10, .8), (16, -6, .9)), 3: ((-24, 14, .72), (24, 14, .72), (0, -10, .86))}[count]
+    spots = {2: ((-16, 10, .8), (16, -6, .9)), 3: ((-24, 14, .72), (24, 14, .72), (0, -10, .86)),
+             4: ((-28, 18, .64), (28, 18, .64), (-14, -8, .7), (16, -14, .76))}[count]
 
     def draw(a):
         contact(a, 80, 138, 64)
@@ -311,28 +308,19 @@ def pack(base, count):
 
 
 ITEM_ICONS = {  # sprite address -> drawing; the item each one stands for is given beside it
-    "icon_cash": cash, "icon_diamond": diamond, "icon_gold": gold, "icon_star": star, "icon_ticket": ticket,
-    "icon_box_key": key, "icon_gem_red": gem("#e8304e"), "icon_gem_yellow": gem("#f2b82c"), "icon_gem_blue": gem("#3a8ee8"),
-    "icon_gift_card": gift_card, "icon_no_ads": no_ads, "icon_vip_head": vip_head, "icon_vip_theme": vip_theme,
-    "prize_tv": tv, "prize_laptop": laptop, "prize_handbag": handbag, "prize_phone": phone, "prize_tablet": tablet,
-    "prize_hair_dryer": hair_dryer, "prize_game_console": game_console, "prize_coffee_machine": coffee_machine,
-    "prize_perfume": perfume, "prize_lipstick": lipstick,
-    "icon_chest": chest(False), "icon_chest_open": chest(True),
-    "icon_cash_pack_2": pack(cash, 2), "icon_cash_pack_3": pack(cash, 3),
-    "icon_diamond_pack_2": pack(diamond, 2), "icon_diamond_pack_3": pack(diamond, 3),
+    "item_cash": cash, "item_diamond": diamond, "item_gold": gold, "item_star": star, "item_ticket": ticket,
+    "item_box_key": key, "item_gem_red": gem("#e8304e"), "item_gem_yellow": gem("#f2b82c"), "item_gem_blue": gem("#3a8ee8"),
+    "item_gift_card": gift_card, "item_no_ads": no_ads, "item_vip_frame": vip_head, "item_vip_theme": vip_theme,
+    "item_tv": tv, "item_laptop": laptop, "item_designer_bag": handbag, "item_phone": phone, "item_tablet": tablet,
+    "item_hair_dryer": hair_dryer, "item_game_console": game_console, "item_coffee_machine": coffee_machine,
+    "item_perfume": perfume, "item_lipstick": lipstick,
+    "item_chest": chest(False), "item_chest_open": chest(True),
+    # Store tiles and wheel prizes: a bigger heap for a bigger amount.
+    "store_cash_1": cash, "store_cash_2": pack(cash, 2), "store_cash_3": pack(cash, 3), "store_cash_4": pack(cash, 4),
+    "store_vip": vip_theme,
+    "wheel_cash_xs": cash, "wheel_cash_s": pack(cash, 2), "wheel_cash_m": pack(cash, 3), "wheel_cash_l": pack(cash, 4),
+    "wheel_diamond_s": diamond, "wheel_diamond_m": pack(diamond, 2), "wheel_diamond_l": pack(diamond, 3),
 }
-
-# The item each icon shows, by the item enumeration's member name; the tables use this to fill icons.
-ITEM_FOR = {
-    "SonyTV": "prize_tv", "Macbook": "prize_laptop", "LV_Bag": "prize_handbag", "SamsungPhone": "prize_phone",
-    "iPad": "prize_tablet", "DysonHairDryer": "prize_hair_dryer", "Switch": "prize_game_console",
-    "PhilipsCoffeeMachine": "prize_coffee_machine", "GucciPerfume": "prize_perfume", "ChanelLipstick": "prize_lipstick",
-    "Cash": "icon_cash", "Gold": "icon_gold", "AmazonCard": "icon_gift_card", "BoxKey": "icon_box_key",
-    "RedGem": "icon_gem_red", "YellowGem": "icon_gem_yellow", "BlueGem": "icon_gem_blue", "Star": "icon_star",
-    "GateTicket": "icon_ticket", "Diamond": "icon_diamond", "NoAD": "icon_no_ads", "VipHeadIcon": "icon_vip_head",
-    "VipTheme": "icon_vip_theme",
-}
-
 
 # Theme icons ------------------------------------------------------------------------------------
 
@@ -353,24 +341,41 @@ def medallion(a, sky, emblem, vip=False):
     shape(a, "M16,16H120L16,120Z", WHITE, .12)
 
 
-def evening(a):
+def date(a):
     glyph(a, "dress", 120, 130, 1.7, "#ffffff", .25)
     glyph(a, "dress", 120, 126, 1.6, down(a, 60, 200, "#3ed0a8", "#0f7a62"))
     for x, y, r in ((70, 70, 14), (172, 96, 10), (64, 170, 8), (180, 174, 12)):
         sparkle(a, x, y, r)
+    glyph(a, "heart", 176, 62, .5, ROSE)
 
 
-def city(a):
+def brunch(a):
+    a.glow(120, 180, 90, 14, INK, .25)
+    shape(a, "M56,118H160Q160,178 108,182Q56,178 56,118Z", down(a, 118, 182, WHITE, "#f0e4ec"), stroke="#c8a8b8", width=3)
+    stroke(a, "M158,130C186,130 186,160 154,160", WHITE, 10)
+    shape(a, "M62,118H154Q150,128 108,130Q66,128 62,118Z", "#a8684c")
+    for x in (92, 116):
+        stroke(a, f"M{x},104C{x - 10},88 {x + 10},78 {x},60", WHITE, 5, .8)
+    croissant = "M112,204C112,180 134,160 160,158C186,160 208,180 208,204C198,192 190,190 184,194C180,180 170,176 160,176C150,176 140,180 136,194C130,190 122,192 112,204Z"
+    shape(a, croissant, down(a, 158, 204, "#ffe0a0", "#e0a04c", "#b87030"), stroke="#9a5a28", width=3)
+    for x0, x1 in ((136, 142), (160, 160), (184, 178)):
+        stroke(a, f"M{x0},{162 if x0 == 160 else 168}Q{(x0 + x1) / 2 + (x1 - x0)},{180} {x1},{194 if x0 != 160 else 176}", "#9a5a28", 2.5, .6)
+    box(a, 142, 164, 26, 6, WHITE, 3, .45)
+
+
+def office(a):
     for x, h, c in ((30, 90, "#c8b4e8"), (62, 130, "#b4a0dc"), (98, 80, "#d0c0ec"), (134, 150, "#a890d4"), (172, 100, "#c0acE4")):
         box(a, x, 224 - h, 36, h, c)
         for y in range(230 - h, 214, 18):
             box(a, x + 8, y, 8, 8, "#fff4d8", 1, .8)
             box(a, x + 20, y, 8, 8, "#fff4d8", 1, .6)
-    with a.group("translate(150 150) scale(1.1)"):
-        shape(a, GLYPHS["bag"], down(a, -40, 40, "#ff8cb4", ROSE))
+    box(a, 100, 150, 100, 70, down(a, 150, 220, "#ff8cb4", ROSE), 12, stroke=tone(ROSE, -3), width=3)
+    stroke(a, "M132,150V138Q132,130 140,130H160Q168,130 168,138V150", tone(ROSE, -3), 8)
+    box(a, 100, 176, 100, 8, tone(ROSE, -2))
+    box(a, 142, 170, 16, 18, GOLD, 3)
 
 
-def summer(a):
+def garden(a):
     a.dot(160, 80, 40, "#fff0a0")
     a.glow(160, 80, 80, 80, "#fff4c0", .8)
     shape(a, "M16,224V170C60,150 120,176 224,150V224Z", "#8ccf8e")
@@ -382,7 +387,7 @@ def summer(a):
             a.dot(0, 0, 12, GOLD)
 
 
-def street(a):
+def festival(a):
     shape(a, star_points(70, 84, 46, 22, 5, 12), "#ffd95c", .85)
     shape(a, star_points(186, 64, 20, 9, 5, -10), WHITE, .8)
     a.glow(124, 190, 90, 14, INK, .3)
@@ -396,16 +401,7 @@ def street(a):
     box(a, 36, 168, 176, 20, "#4a2548", 8)
     box(a, 36, 168, 176, 6, "#ffffff", 3, .5)
     a.dot(64, 124, 8, LILAC)
-
-
-def wedding(a):
-    for x, c in ((96, "#f2bc52"), (140, "#e0e4f0")):
-        a.add(f'<circle cx="{x}" cy="124" r="40" fill="none" stroke="{tone(c, -3)}" stroke-width="16"/>')
-        a.add(f'<circle cx="{x}" cy="120" r="40" fill="none" stroke="{c}" stroke-width="12"/>')
-    with a.group("translate(118 74)"):
-        shape(a, polygon([(-14, 0), (0, -16), (14, 0), (0, 14)]), "#dcf8ff", stroke="#4cbcf0", width=3)
-    glyph(a, "heart", 58, 188, .4, ROSE)
-    glyph(a, "heart", 186, 184, .3, "#ffb0cc")
+    glyph(a, "music", 178, 96, .44, WHITE)
 
 
 def beach(a):
@@ -431,7 +427,7 @@ def winter(a):
     a.dot(*c, 14, "#dcf8ff")
 
 
-def royal(a):
+def royal_ball(a):
     with a.group("translate(120 128) scale(2.4)"):
         shape(a, polygon([(-30, 22), (-37, -18), (-16, -2), (0, -30), (16, -2), (37, -18), (30, 22)]), down(a, -30, 22, "#fff4b8", GOLD),
               stroke="#a8682c", width=3)
@@ -442,7 +438,7 @@ def royal(a):
         a.dot(18, 12, 4, MINT)
 
 
-def stardom(a):
+def red_carpet(a):
     for t in (-.9, -.3, .3, .9):
         shape(a, f"M120,230L{120 + 200 * math.sin(t):.0f},{230 - 200 * math.cos(t):.0f}L{120 + 200 * math.sin(t + .18):.0f},{230 - 200 * math.cos(t + .18):.0f}Z",
               WHITE, .2)
@@ -452,23 +448,23 @@ def stardom(a):
     sparkle(a, 186, 180, 10)
 
 
-def free(a):
+def free_style(a):
     glyph(a, "heart", 120, 126, 1.8, down(a, 60, 190, "#ff9cc0", ROSE))
     for x, y, r in ((60, 60, 14), (184, 70, 12), (70, 190, 10), (180, 184, 14)):
         sparkle(a, x, y, r)
 
 
-THEMES = [  # (address, the theme it stands for as the wardrobe's catalogue names it, backdrop ramp, emblem, shown with the VIP crown)
-    ("theme_evening", "Evening", ("#7a5cc8", "#c8a4e8", "#ffd0e0"), evening, False),
-    ("theme_city", "City", ("#9ec8f4", "#d8c8f0", "#ffe0e8"), city, False),
-    ("theme_summer", "Summer", ("#9ee0ff", "#fff0c8"), summer, False),
-    ("theme_street", "Street", ("#f58fb0", "#b47cd8"), street, False),
-    ("theme_wedding", "Wedding", ("#fff4f6", "#ffd6e2"), wedding, False),
-    ("theme_beach", "Beach", ("#7ad4f4", "#ffe8c4"), beach, False),
-    ("theme_winter", "Winter", ("#6aa8e8", "#b4d8f8", "#e8f4ff"), winter, False),
-    ("theme_royal", "Royal", ("#5a3c9c", "#9b78e0", "#e0c8ff"), royal, True),
-    ("theme_stardom", "Stardom", ("#c8163c", "#f0558c", "#ffc0d4"), stardom, True),
-    ("theme_free", "Free", ("#ffd6e6", "#e0d0ff"), free, False),
+THEMES = [  # (address, backdrop ramp, emblem, shown with the VIP crown), in the theme table's order
+    ("theme_brunch", ("#ffe0c8", "#fff4e8"), brunch, False),
+    ("theme_office", ("#9ec8f4", "#d8c8f0", "#ffe0e8"), office, False),
+    ("theme_beach", ("#7ad4f4", "#ffe8c4"), beach, False),
+    ("theme_date", ("#7a5cc8", "#c8a4e8", "#ffd0e0"), date, False),
+    ("theme_winter", ("#6aa8e8", "#b4d8f8", "#e8f4ff"), winter, False),
+    ("theme_festival", ("#f58fb0", "#b47cd8"), festival, False),
+    ("theme_garden", ("#9ee0ff", "#fff0c8"), garden, False),
+    ("theme_red_carpet", ("#c8163c", "#f0558c", "#ffc0d4"), red_carpet, True),
+    ("theme_royal_ball", ("#5a3c9c", "#9b78e0", "#e0c8ff"), royal_ball, True),
+    ("theme_free_style", ("#ffd6e6", "#e0d0ff"), free_style, False),
 ]
 
 
@@ -477,5 +473,5 @@ def _theme(sky, emblem, vip):
 
 
 SPRITES = [Sprite(address, ITEM, draw, folder="icons") for address, draw in ITEM_ICONS.items()]
-SPRITES += [Sprite(address, THEME, _theme(sky, emblem, vip), folder="icons", atlas="ThemeIcons", extra={"sheet": "themes"})
-            for address, _, sky, emblem, vip in THEMES]
+SPRITES += [Sprite(address, THEME, _theme(sky, emblem, vip), folder="icons", extra={"sheet": "themes"})
+            for address, sky, emblem, vip in THEMES]

@@ -44,7 +44,7 @@ def write(out, sprites, index):
         big = max(max(s.size) for s in members)
         cell = 420 if big > 900 else 220
         _sheet(pathlib.Path(out), f"interface-{name}", members, index, cell, 6 if big > 900 else 8)
-    if "map_tile_3" in index:
+    if "map_tile_1" in index:
         map_screen(out, index)
     if "bg_terrace" in index:
         dress_up_screen(out, index)
@@ -100,27 +100,32 @@ def _nine(full, border, w, h):
 
 def map_screen(out, index):
     """The home screen as the kit would build it: map, cities, card, top bar and bottom bar."""
-    from world import CITIES, TILE
+    from world import CITIES, TILE, TILES
     b = Board(out, index)
-    b.put("map_tile_3", 0, 0)
-    top = 2 * TILE[1]
-    for n, (key, _, (x, y)) in enumerate(CITIES[:7], 1):
-        if n == 3:
-            b.centre("map_select_ring", x, y - top)
-        b.put(f"city_{key}", x - 160 * .8, y - top - 316 * .8, 256, 272)
-        label = "ui_pill_rose" if n == 3 else "ui_pill_cream"
-        b.put(label, x - 90, y - top + 20, 180, 56)
-        if n < 3:
-            b.centre("ui_check", x - 90, y - top + 48)
-        elif n > 3:
-            b.centre("map_lock", x - 90, y - top + 48, .8)
+    current = 3
+    cx, cy = CITIES[current - 1][2]
+    ox, oy = 540 - cx, 960 - cy  # the map as the screen shows it, centred on the current city
+    for k in range(TILES):
+        b.put(f"map_tile_{k + 1}", ox, oy + k * TILE[1])
+    for n, (key, _, (x, y)) in enumerate(CITIES, 1):
+        x, y = x + ox, y + oy
+        if not -300 < y < 2200:
+            continue
+        if n == current:
+            b.centre("map_select_ring", x, y)
+        b.put(f"city_{key}", x - 160 * .8, y - 316 * .8, 256, 272)
+        b.put("ui_pill_rose" if n == current else "ui_pill_cream", x - 90, y + 20, 180, 56)
+        if n < current:
+            b.centre("ui_check", x - 90, y + 48)
+        elif n > current:
+            b.centre("map_lock", x - 90, y + 48, .8)
         else:
-            b.put("map_flag_current", x + 40, y - top - 260)
+            b.put("map_flag_current", x + 40, y - 260)
     b.put("ui_counter", 500, 50, 282, 72)
-    b.centre("icon_cash", 530, 86, .5)
+    b.centre("item_cash", 530, 86, .5)
     b.centre("ui_btn_plus", 744, 86)
     b.put("ui_counter", 822, 50, 232, 72)
-    b.centre("icon_diamond", 852, 86, .5)
+    b.centre("item_diamond", 852, 86, .5)
     b.centre("ui_btn_plus", 1016, 86)
     b.put("ui_panel", 110, 50, 320, 72)
     b.put("ui_bar_track", 184, 92, 220, 16)
@@ -160,10 +165,10 @@ def dress_up_screen(out, index):
     b.put("bg_terrace", 0, 0)
     b.centre("ui_btn_back", 82, 86)
     b.put("ui_counter", 500, 46, 282, 80)
-    b.centre("icon_cash", 530, 86, .5)
+    b.centre("item_cash", 530, 86, .5)
     b.centre("ui_btn_plus", 744, 86)
     b.put("ui_counter", 822, 46, 232, 80)
-    b.centre("icon_diamond", 852, 86, .5)
+    b.centre("item_diamond", 852, 86, .5)
     b.centre("ui_btn_plus", 1016, 86)
     for k, action in enumerate(("reset", "random", "camera")):
         b.centre(f"ui_btn_side_{action}", 80, 690 + k * 122)
@@ -182,8 +187,8 @@ def dress_up_screen(out, index):
     b.centre("ui_worn", 1052, 300)
     b.put("ui_shadow", 740, 168, 240, 1522)
     b.put("ui_panel", 756, 176, 208, 1490)
-    looks = (("ui_tile_selected", "ui_check", None), ("ui_tile", None, None), ("ui_tile", None, "icon_cash"),
-             ("ui_tile_locked", "ui_lock", "icon_diamond"), ("ui_tile_locked", "ui_badge_video", None), ("ui_tile", None, None))
+    looks = (("ui_tile_selected", "ui_check", None), ("ui_tile", None, None), ("ui_tile", None, "item_cash"),
+             ("ui_tile_locked", "ui_lock", "item_diamond"), ("ui_tile_locked", "ui_badge_video", None), ("ui_tile", None, None))
     for k, (tile, mark, price) in enumerate(looks):
         y = 254 + k * 236
         b.put(tile, 774, y, 172, 222)

@@ -4,13 +4,12 @@ Sizes are logical pixels of the 1080 x 1920 screen. A nine-slice sprite's body f
 rectangle; put `ui_shadow` behind a raised piece, 8 pixels lower, for its soft shadow.
 """
 import math
-from functools import partial
 
 from glyphs import GLYPHS, glyph
 from pen import tone
-from uikit import (ALERT, BAR_TOP, BLUSH, CREAM, GOLD, IDLE, INK, LILAC, MINT, MUTED, RIM_DARK, RIM_EDGE, RIM_LIGHT,
-                   ROSE, SKY, WHITE, Sprite, box, button, circle, disc, down, gloss, hole, panel, polygon, radial,
-                   rounded, shape, soften, sparkle, star_points, stroke)
+from uikit import (ALERT, BAR_TOP, BLUSH, CREAM, GOLD, INK, LILAC, MINT, MUTED, RIM_DARK, RIM_EDGE, RIM_LIGHT,
+                   ROSE, SKY, WHITE, Sprite, box, button, circle, disc, down, hole, panel, polygon, radial,
+                   rounded, shape, sparkle, star_points, stroke)
 
 BUTTON_RADIUS = 46
 COLOURS = {"mint": MINT, "rose": ROSE, "gold": GOLD, "lilac": LILAC, "sky": SKY, "red": ALERT, "cream": "#fbe9dc", "grey": "#b9a8b8"}
@@ -423,9 +422,10 @@ def draw_stamp(a, size):
         a.dot(c, c, c - 24, down(a, 0, size, tone(MINT, 2), MINT))
         for side in (-1, 1):
             for k in range(5):
-                t = math.radians(200 + k * 22) if side < 0 else math.radians(-20 - k * 22)
+                t = math.radians(250 - k * 22) if side < 0 else math.radians(-70 + k * 22)
                 x, y = c + (c - 34) * math.cos(t), c - (c - 34) * math.sin(t)
-                a.dot(x, y, 5, WHITE, .8, ry=9)
+                turn = -math.degrees(t) + 90 + side * 25
+                a.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="4.5" ry="9" fill="#ffffff" opacity=".85" transform="rotate({turn:.0f} {x:.1f} {y:.1f})"/>')
         glyph(a, "check", c, c - 2, size / 250, WHITE)
 
 

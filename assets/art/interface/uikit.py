@@ -20,13 +20,12 @@ class Sprite:
     """One picture of the build: its address, full rectangle and how to paint it.
 
     `border` is the nine-slice border [left, bottom, right, top]; `pivot` a fraction of the full
-    rectangle from its bottom-left corner; `atlas` names the group the game asks by sprite name."""
+    rectangle from its bottom-left corner."""
     address: str
     size: tuple
     draw: object
     border: tuple = None
     pivot: tuple = None
-    atlas: str = None
     folder: str = "ui"
     extra: dict = field(default_factory=dict)
 
@@ -157,9 +156,3 @@ def polygon(pts):
 
 def at(a, x, y, scale=1, turn=0):
     return a.group(f"translate({x:g} {y:g}) scale({scale:g})" + (f" rotate({turn:g})" if turn else ""))
-
-
-def centred(size):
-    """A drawing made around (0, 0) in a 100-unit box, placed in the middle of a sprite."""
-    w, h = size
-    return w / 2, h / 2, min(w, h) / 100

@@ -5,7 +5,7 @@ Walls take a ramp from a lit left to a shaded right; details are a step darker; 
 import math
 
 from pen import mirror
-from uikit import ROSE, SKY, WHITE, box, down, across, polygon, radial, shape, stroke, sparkle
+from uikit import ROSE, WHITE, across, box, down, radial, shape, stroke
 
 STONE = ("#fff0d0", "#f0cc96", "#c8935e")
 DARK = "#8a5244"
@@ -46,36 +46,6 @@ def clock_tower(a):
         a.line("0,-201 0,-187! 10,-181", "#4a2548", 3)
 
 
-def windmill(a):
-    for x, h, colour in ((44, 84, "#e8806e"), (80, 68, "#6f9fd0"), (-108, 66, "#f2c262")):
-        a.fill(f"M{x},0v{-h + 22}h6v-11h6v-11h11v11h6v11h6V0Z", colour)
-        for k in range(4):
-            box(a, x + 7 + k % 2 * 13, -h + 26 + k // 2 * 19, 8, 12, "#fff8f3", 1)
-    a.fill("-44,0! -24,-128! 24,-128! 44,0!", across(a, -40, 40, "#fff6e6", "#f0d8ba", "#c8a284"))
-    a.fill("-30,-124! -20,-150 0,-160 20,-150 30,-124!", "#b04e52")
-    a.fill(arch(-11, -34, 22, 34), "#8a4c40")
-    box(a, -46, -54, 92, 7, "#8a4c40", 3)
-    for k in range(4):
-        with a.group(f"translate(0 -132) rotate({38 + k * 90})"):
-            box(a, 0, -98, 24, 76, "#fffdf6", 2, stroke="#9a6048", width=2.5)
-            a.line("12,-98 12,-22|0,-79 24,-79|0,-60 24,-60|0,-41 24,-41", "#c49a78", 1.5)
-            a.line("0,0 0,-102", "#7c4434", 5)
-    a.dot(0, -132, 7, "#f2c262")
-
-
-def arena(a):
-    a.fill("-90,-60! -90,-104! 0,-118 92,-92! 92,-50!", "#b67c58")
-    wall = "-100,-10! -100,-124! -50,-128 6,-124! 20,-100! 34,-98! 44,-76! 100,-80! 100,-10! 56,4 0,8 -56,4"
-    a.fill(wall, across(a, -100, 100, "#f3cf9c", "#ffe8bc", "#d09a68"))
-    with a.inside(wall):
-        for row in range(3):
-            y = -28 - row * 40
-            a.line([(-100, y - 18), (-56, y - 7), (0, y - 4), (56, y - 7), (100, y - 18)], "#c08a5c", 4)
-            for k in range(-4, 5 if row < 2 else 0):
-                c = math.cos(k * .3)
-                a.fill(arch(round(100 * math.sin(k * .3) - 9 * c), round(y - 17 + 19 * c), round(18 * c), 27), "#8a5244")
-
-
 def basilica(a):
     for x, h in ((-52, 150), (52, 150), (-19, 204), (19, 204)):
         with a.group(f"translate({x} 0)"):
@@ -103,63 +73,6 @@ def galleria(a):
     a.dot(0, -262, 6, "#f2b23c")
 
 
-def gondola_bridge(a):
-    """A stone bridge over a canal, with a gondola."""
-    shape(a, "M-120,0H120V-12H-120Z", "#6ccbe4")
-    a.fill("-120,-12! -120,-130! 120,-130! 120,-12! 70,-12 70,-70 0,-92 -70,-70 -70,-12!", lit(a, -120, 120))
-    a.fill("-60,-12! -60,-66 0,-84 60,-66 60,-12!", "#5aa8c8")
-    box(a, -124, -142, 248, 16, "#f8dcb0", 4)
-    for x in range(-110, 120, 22):
-        box(a, x, -162, 8, 22, "#f0d0a0", 2)
-    box(a, -124, -166, 248, 8, "#e8c496", 3)
-    box(a, -88, -118, 28, 36, "#8a5244", 12)
-    box(a, 60, -118, 28, 36, "#8a5244", 12)
-    shape(a, "M-70,-22Q0,-2 80,-30Q70,-8 0,-6Q-56,-8 -70,-22Z", "#3a3050")
-    stroke(a, "M52,-26L66,-76", "#3a3050", 4)
-    for x in range(-40, 50, 16):
-        box(a, x, -20, 10, 4, "#f2b23c", 2)
-
-
-def temple(a):
-    """Columns under a pediment on a stepped base."""
-    for k, w in enumerate((230, 214, 198)):
-        box(a, -w / 2, -10 - k * 10, w, 10, ("#f0dcc0", "#f8e8d0", "#fff4e4")[k])
-    for x in range(-84, 90, 24):
-        box(a, x - 7, -150, 14, 120, lit(a, x - 7, x + 7, ("#fffaf0", "#f0e0c8", "#c8b098")))
-    box(a, -104, -168, 208, 18, "#f4e4cc")
-    a.fill("-110,-168! 0,-222! 110,-168!", lit(a, -110, 110, ("#fffaf0", "#f0dcc0", "#d0b898")))
-    a.fill("-80,-172! 0,-210! 80,-172!", "#e8d0b0")
-
-
-def gate(a):
-    """A columned city gate with a chariot on top."""
-    box(a, -120, -20, 240, 20, "#e8d0b0")
-    for x in (-110, -66, -22, 22, 66, 100):
-        box(a, x, -150, 12, 130, lit(a, x, x + 12, ("#fff8ec", "#ecd6b6", "#c8aa88")))
-    box(a, -122, -178, 244, 30, lit(a, -122, 122, ("#fff4e0", "#f0dcbc", "#d0b08c")), 3)
-    box(a, -60, -198, 120, 22, lit(a, -60, 60, ("#fff4e0", "#ecd6b6", "#c8aa88")), 3)
-    for x in (-30, -12, 6, 24):
-        shape(a, f"M{x},-198V-214Q{x + 3},-224 {x + 10},-222L{x + 8},-198Z", "#5aa88c")
-    box(a, -34, -204, 68, 8, "#4a9078", 3)
-    a.dot(0, -232, 8, "#5aa88c")
-    shape(a, "M-6,-226L6,-226L8,-204H-8Z", "#5aa88c")
-
-
-def onion_domes(a):
-    """A cathedral of bright onion domes."""
-    box(a, -110, -90, 220, 90, lit(a, -110, 110, ("#ffe4d8", "#f0b8a8", "#c8847a")), 4)
-    for x in range(-90, 100, 36):
-        a.fill(arch(x, -70, 16, 44), "#8a4c4c")
-    for x, h, r, c in ((-70, 140, 26, ("#7ad4a8", "#2f9f78")), (70, 140, 26, ("#ffd86c", "#e89a2c")), (-34, 170, 24, ("#ff9cbc", "#d0386c")),
-                       (34, 170, 24, ("#9ee0ff", "#3a8ee8")), (0, 230, 34, ("#ffe08c", "#e8a030"))):
-        box(a, x - r * .7, -h, r * 1.4, h - 80, lit(a, x - r, x + r, ("#fff0e4", "#f0c8b4", "#c89484")))
-        shape(a, f"M{x - r},{-h}C{x - r * 1.3},{-h - r * 1.2} {x - r * .2},{-h - r * 1.4} {x},{-h - r * 2.2}"
-                 f"C{x + r * .2},{-h - r * 1.4} {x + r * 1.3},{-h - r * 1.2} {x + r},{-h}Z", across(a, x - r, x + r, c[0], c[1]))
-        stroke(a, f"M{x},{-h - r * 2.2}V{-h - r * 2.2 - 16}", "#f2b23c", 3)
-        for k in (-.4, .4):
-            stroke(a, f"M{x + r * k},{-h}Q{x + r * k * 1.6},{-h - r} {x},{-h - r * 2.1}", WHITE, 2, .4)
-
-
 def mosque(a):
     """A great dome with half domes and two slender towers."""
     for x in (-104, 104):
@@ -174,17 +87,6 @@ def mosque(a):
     stroke(a, "M0,-172V-192", "#f2b23c", 4)
     for x in range(-70, 80, 20):
         a.fill(arch(x, -64, 10, 30), "#8a6c7c")
-
-
-def pyramids(a):
-    for x, s, c in ((70, .6, ("#f8dca0", "#d4a060")), (-40, 1, ("#ffe8b0", "#d8a464")), (100, .4, ("#f8dca0", "#d4a060"))):
-        with a.group(f"translate({x} 0) scale({s})"):
-            shape(a, "M-130,0L0,-200L130,0Z", c[1])
-            shape(a, "M-130,0L0,-200L20,0Z", c[0])
-            for k in range(1, 8):
-                y = -k * 25
-                stroke(a, f"M{-130 + k * 16.25:.0f},{y}L{130 - k * 16.25:.0f},{y}", "#c08c50", 1.5, .5)
-    a.dot(-40, -170, 10, "#fff4c8", .6)
 
 
 def needle_tower(a):
@@ -282,19 +184,6 @@ def spire_tower(a):
         box(a, -30, y, 60, 5, "#fff4d8", 2, .5)
 
 
-def suspension_bridge(a):
-    shape(a, "M-150,0H150V10H-150Z", "#6ccbe4")
-    for x in (-70, 70):
-        box(a, x - 10, -230, 20, 230, across(a, x - 10, x + 10, "#ff8a6c", "#c8402c"))
-        for y in (-200, -140, -80):
-            box(a, x - 14, y, 28, 8, "#c8402c", 2)
-    stroke(a, "M-150,-60Q-110,-60 -70,-226Q0,-60 70,-226Q110,-60 150,-60", "#c8402c", 5)
-    for x in range(-140, 150, 14):
-        top = -60 - (166 * (1 - abs((abs(x) - 70) / 70)) ** 2 if abs(x) <= 140 else 0)
-        stroke(a, f"M{x},{max(top, -220):.0f}V-46", "#e06048", 1.5, .8)
-    box(a, -150, -50, 300, 10, "#c8402c", 2)
-
-
 def minaret(a):
     """A square minaret of red earth with palms."""
     box(a, -34, -250, 68, 250, across(a, -34, 34, "#ffc8a0", "#e08a5c", "#b05a3c"))
@@ -310,10 +199,100 @@ def minaret(a):
                      f"Q{x - 4 + 30 * math.cos(t):.0f},{-h + 22 * math.sin(t):.0f} {x - 4},{-h}Z", "#3f9470")
 
 
+def pearl_tower(a):
+    """A tower of three legs threaded with pink spheres."""
+    for x in (-40, 0, 40):
+        shape(a, f"M{x - 6},0L{x * .2 - 3},-120H{x * .2 + 3}L{x + 6},0Z", across(a, x - 6, x + 6, "#e8e0f0", "#a898c0"))
+    a.dot(0, -120, 44, radial(a, -14, -136, 50, "#ffd0e0", "#f07aa4", "#c0406c"))
+    box(a, -7, -300, 14, 150, across(a, -7, 7, "#f0e8f4", "#a898c0"))
+    a.dot(0, -236, 26, radial(a, -8, -246, 30, "#ffd0e0", "#f07aa4", "#c0406c"))
+    a.dot(0, -296, 12, radial(a, -4, -300, 14, "#ffd0e0", "#f07aa4", "#c0406c"))
+    stroke(a, "M0,-306V-350", "#c8b8d8", 4)
+    for x, h in ((-110, 120), (-80, 170), (86, 140), (118, 100)):
+        box(a, x - 16, -h, 32, h, across(a, x - 16, x + 16, "#e8f0fa", "#a8bcd8"))
+
+
+def table_mountain(a):
+    """A flat-topped mountain over a harbour."""
+    shape(a, "M-150,0L-110,-150L-70,-190H80L110,-170L150,0Z", across(a, -150, 150, "#c8d0b0", "#9aa888", "#6a7a68"))
+    shape(a, "M-70,-190H80L74,-182H-64Z", "#e0e8d4")
+    for x in (-90, -40, 20, 70):
+        stroke(a, f"M{x},-170L{x - 14},-40", "#7a8a70", 3, .5)
+    shape(a, "M-80,-196C-40,-214 40,-214 86,-196C60,-200 -50,-200 -80,-196Z", WHITE, .9)
+    shape(a, "M-150,0C-90,-30 -30,-24 0,-10C40,-30 100,-34 150,0Z", "#8cc088")
+    for x, c in ((-60, "#ff9c7c"), (-30, "#9ee0ff"), (0, "#ffe08c"), (30, "#c8a8f0")):
+        box(a, x - 12, -30, 24, 30, c, 2)
+    shape(a, "M-160,0H160V10H-160Z", "#6ccbe4")
+
+
+def step_pyramid(a):
+    """A stepped temple with a stair to its top."""
+    for k in range(6):
+        w, y = 130 - k * 18, -k * 34
+        box(a, -w, y - 34, 2 * w, 34, across(a, -w, w, "#ffe4b8", "#e0b880", "#b8885c"))
+        stroke(a, f"M{-w},{y - 34}H{w}", "#fff4dc", 3, .6)
+    shape(a, "M-22,0L-14,-204H14L22,0Z", across(a, -22, 22, "#f4d4a0", "#c89a68"))
+    for y in range(-200, 0, 14):
+        stroke(a, f"M-18,{y}H18", "#a8784c", 2, .5)
+    box(a, -40, -238, 80, 34, across(a, -40, 40, "#ffe4b8", "#b8885c"), 2)
+    box(a, -12, -230, 24, 26, "#8a5c44", 2)
+
+
+def big_wheel(a):
+    """A giant wheel with red cabins over a park."""
+    c = -170
+    shape(a, f"M-70,0L0,{c}L70,0Z", "none", stroke="#c8b8c8", width=8)
+    stroke(a, f"M-70,0L0,{c}L70,0", "#8a7a8a", 6)
+    a.add(f'<circle cx="0" cy="{c}" r="130" fill="none" stroke="#8a7a8a" stroke-width="7"/>')
+    a.add(f'<circle cx="0" cy="{c}" r="120" fill="none" stroke="#c8b8c8" stroke-width="3"/>')
+    for k in range(15):
+        t = k * 2 * math.pi / 15
+        x, y = 130 * math.cos(t), c + 130 * math.sin(t)
+        stroke(a, f"M0,{c}L{x:.1f},{y:.1f}", "#b8a8b8", 2)
+        box(a, x - 12, y, 24, 20, "#e04a58", 4)
+        box(a, x - 8, y + 4, 16, 7, "#fff4e8", 2)
+    a.dot(0, c, 14, "#8a7a8a")
+    shape(a, "M-150,0C-100,-30 100,-30 150,0Z", "#8cc088")
+
+
+def harbour_houses(a):
+    """Bright gabled houses along a canal with a sailing boat."""
+    colours = ("#ff9c7c", "#ffe08c", "#9ee0c8", "#f07aa4", "#9ec8f4", "#ffc870")
+    for k, c in enumerate(colours):
+        x, h = -150 + k * 50, 150 + (k * 37 % 60)
+        shape(a, f"M{x},-14V{-h}L{x + 25},{-h - 30}L{x + 50},{-h}V-14Z", across(a, x, x + 50, c, tone_dark(c)))
+        for j in range(int(h / 34)):
+            for i in (0, 1):
+                box(a, x + 9 + i * 20, -h + 10 + j * 34, 12, 18, "#fff8f0", 2)
+    shape(a, "M-160,-14H160V10H-160Z", "#6ccbe4")
+    stroke(a, "M-150,-2H150", WHITE, 3, .6)
+    shape(a, "M80,-6L140,-6L130,8L90,8Z", "#3a3050")
+    shape(a, "M112,-10L112,-90L140,-14Z", WHITE)
+
+
+def tone_dark(colour):
+    from pen import tone
+    return tone(colour, -2)
+
+
+def palm_hills(a):
+    """A domed observatory on a hill, palms at its foot."""
+    shape(a, "M-150,0C-110,-120 -40,-170 20,-170C80,-170 130,-110 150,0Z", across(a, -150, 150, "#d8c898", "#b8a070", "#8a7454"))
+    box(a, -40, -220, 80, 50, across(a, -40, 40, "#fffaf0", "#e0d4c0", "#b8a890"), 4)
+    shape(a, "M-30,-220A30,30 0 0 1 30,-220Z", across(a, -30, 30, "#c8d8f0", "#6a7cb4"))
+    for x in (-56, 56):
+        shape(a, f"M{x - 10},-170V-210A10,10 0 0 1 {x + 10},-210V-170Z", across(a, x - 10, x + 10, "#c8d8f0", "#6a7cb4"))
+    for x, h in ((-120, 170), (-80, 130), (110, 150)):
+        stroke(a, f"M{x},0Q{x + 8},{-h / 2} {x - 4},{-h}", "#9a6048", 7)
+        for t in (-2.6, -2, -1.2, -.5, .1):
+            shape(a, f"M{x - 4},{-h}Q{x - 4 + 36 * math.cos(t):.0f},{-h + 30 * math.sin(t) - 14:.0f} {x - 4 + 54 * math.cos(t):.0f},{-h + 44 * math.sin(t) + 10:.0f}"
+                     f"Q{x - 4 + 30 * math.cos(t):.0f},{-h + 22 * math.sin(t):.0f} {x - 4},{-h}Z", "#3f9470")
+
+
 LANDMARKS = {
-    "london": clock_tower, "amsterdam": windmill, "paris": iron_tower, "barcelona": basilica, "rome": arena,
-    "milan": galleria, "venice": gondola_bridge, "athens": temple, "berlin": gate, "moscow": onion_domes,
-    "istanbul": mosque, "cairo": pyramids, "dubai": needle_tower, "mumbai": gateway, "bangkok": stupa,
-    "tokyo": pagoda, "seoul": sky_tower, "sydney": shells, "rio": sugarloaf, "new_york": spire_tower,
-    "san_francisco": suspension_bridge, "marrakech": minaret,
+    "paris": iron_tower, "milan": galleria, "london": clock_tower, "new_york": spire_tower, "tokyo": pagoda,
+    "seoul": sky_tower, "shanghai": pearl_tower, "sydney": shells, "rio": sugarloaf, "dubai": needle_tower,
+    "barcelona": basilica, "istanbul": mosque, "mumbai": gateway, "cape_town": table_mountain,
+    "mexico_city": step_pyramid, "vienna": big_wheel, "copenhagen": harbour_houses, "bangkok": stupa,
+    "marrakesh": minaret, "los_angeles": palm_hills,
 }

@@ -6,22 +6,26 @@ painted here; each city gets a plinth that its landmark sprite stands on.
 import math
 import random
 
-from pen import points, sample
-from uikit import INK, ROSE, WHITE, box, down, shape, sparkle
+from pen import sample
+from uikit import ROSE, WHITE, box, down, shape, sparkle
 
-TILE = (1080, 1920)
-TILES = 3
+TILE = (1920, 1920)
+TILES = 4
 MAP_SIZE = (TILE[0], TILE[1] * TILES)
+# The map screen centres a city at x = 540, or at 240 while its card is up, and half a screen from
+# the top. So every city keeps 540 pixels of map to its left, 840 to its right and 960 above and
+# below, and the map never runs out on screen.
+MARGIN = (540, 840, 960)
 
 # Level order: (key, English name, foot of the landmark in map pixels from the top-left corner).
 CITIES = [
-    ("london", "London", (300, 5560)), ("amsterdam", "Amsterdam", (720, 5330)), ("paris", "Paris", (470, 5060)),
-    ("barcelona", "Barcelona", (230, 4790)), ("rome", "Rome", (640, 4560)), ("milan", "Milan", (860, 4290)),
-    ("venice", "Venice", (560, 4040)), ("athens", "Athens", (250, 3790)), ("berlin", "Berlin", (470, 3520)),
-    ("moscow", "Moscow", (820, 3290)), ("istanbul", "Istanbul", (600, 3030)), ("cairo", "Cairo", (260, 2790)),
-    ("dubai", "Dubai", (500, 2520)), ("mumbai", "Mumbai", (830, 2270)), ("bangkok", "Bangkok", (560, 2010)),
-    ("tokyo", "Tokyo", (260, 1760)), ("seoul", "Seoul", (500, 1490)), ("sydney", "Sydney", (820, 1230)),
-    ("rio", "Rio", (540, 960)), ("new_york", "New York", (300, 690)),
+    ("paris", "Paris", (700, 6720)), ("milan", "Milan", (1000, 6417)), ("london", "London", (780, 6114)),
+    ("new_york", "New York", (560, 5811)), ("tokyo", "Tokyo", (860, 5508)), ("seoul", "Seoul", (1080, 5205)),
+    ("shanghai", "Shanghai", (820, 4902)), ("sydney", "Sydney", (580, 4599)), ("rio", "Rio", (760, 4296)),
+    ("dubai", "Dubai", (1040, 3993)), ("barcelona", "Barcelona", (880, 3690)), ("istanbul", "Istanbul", (600, 3387)),
+    ("mumbai", "Mumbai", (740, 3084)), ("cape_town", "Cape Town", (1060, 2781)), ("mexico_city", "Mexico City", (820, 2478)),
+    ("vienna", "Vienna", (560, 2175)), ("copenhagen", "Copenhagen", (760, 1872)), ("bangkok", "Bangkok", (1020, 1569)),
+    ("marrakesh", "Marrakesh", (800, 1266)), ("los_angeles", "Los Angeles", (600, 963)),
 ]
 
 LAND = ("#9dd68c", "#b6e08e", "#cfe48e", "#f0dc96")
@@ -41,9 +45,13 @@ def coast(rnd, centre, rx, ry, wobble=.18, n=26):
 def lands(rnd):
     """Blobs around the cities (they merge where they overlap) plus a few islands of their own."""
     blobs = [coast(rnd, (x + rnd.uniform(-40, 40), y + 20), rnd.uniform(230, 300), rnd.uniform(170, 220)) for _, _, (x, y) in CITIES]
-    for x, y, r in ((920, 5000, 120), (90, 4300, 140), (960, 3700, 110), (100, 3200, 130), (980, 2700, 100), (130, 2250, 120),
-                    (930, 1700, 130), (120, 1150, 110), (880, 560, 150), (160, 300, 140), (700, 260, 120)):
-        blobs.append(coast(rnd, (x, y), r, r * .8, .25, 18))
+    w, h = MAP_SIZE
+    placed = 0
+    while placed < 34:
+        x, y, r = rnd.uniform(80, w - 80), rnd.uniform(80, h - 80), rnd.uniform(90, 200)
+        if all(math.dist((x, y), c) > 330 + r for _, _, c in CITIES):
+            blobs.append(coast(rnd, (x, y), r, r * .8, .25, 18))
+            placed += 1
     return blobs
 
 
@@ -52,7 +60,7 @@ def route():
     return pts
 
 
-def trees(a, rnd, avoid, area, count, pine):
+def trees(a, rnd, avoid, area, count, pine, seen):
     placed = []
     for _ in range(count * 6):
         if len(placed) >= count:
@@ -63,6 +71,8 @@ def trees(a, rnd, avoid, area, count, pine):
         placed.append((x, y))
     for x, y in sorted(placed, key=lambda p: p[1]):
         s = rnd.uniform(.8, 1.2)
+        if not seen(y):
+            continue
         with a.group(f"translate({x:.0f} {y:.0f}) scale({s:.2f})"):
             a.dot(5, 1, 17, "#4e8a54", .3, 6)
             box(a, -2.5, -14, 5, 15, "#8e6248", 2)
@@ -111,13 +121,22 @@ def plinth(a, x, y):
     a.glow(x - 30, y - 10, 60, 14, WHITE, .7)
 
 
-def draw_world(a):
+def draw_world(a, top=0, bottom=None):
+    """The whole map; pieces that lie wholly outside rows top..bottom are skipped (the random
+    draws are made all the same, so every tile sees the same world)."""
     rnd = random.Random(20)
     w, h = MAP_SIZE
+    bottom = h if bottom is None else bottom
+
+    def seen(y, reach=260):
+        return top - reach <= y <= bottom + reach
+
     box(a, 0, 0, w, h, down(a, 0, h, "#58b0e0", "#62cbe0", "#48b4d8", "#62b8e4", "#58c4dc"))
     a.line([[(k, 0), (k, h)] for k in range(90, w, 180)] + [[(0, k), (w, k)] for k in range(60, h, 180)], WHITE, 1.5, .14)
-    for _ in range(380):
-        a.line(f"M{rnd.randint(0, w)},{rnd.randint(0, h)}q9,9 18,0q9,9 18,0", WHITE, 3, .4)
+    waves = [(rnd.randint(0, w), rnd.randint(0, h)) for _ in range(1400)]
+    for x, y in waves:
+        if seen(y):
+            a.line(f"M{x},{y}q9,9 18,0q9,9 18,0", WHITE, 3, .4)
     masses = lands(rnd)
     a.line(masses, "#b4f2ec", 84, .45, 12, closed=True)
     with a.group("translate(0 12)"):
@@ -128,40 +147,47 @@ def draw_world(a):
     a.fill(masses, down(a, 0, h, *(LAND * TILES)))
     avoid = [((x, y), 190) for _, _, (x, y) in CITIES] + [(p, 70) for p in sample(route(), 140)]
     with a.inside(masses):
-        for _ in range(150):
-            a.glow(rnd.randint(0, w), rnd.randint(0, h), rnd.randint(70, 140), rnd.randint(40, 70), rnd.choice(("#74c078", "#eef6ae")), .5)
-        for _ in range(14):
+        for _ in range(420):
+            x, y, rx, ry, c = rnd.randint(0, w), rnd.randint(0, h), rnd.randint(70, 140), rnd.randint(40, 70), rnd.choice(("#74c078", "#eef6ae"))
+            if seen(y):
+                a.glow(x, y, rx, ry, c, .5)
+        for _ in range(40):
             x, y = rnd.uniform(60, w - 60), rnd.uniform(200, h - 100)
-            if all(math.dist((x, y), p) > r + 60 for p, r in avoid):
-                river = [(x, y), (x + rnd.uniform(-80, 80), y + 90), (x + rnd.uniform(-120, 120), y + 200)]
+            river = [(x, y), (x + rnd.uniform(-80, 80), y + 90), (x + rnd.uniform(-120, 120), y + 200)]
+            if seen(y) and all(math.dist((x, y), p) > r + 60 for p, r in avoid):
                 a.brush([river], "#eafbe4", 22, peak=1)
                 a.brush([river], "#6ccbe4", 14, peak=1)
-        for _ in range(12):
+        for _ in range(34):
             x, y = rnd.uniform(80, w - 80), rnd.uniform(150, h - 100)
-            if all(math.dist((x, y), p) > r + 40 for p, r in avoid):
-                field(a, x, y, rnd.choice((("#a888dc", "#cdb4f0"), ("#f26d8c", "#ffd66a"), ("#e6b64e", "#f8e08c"))))
-        for _ in range(40):
-            x, y = rnd.uniform(60, w - 60), rnd.uniform(150, h - 60)
-            if all(math.dist((x, y), p) > r + 20 for p, r in avoid):
-                mountain(a, x, y, rnd.uniform(.6, 1.3))
-        trees(a, rnd, avoid, (20, 100, w - 20, h - 20), 260, False)
-        trees(a, rnd, avoid, (20, 100, w - 20, h / 2), 120, True)
+            colours = rnd.choice((("#a888dc", "#cdb4f0"), ("#f26d8c", "#ffd66a"), ("#e6b64e", "#f8e08c")))
+            if seen(y) and all(math.dist((x, y), p) > r + 40 for p, r in avoid):
+                field(a, x, y, colours)
+        for _ in range(110):
+            x, y, s = rnd.uniform(60, w - 60), rnd.uniform(150, h - 60), rnd.uniform(.6, 1.3)
+            if seen(y) and all(math.dist((x, y), p) > r + 20 for p, r in avoid):
+                mountain(a, x, y, s)
+        trees(a, rnd, avoid, (20, 100, w - 20, h - 20), 700, False, seen)
+        trees(a, rnd, avoid, (20, 100, w - 20, h / 2), 320, True, seen)
     line = route()
     a.line(line, WHITE, 15, .9, dash="1 24")
     a.line(line, ROSE, 9, dash="1 24")
     for _, _, (x, y) in CITIES:
         plinth(a, x, y)
-    for _ in range(12):
+    for _ in range(34):
         x, y = rnd.uniform(60, w - 60), rnd.uniform(200, h - 100)
-        if all(math.dist((x, y), p) > r + 60 for p, r in avoid):
+        if seen(y) and all(math.dist((x, y), p) > r + 60 for p, r in avoid):
             boat(a, x, y)
-    for y in range(400, h, 700):
-        cloud(a, rnd.choice((60, 980)), y + rnd.uniform(-80, 80), rnd.uniform(.7, 1))
-    for _ in range(30):
-        sparkle(a, rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(4, 9), WHITE, .7)
+    for y in range(400, h, 520):
+        x, dy, s = rnd.uniform(80, w - 80), rnd.uniform(-80, 80), rnd.uniform(.7, 1)
+        if seen(y):
+            cloud(a, x, y + dy, s)
+    for _ in range(80):
+        x, y, r = rnd.uniform(0, w), rnd.uniform(0, h), rnd.uniform(4, 9)
+        if seen(y):
+            sparkle(a, x, y, r, WHITE, .7)
 
 
 def draw_tile(a, k):
     """Screen k of the map from the top, drawn from the whole map so its edges join the next."""
     with a.group(f"translate(0 {-k * TILE[1]})"):
-        draw_world(a)
+        draw_world(a, k * TILE[1], (k + 1) * TILE[1])

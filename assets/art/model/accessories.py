@@ -5,7 +5,8 @@ Gloves and socks are cut from the body's own outline, so they fit her exactly.
 import math
 
 from face import TILT
-from figure import BODY, HIP_HAND
+from cuts import PUFFS
+from figure import BODY, HIP_HAND, bend
 from pen import layer, sparkle
 from trims import GOLD, cord, gem, stud
 
@@ -220,3 +221,49 @@ def sparkles(a):
         a.glow(x, y, 18, 18, "glow", .5)
         sparkle(a, x, y, rnd.uniform(6, 14), "#ffffff")
 
+
+
+# Oversleeves: sleeves of their own, worn over bare arms or a sleeveless top.
+
+@layer("oversleeve/sheer-puffs", main="#fdf6f8")
+def sheer_puffs(a):
+    """Detached puffs of sheer organza over the upper arms."""
+    with a.group(opacity=".7"):
+        for piece in PUFFS.split("|"):
+            with a.part("puff", piece, "main", 10):
+                a.folds("270,400 262,450 276,490|300,390 300,440 300,490|520,390 536,440 530,490|500,390 506,440 500,480", "main", 6, .4, .5, .6)
+    cord(a, "252,470 270,498 292,500|552,476 532,498 506,494", "main", 2.4)
+
+
+@layer("oversleeve/bell-cuffs", main="#f4ecdc")
+def bell_cuffs(a):
+    """Flared ruffles at the wrists."""
+    for shape in ("204,760! 240,764! 262,812 240,826 212,824 184,818 178,800!", bend("546,614! 576,640! 604,666 590,690 566,700 544,690 532,668!")):
+        a.shadow(shape, 3, .25, 2)
+        with a.part("cuff", shape, "main", 8):
+            a.folds("200,790 196,816|222,792 222,822|240,790 250,816|560,650 556,684|576,654 580,690", "main", 5, .5, .5, .6)
+
+
+# Props, held in the hanging hand.
+
+@layer("prop/heart-balloon", main="#f0558c")
+def heart_balloon(a):
+    """A heart balloon on a ribbon held in the fingers."""
+    a.line("204,846 196,760 170,600 150,420 140,330", "main-d3", 1.6, .9)
+    heart = "140,320! 160,290 190,280 204,300 200,340 140,410! 80,340 76,300 90,280 120,290"
+    with a.part("balloon", heart, "main", 14):
+        a.glow(106, 304, 12, 16, "#ffffff", .8, -20)
+        a.glow(176, 330, 22, 26, "main-l3", .5)
+
+
+@layer("prop/bouquet", petal="#f6b4c8", leaf="#5a9a6a", ribbon="#fffaf0")
+def bouquet(a):
+    """Roses held head down, their stems through the fingers."""
+    # only the stems below the fist show, so the fingers close round them
+    a.line("198,922 200,944|207,924 208,948|216,922 218,944", "leaf", 4)
+    for x, y, r in ((186, 960, 16), (214, 966, 18), (240, 958, 15), (200, 990, 15), (228, 992, 14), (212, 1012, 12)):
+        a.brush(f"{x - r},{y - 6} {x - r - 10},{y - 20}|{x + r},{y - 6} {x + r + 10},{y - 18}", "leaf", 8)
+        a.dot(x, y, r, "petal-d1")
+        a.dot(x - 2, y - 2, r * .7, "petal")
+        a.line(f"{x - r * .4},{y} {x},{y - r * .4} {x + r * .4},{y}", "petal-d3", 1.4, .7)
+    cord(a, "194,930 208,934 222,930", "ribbon", 6)

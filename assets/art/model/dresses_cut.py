@@ -1,7 +1,7 @@
 """Dresses cut from the shared bodices and skirts: each a different silhouette or cloth."""
 from cuts import LONG_SLEEVES, PUFFS, bodice, skirt, sleeves, tiers
 from pen import layer, sample, sparkle
-from trims import GOLD, cord, gem
+from trims import GOLD, cord, flutes, gem
 
 
 @layer("dress/slip-midi", main="#d8b8e8")
@@ -83,8 +83,16 @@ def halter_cocktail(a):
 @layer("dress/mermaid-gown", main="#b02a4a")
 def mermaid_gown(a):
     """Close to the knee, then a flared train to the floor."""
-    skirt(a, "a-line", 1640, 300, "satin", count=10, dip=16)
-    skirt(a, "pencil", 1150, 0, "satin")
+    count, top = 10, 1080
+    guides = []
+    for k in range(count + 1):
+        u = -1 + 2 * k / count
+        x0 = 403 + u * 98
+        hx, hy = 403 + u * 300, 1640 - 40 * u * u
+        guides.append(f"{x0:.0f},{top} {403 + u * 150:.0f},{(top + 1640) / 2 - 60:.0f} {hx:.0f},{hy:.0f}")
+    flutes(a, "|".join(guides), "main", 16, 1)
+    skirt(a, "pencil", 1130, 0, "satin")
+    a.brush("306,1128 403,1138 500,1128", "main-d4", 14, .5, 5)
     bodice(a, "sweetheart", "satin")
 
 

@@ -33,21 +33,23 @@ def coils(a, cx, cy, rx, ry, count, size, clip=None):
             curves.append(" ".join(f"{x + s * math.cos(t0 + u):.1f},{y + s * .8 * math.sin(t0 + u):.1f}" for u in (0, reach * .5, reach)))
         return "|".join(curves)
 
-    a.line(arcs(None, 4.2), "hair-d3", size * .55, .55)
-    a.line(arcs(math.pi * 1.1, 2.4), "hair-l2", size * .35, .5)
-    a.line(arcs(math.pi * 1.2, 1.2), "hair-l4", size * .2, .45)
+    a.line(arcs(None, 4.6), "hair-d3", size * .4, .5)
+    a.line(arcs(math.pi * 1.1, 2.2), "hair-l2", size * .28, .42)
+    a.line(arcs(math.pi * 1.2, 1.1), "hair-l4", size * .16, .4)
 
 
-def mass(a, shape, box, count, size, shade=(.55, .7)):
+def mass(a, shape, box, count, size, shade=(.55, .7), edge=True):
     """A mass of coils with its own rounding light and shadow."""
     cx, cy, rx, ry = box
-    a.fill(shape, "hair-d5", .35, 2)
+    if edge:
+        a.fill(shape, "hair-d5", .35, 2)
     with a.part("curls", shape, "hair", 0, 0):
         a.fill(shape, a.gradient((cx, cy - ry, cx, cy + ry), "0 hair-l1", ".55 hair", f"1 hair-d3 {shade[1]}"))
         coils(a, cx, cy, rx * 1.05, ry * 1.05, count, size)
         a.glow(cx - rx * .35, cy - ry * .45, rx * .55, ry * .35, "hair-l3", shade[0], -20)
         a.glow(cx + rx * .45, cy + ry * .4, rx * .6, ry * .5, "hair-d4", .45)
-    a.line(shape, "hair-d4", 1, .5, closed=True)
+    if edge:
+        a.line(shape, "hair-d4", 1, .5, closed=True)
 
 
 FRONT_COILS = "-84,40! -100,-20 -92,-80 -56,-118 0,-130 56,-118 92,-80 100,-20 84,40! 74,10 70,-26 52,-56 20,-68 0,-70 -20,-68 -52,-56 -70,-26 -74,10"
@@ -56,19 +58,20 @@ FRONT_COILS = "-84,40! -100,-20 -92,-80 -56,-118 0,-130 56,-118 92,-80 100,-20 8
 @layer("hair/afro-back", TILT, hair="#2a1a16")
 def afro_back(a):
     shape = bumpy(0, -44, 150, 138, 22, 9)
-    mass(a, shape, (0, -44, 150, 138), 260, 7)
+    mass(a, shape, (0, -44, 150, 138), 520, 5)
 
 
 @layer("hair/afro-front", TILT, hair="#2a1a16")
 def afro_front(a):
     brow_shadow(a, "-72,10 -62,-40 -30,-70 0,-76 30,-70 62,-40 72,10")
-    mass(a, FRONT_COILS, (0, -50, 100, 80), 150, 6.5)
+    # no outline: the front melts into the mass behind it
+    mass(a, FRONT_COILS, (0, -50, 100, 80), 300, 4.6, shade=(.3, .2), edge=False)
 
 
 @layer("hair/puff-back", TILT, hair="#3a2418")
 def puff_back(a):
     shape = bumpy(0, -168, 78, 66, 14, 7)
-    mass(a, shape, (0, -168, 78, 66), 120, 6)
+    mass(a, shape, (0, -168, 78, 66), 240, 4.4)
     a.fill("-34,-112 0,-120 34,-112 30,-100 0,-106 -30,-100", "#e0507a")
 
 

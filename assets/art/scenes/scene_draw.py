@@ -6,7 +6,7 @@ import math
 import random
 
 from pen import mirror, sample
-from uikit import WHITE, across, box, down, polygon, radial, shape, sparkle, stroke
+from uikit import WHITE, across, box, down, polygon, shape, sparkle, star_points, stroke
 
 W, H = 1080, 1920
 HORIZON = 1250
@@ -242,21 +242,33 @@ def ballroom(a):
     sparkles(a, 22, (60, 80, 1020, 1200))
 
 
+def audience(a, side, rows=4):
+    r = a.random
+    for row in range(rows):
+        y = 1010 + row * 64
+        for k in range(8):
+            x = 540 + side * (250 + k * 40 + row * 46)
+            tone_ = ("#b49cc8", "#c8b0d8", "#a890c0", "#d0bce0")[r.randint(0, 3)]
+            shape(a, f"M{x - 20},{y + 30}Q{x - 20},{y} {x},{y}Q{x + 20},{y} {x + 20},{y + 30}Z", tone_)
+            a.dot(x, y - 12, 12, tone_)
+            if r.random() < .12:
+                a.glow(x, y - 12, 40, 40, "#ffffff", .9)
+                sparkle(a, x, y - 12, 18)
+
+
 def runway(a):
     box(a, 0, 0, W, H, down(a, 0, H, "#d8c4ec", "#f4d4e4", "#fde8ec"))
     for x in range(-200, W + 200, 180):
         shape(a, f"M{540 + (x - 540) * .2:.0f},0L{x - 60},{HORIZON}H{x + 60}Z", WHITE, .12)
+    box(a, 0, 0, W, 90, "#6a5a7a", opacity=.85)
     for k in range(8):
         x = 60 + k * 140
-        a.glow(x, 60, 50, 40, "#fff8e0", .9)
-        a.dot(x, 50, 16, "#fff8e0")
-    for side in (-1, 1):
-        for row in range(4):
-            y = 1050 + row * 60
-            for k in range(9):
-                x = 540 + side * (260 + k * 34 + row * 40)
-                a.dot(x, y, 14, "#b49cc8", ry=18)
-                a.dot(x, y - 22, 10, "#c8b4d8")
+        a.glow(x, 80, 60, 40, "#fff8e0", .9)
+        a.dot(x, 70, 16, "#fff8e0")
+    shape(a, "M330,160H750V520H330Z", down(a, 160, 520, "#fff4f8", "#f8d8e8"), .7)
+    shape(a, star_points(540, 340, 90, 40), "#f2d488", .55)
+    audience(a, -1)
+    audience(a, 1)
     veil(a, "#fff4f8", 0, HORIZON, .3)
     shape(a, f"M430,{HORIZON - 200}H650L980,{H}H100Z", down(a, HORIZON - 200, H, "#fff8fa", "#fde4ec"))
     stroke(a, f"M430,{HORIZON - 200}L100,{H}M650,{HORIZON - 200}L980,{H}", "#e8b8cc", 6)
@@ -269,35 +281,68 @@ def runway(a):
     sparkles(a, 16, (60, 80, 1020, 1100))
 
 
+def softbox(a, x, y, flip):
+    stroke(a, f"M{x},{y + 40}V1760", "#6a5a7a", 10)
+    stroke(a, f"M{x},1700L{x - 70},1830M{x},1700L{x + 70},1830M{x},1700V1830", "#6a5a7a", 8)
+    with a.group(f"translate({x} {y}) rotate({flip * 18})"):
+        shape(a, "M-90,-130H90L60,40H-60Z", across(a, -90, 90, "#5a4a6a", "#3a3050"))
+        box(a, -80, -122, 160, 150, down(a, -122, 28, "#ffffff", "#fff4e8"), 8)
+        a.glow(0, -50, 120, 110, "#fff8e8", .7)
+
+
 def studio(a):
-    box(a, 0, 0, W, H, down(a, 0, H, "#f4e4f4", "#fff0f4", "#fde4ea"))
-    shape(a, f"M120,0H960V1300C960,1500 760,1560 540,1560S120,1500 120,1300Z", down(a, 0, 1560, "#ffeef4", "#fff8f8", "#fbe4ec"))
-    a.glow(540, 860, 480, 520, WHITE, .9)
-    for x, flip in ((60, 1), (1020, -1)):
-        stroke(a, f"M{x},1700V760", "#5a4a6a", 10)
-        stroke(a, f"M{x},1700L{x - 60},1820M{x},1700L{x + 60},1820", "#5a4a6a", 8)
-        with a.group(f"translate({x} 700) rotate({flip * 30})"):
-            shape(a, "M-70,-90H70L40,40H-40Z", across(a, -70, 70, "#fffaf4", "#e8dce8"))
-            a.dot(0, -60, 60, "#fff8e0", ry=16)
-    for k in range(8):
-        stroke(a, f"M{160 + k * 110},0V{1300 - abs(k - 3.5) * 30:.0f}", "#f0d0dc", 3, .5)
+    box(a, 0, 0, W, H, down(a, 0, H, "#f0e0f0", "#f8eaf2", "#fde4ea"))
+    shape(a, f"M100,0H980V1280C980,1420 900,1500 760,1520H320C180,1500 100,1420 100,1280Z", down(a, 0, 1520, "#ffeef4", "#fff8f8", "#fbe4ec"))
+    a.glow(540, 860, 460, 540, WHITE, .95)
+    box(a, 80, 0, 940, 40, "#6a5a7a", 8)
+    a.dot(100, 20, 30, "#5a4a6a")
+    a.dot(980, 20, 30, "#5a4a6a")
+    box(a, 0, 1460, W, H - 1460, down(a, 1460, H, "#ecd4da", "#f6e4e8"))
+    shape(a, f"M100,1460H980V1520Q540,1600 100,1520Z", "#fbe8ee")
+    for k in range(-6, 7):
+        stroke(a, f"M{540 + k * 90},1520L{540 + k * 260},{H}", "#e0c4cc", 3, .5)
+    softbox(a, 90, 640, 1)
+    softbox(a, 990, 640, -1)
+    for x, c in ((230, "#f4c6d8"), (850, "#c8d8f4")):
+        box(a, x - 36, 1600, 72, 180, down(a, 1600, 1780, c, "#ffffff"), 10, opacity=.8)
     shadow_spot(a, y=1640)
     sparkles(a, 10, (160, 200, 920, 1300), (4, 10), .9)
 
 
+def pine(a, x, y, s, snow=True):
+    with a.group(f"translate({x:g} {y:g}) scale({s:g})"):
+        box(a, -8, -20, 16, 24, "#8a6458", 3)
+        for k, (w, top) in enumerate(((70, -90), (56, -150), (40, -200))):
+            shape(a, f"M0,{top}L{w},{top + 90}H{-w}Z", across(a, -w, w, "#8cc0b0", "#5a988c", "#3f7a70"))
+            if snow:
+                shape(a, f"M0,{top}L{w * .5},{top + 45}Q{w * .2},{top + 56} 0,{top + 48}Q{-w * .3},{top + 58} {-w * .5},{top + 45}Z", WHITE)
+
+
 def winter(a):
     box(a, 0, 0, W, HORIZON, down(a, 0, HORIZON, "#b8d4f4", "#dceaf8", "#f4f4fc"))
+    a.glow(760, 380, 260, 220, "#fff8e8", .8)
     for x, h in ((-80, 520), (220, 640), (560, 560), (860, 700)):
         shape(a, f"M{x - 260},{HORIZON - 80}L{x + 60},{HORIZON - h}L{x + 380},{HORIZON - 80}Z", down(a, HORIZON - h, HORIZON, "#e8f0fc", "#c4d4ec"))
         shape(a, f"M{x - 40},{HORIZON - h + 220}L{x + 60},{HORIZON - h}L{x + 160},{HORIZON - h + 220}Q{x + 60},{HORIZON - h + 180} {x - 40},{HORIZON - h + 220}Z", WHITE)
     for x in range(-20, W + 60, 70):
-        h = 160 + (x * 37 % 90)
-        shape(a, f"M{x},{HORIZON - h}L{x + 44},{HORIZON}H{x - 44}Z", "#7aa8a0")
-        shape(a, f"M{x},{HORIZON - h}L{x + 20},{HORIZON - h + 50}Q{x},{HORIZON - h + 40} {x - 20},{HORIZON - h + 50}Z", WHITE)
+        pine(a, x, HORIZON + 10, .7 + (x * 37 % 30) / 100)
     veil(a, "#f8fbff", 0, HORIZON, .35)
     box(a, 0, HORIZON, W, H - HORIZON, down(a, HORIZON, H, "#f4f8ff", "#e4ecf8"))
-    for x, y, s in ((150, 1500, 1), (900, 1560, 1.2)):
-        a.dot(x, y, 160 * s, "#ffffff", ry=40 * s)
+    shape(a, f"M0,{HORIZON + 120}C300,{HORIZON + 60} 700,{HORIZON + 160} {W},{HORIZON + 90}V{H}H0Z", down(a, HORIZON, H, "#ffffff", "#eef4fc"))
+    shape(a, f"M470,{HORIZON}H610C700,1500 860,1700 900,{H}H180C220,1700 380,1500 470,{HORIZON}Z", "#dde8f6", .7)
+    with a.group("translate(40 1330)"):
+        shape(a, "M0,0V-180L130,-290L260,-180V0Z", across(a, 0, 260, "#d8a07c", "#b47858", "#8a5444"))
+        for y in range(-170, 0, 22):
+            stroke(a, f"M4,{y}H256", "#8a5444", 3, .5)
+        shape(a, "M-20,-170L130,-310L280,-170L260,-160L130,-280L0,-160Z", WHITE)
+        for x in (40, 170):
+            box(a, x, -130, 50, 56, "#ffd88c", 6, stroke="#7a4434", width=6)
+            a.glow(x + 25, -102, 60, 50, "#ffe8a8", .6)
+        box(a, 100, -90, 60, 90, "#7a4434", 6)
+        shape(a, "M-30,0C40,-30 220,-30 290,0Z", WHITE)
+    pine(a, 980, 1560, 1.6)
+    pine(a, 1060, 1700, 1.3)
+    pine(a, -10, 1760, 1.4)
     r = a.random
     for _ in range(90):
         a.dot(r.uniform(0, W), r.uniform(0, H), r.uniform(3, 8), WHITE, r.uniform(.5, .9))

@@ -5,7 +5,6 @@ A sticker gives its silhouette (the die-cut line follows it) and paints itself i
 import math
 
 from glyphs import GLYPHS
-from pen import tone
 from stickers import STICKERS
 from uikit import (GOLD, INK, LILAC, MINT, ROSE, SKY, WHITE, Sprite, box, circle, down, polygon, radial, shape, sparkle,
                    star_points, stroke)

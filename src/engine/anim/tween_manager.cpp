@@ -59,7 +59,11 @@ TweenManager::TweenManager() = default;
 TweenManager::~TweenManager() = default;
 
 Tween TweenManager::Claim(std::unique_ptr<State> state) {
+  // Shared by every launch, so a tween kept from an earlier one never names a new one.
+  static std::uint32_t next_generation = 1;
   state->alive = true;
+  state->generation = next_generation++;
+  if (next_generation == 0) next_generation = 1;
   std::uint32_t index;
   if (free_.empty()) {
     index = static_cast<std::uint32_t>(states_.size());
@@ -67,7 +71,6 @@ Tween TweenManager::Claim(std::unique_ptr<State> state) {
   } else {
     index = free_.back();
     free_.pop_back();
-    state->generation = states_[index]->generation + 1;
   }
   std::uint32_t generation = state->generation;
   states_[index] = std::move(state);
@@ -255,9 +258,10 @@ void TweenManager::KillOwner(ObjectId owner, bool complete) {
   Sweep();
 }
 
-void TweenManager::KillAll() {
-  for (auto& state : states_) {
-    if (state) state->alive = false;
+void TweenManager::KillAll(bool complete) {
+  for (std::size_t i = 0; i < states_.size(); ++i) {
+    State* state = states_[i].get();
+    if (state && state->alive && !state->in_sequence) Kill(*state, complete);
   }
   Sweep();
 }

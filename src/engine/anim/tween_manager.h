@@ -27,7 +27,7 @@ class TweenManager {
 
   void KillTarget(ObjectId target_object, bool complete);
   void KillOwner(ObjectId owner, bool complete);
-  void KillAll();
+  void KillAll(bool complete);
   // Playing tweens (sequences count as one).
   std::size_t count() const;
   bool IsTweening(ObjectId target_object) const;

@@ -234,6 +234,8 @@ void Tweens::Kill(const GameObject& target, bool complete) {
 
 void Tweens::KillOwnedBy(ObjectId owner, bool complete) { Manager().KillOwner(owner, complete); }
 
+void Tweens::KillAll(bool complete) { Manager().KillAll(complete); }
+
 bool Tweens::IsTweening(const GameObject& target) { return Manager().IsTweening(target.id()); }
 
 }  // namespace hemline::engine

@@ -1,7 +1,7 @@
 #pragma once
-// Making tweens. Each maker starts a tween that plays from the next frame (see tween.h for its
-// settings). A tween of a transform or a graphic ends quietly when that is freed; a value tween
-// or a delayed call names an owner and ends with it.
+// Making tweens. Each maker starts a tween at once; it moves on in the tween step of every frame
+// from the one it was made in (see tween.h for its settings). A tween of a transform or a graphic
+// ends quietly when that is freed; a value tween or a delayed call names an owner and ends with it.
 
 #include <functional>
 #include <glm/vec2.hpp>
@@ -88,6 +88,8 @@ class Tweens {
     Kill(target.gameObject(), complete);
   }
   static void KillOwnedBy(ObjectId owner, bool complete = false);
+  // Ends every tween that is playing.
+  static void KillAll(bool complete = false);
   static bool IsTweening(const GameObject& target);
 
  private:

@@ -28,7 +28,8 @@ void ForEachLive(SceneManager& scenes, bool started_only, Call call) {
   for (Scene* scene : scenes.loaded()) {
     for (std::size_t i = 0; i < scene->rootCount(); ++i) {
       scene->GetRoot(i).ForEachInTree(false, [&](GameObject& object) {
-        for (std::size_t c = 0; c < object.componentCount(); ++c) {
+        // From 1: the transform, always first, has no frame hooks.
+        for (std::size_t c = 1; c < object.componentCount(); ++c) {
           Component& component = object.GetComponentAt(c);
           if (ComponentLife::live(component) &&
               (!started_only || ComponentLife::started(component))) {
@@ -42,12 +43,6 @@ void ForEachLive(SceneManager& scenes, bool started_only, Call call) {
     if (ComponentLife::live(*component)) call(*component);
   }
   gathered.swap(snapshot);
-}
-
-void StartPending(SceneManager& scenes) {
-  ForEachLive(scenes, false, [](Component& component) {
-    if (!ComponentLife::started(component)) ComponentLife::Start(component);
-  });
 }
 
 }  // namespace
@@ -97,11 +92,11 @@ void Engine::Tick() {
   ticking_ = true;
   int fixed_steps = clock_->BeginFrame(time_source_->RealSeconds());
   input_->Process();
-  StartPending(*scenes_);
+  StartPending();
   for (int step = 0; step < fixed_steps; ++step) {
     ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::FixedStep(c); });
   }
-  StartPending(*scenes_);
+  StartPending();
   ForEachLive(*scenes_, true, [](Component& c) { ComponentLife::Update(c); });
   routines_->Step();
   timers_->Step();
@@ -110,6 +105,17 @@ void Engine::Tick() {
   FlushDestroyed();
   scenes_->LoadPending(clock_->frame());
   ticking_ = false;
+}
+
+void Engine::StartPending() {
+  // Indexes: a start may make components that start in the same pass.
+  for (std::size_t i = 0; i < start_queue_.size(); ++i) {
+    auto* component = dynamic_cast<Component*>(Object::Find(start_queue_[i]));
+    if (component && ComponentLife::live(*component) && !ComponentLife::started(*component)) {
+      ComponentLife::Start(*component);
+    }
+  }
+  start_queue_.clear();
 }
 
 void Engine::QueueDestroy(ObjectId id) { destroy_queue_.push_back(id); }

@@ -55,12 +55,17 @@ class Engine {
   TweenManager& tweens() { return *tweens_; }
   InputDispatcher& input() { return *input_; }
 
+  // A component became live and has not started: it starts before the next update.
+  void QueueStart(ObjectId component) { start_queue_.push_back(component); }
+
   // Destruction asked for now takes effect at the end of the frame (at once outside a frame).
   void QueueDestroy(ObjectId id);
   // Carries out queued destruction now.
   void FlushDestroyed();
 
  private:
+  void StartPending();
+
   std::unique_ptr<TimeSource> time_source_;
   std::unique_ptr<FrameClock> clock_;
   std::unique_ptr<RandomGenerator> random_;
@@ -70,6 +75,7 @@ class Engine {
   std::unique_ptr<InputDispatcher> input_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<ObjectId> destroy_queue_;
+  std::vector<ObjectId> start_queue_;
   bool ticking_ = false;
   Engine* previous_ = nullptr;
 };

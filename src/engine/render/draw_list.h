@@ -18,16 +18,17 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/screen.h"
 #include "engine/render/material.h"
 #include "engine/render/texture_store.h"
 
 namespace hemline::render {
 
-// The logical screen, in canvas pixels with y up from the bottom-left corner, whatever the window.
-inline constexpr float kScreenWidth = 1080;
-inline constexpr float kScreenHeight = 1920;
-// The world camera shows this many units from the bottom of the screen to the top.
-inline constexpr float kWorldViewHeight = 2;
+// The logical screen (canvas pixels, y up from the bottom-left corner) and the world camera's
+// height.
+inline constexpr float kScreenWidth = engine::kScreenWidth;
+inline constexpr float kScreenHeight = engine::kScreenHeight;
+inline constexpr float kWorldViewHeight = engine::kWorldViewHeight;
 
 // A colour with premultiplied alpha, 8 bits a channel.
 struct Rgba8 {

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <map>
 
 namespace hemline::render {
@@ -56,6 +57,13 @@ std::optional<Quad> SpriteQuad(const SpriteGeometry& g, const SpriteTexture& t, 
   const glm::vec2 scale = rect_size / g.size;
   return Quad{rect_min + g.trim_min * scale, rect_min + g.trim_max * scale, t.uv_min, t.uv_max,
               colour};
+}
+
+glm::vec2 SpriteUv(const SpriteGeometry& g, const SpriteTexture& t, glm::vec2 point) {
+  const glm::vec2 extent = g.trim_max - g.trim_min;
+  if (extent.x <= 0 || extent.y <= 0) return t.uv_min;
+  const glm::vec2 f = glm::clamp((point - g.trim_min) / extent, glm::vec2(0), glm::vec2(1));
+  return t.uv_min + (t.uv_max - t.uv_min) * f;
 }
 
 struct SpriteLibrary::Impl {

@@ -50,6 +50,10 @@ struct SpriteTexture {
 std::optional<Quad> SpriteQuad(const SpriteGeometry& geometry, const SpriteTexture& texture,
                                glm::vec2 rect_min, glm::vec2 rect_size, Rgba8 colour = {});
 
+// The uv of a point of the full rectangle (pixels from its bottom-left corner), for meshes that
+// cut a sprite (nine-slicing, filling). Points outside the drawn part take the nearest edge of it.
+glm::vec2 SpriteUv(const SpriteGeometry& geometry, const SpriteTexture& texture, glm::vec2 point);
+
 class SpriteLibrary {
  public:
   // Sprites whose file lies under `atlas_prefix` (the interface kit) are packed on atlas pages

@@ -28,6 +28,7 @@ void Component::SetEnabled(bool enabled) {
   if (!owner_->activeInHierarchy() || !created_) return;
   if (enabled && !live_) {
     live_ = true;
+    if (!started_) Engine::Current().QueueStart(id());
     OnEnable();
   } else if (!enabled && live_) {
     live_ = false;

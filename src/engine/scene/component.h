@@ -54,6 +54,9 @@ class Component : public Object {
   void StopRoutine(RoutineId routine);
   void StopAllRoutines();
 
+  // Tells the component that its fields were set from outside (a copy, a template).
+  void FieldsWereSet() { OnFieldsSet(); }
+
   // The registered type this component was made as (used when copying it).
   const ComponentType* type() const { return type_; }
 
@@ -66,6 +69,9 @@ class Component : public Object {
   virtual void OnFixedStep() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  // Called after fields were set other than through the component's own functions: when it was
+  // copied, or set up from a template.
+  virtual void OnFieldsSet() {}
 
  private:
   friend class GameObject;

@@ -58,6 +58,10 @@ struct ComponentType {
   FieldError (*set_reference)(Component& component, std::string_view field,
                               GameObject& target) = nullptr;
   std::vector<std::string> (*field_names)() = nullptr;
+  // What a handle field points to (the index-th entry of a list of handles), or nullptr when the
+  // field is not a handle, is empty or its target is gone; for tools that name objects by field.
+  Object* (*get_reference)(const Component& component, std::string_view field,
+                           std::size_t index) = nullptr;
 
   template <class T>
   static const ComponentType& Of();
@@ -115,6 +119,7 @@ FieldError SetField(Component& component, std::string_view field, std::string_vi
       Value parsed = self.*member.pointer;
       if (ParseFieldText(text, parsed)) {
         self.*member.pointer = std::move(parsed);
+        self.FieldsWereSet();
         error.reset();
       } else {
         error = "cannot read '" + std::string(text) + "' as field '" + std::string(field) + "'";
@@ -169,6 +174,25 @@ FieldError SetReference(Component& component, std::string_view field, GameObject
   return error;
 }
 
+template <class T>
+Object* GetReference(const Component& component, std::string_view field, std::size_t index) {
+  const T& self = static_cast<const T&>(component);
+  Object* found = nullptr;
+  ForEachField<T>([&](auto member) {
+    if (field != member.name) return;
+    using Value = std::remove_cvref_t<decltype(self.*member.pointer)>;
+    if constexpr (HandleTraits<Value>::value) {
+      if constexpr (HandleTraits<Value>::kList) {
+        const auto& list = self.*member.pointer;
+        if (index < list.size()) found = Object::Find(list[index].id());
+      } else if (index == 0) {
+        found = Object::Find((self.*member.pointer).id());
+      }
+    }
+  });
+  return found;
+}
+
 }  // namespace detail
 
 template <class T>
@@ -202,6 +226,7 @@ const ComponentType& ComponentType::Of() {
     };
     made.set_field = &detail::SetField<T>;
     made.set_reference = &detail::SetReference<T>;
+    made.get_reference = &detail::GetReference<T>;
     made.field_names = [] {
       std::vector<std::string> names;
       detail::ForEachField<T>([&](auto member) { names.emplace_back(member.name); });

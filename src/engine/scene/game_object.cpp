@@ -133,6 +133,7 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
   Scene& home = scene();
   std::unique_ptr<GameObject> self = Detach();
   Attach(std::move(self), parent, &home);
+  placed.MarkMoved();
   if (world_position_stays) {
     placed.SetPosition(world_position);
     placed.SetEulerAngles(world_euler);
@@ -157,6 +158,7 @@ void GameObject::Activate(Component& component) {
   }
   if (component.enabled_ && !component.live_ && active_in_hierarchy_ && !component.destroying_) {
     component.live_ = true;
+    if (!component.started_) Engine::Current().QueueStart(component.id());
     component.OnEnable();
   }
 }

@@ -62,6 +62,7 @@ GameObject& Instantiate(const GameObject& original, GameObject* parent) {
     const ComponentType* type = each.copy->type();
     type->copy_fields(*each.original, *each.copy);
     type->remap_handles(*each.copy, remap);
+    each.copy->FieldsWereSet();
   }
   ActivateAsOriginal(original, copy);
   return copy;

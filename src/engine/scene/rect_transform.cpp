@@ -24,6 +24,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
   int i = axis == Axis::kHorizontal ? 0 : 1;
   float stretch = ParentRect().size()[i] * (anchor_max_[i] - anchor_min_[i]);
   size_delta_[i] = size - stretch;
+  MarkMoved();
 }
 
 glm::vec3 RectTransform::localPosition() const {
@@ -38,6 +39,7 @@ void RectTransform::SetLocalPosition(glm::vec3 position) {
   glm::vec3 now = localPosition();
   anchored_position_ += glm::vec2(position) - glm::vec2(now);
   local_z_ = position.z;
+  MarkMoved();
 }
 
 std::array<glm::vec3, 4> RectTransform::GetWorldCorners() const {

@@ -18,18 +18,37 @@ class RectTransform final : public Transform {
   enum class Axis { kHorizontal, kVertical };
 
   glm::vec2 anchorMin() const { return anchor_min_; }
-  void SetAnchorMin(glm::vec2 anchor) { anchor_min_ = anchor; }
+  void SetAnchorMin(glm::vec2 anchor) {
+    anchor_min_ = anchor;
+    MarkMoved();
+  }
   glm::vec2 anchorMax() const { return anchor_max_; }
-  void SetAnchorMax(glm::vec2 anchor) { anchor_max_ = anchor; }
-  void SetAnchors(glm::vec2 min, glm::vec2 max) { anchor_min_ = min, anchor_max_ = max; }
+  void SetAnchorMax(glm::vec2 anchor) {
+    anchor_max_ = anchor;
+    MarkMoved();
+  }
+  void SetAnchors(glm::vec2 min, glm::vec2 max) {
+    anchor_min_ = min;
+    anchor_max_ = max;
+    MarkMoved();
+  }
   glm::vec2 pivot() const { return pivot_; }
-  void SetPivot(glm::vec2 pivot) { pivot_ = pivot; }
+  void SetPivot(glm::vec2 pivot) {
+    pivot_ = pivot;
+    MarkMoved();
+  }
   // The size beyond what the anchors give (the whole size when the anchors meet).
   glm::vec2 sizeDelta() const { return size_delta_; }
-  void SetSizeDelta(glm::vec2 size) { size_delta_ = size; }
+  void SetSizeDelta(glm::vec2 size) {
+    size_delta_ = size;
+    MarkMoved();
+  }
   // The pivot's offset from the point the anchors give it.
   glm::vec2 anchoredPosition() const { return anchored_position_; }
-  void SetAnchoredPosition(glm::vec2 position) { anchored_position_ = position; }
+  void SetAnchoredPosition(glm::vec2 position) {
+    anchored_position_ = position;
+    MarkMoved();
+  }
 
   // Sets the size along one axis, whatever the anchors.
   void SetSizeWithCurrentAnchors(Axis axis, float size);

@@ -19,8 +19,19 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::WorldMatrix() const {
-  const Transform* up = parent();
-  return up ? up->WorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (world_stale_) {
+    const Transform* up = parent();
+    world_ = up ? up->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    world_stale_ = false;
+  }
+  return world_;
+}
+
+void Transform::MarkMoved() {
+  if (world_stale_) return;
+  world_stale_ = true;
+  GameObject& object = gameObject();
+  for (std::size_t i = 0; i < object.childCount(); ++i) object.GetChild(i).transform().MarkMoved();
 }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
@@ -50,6 +61,7 @@ void Transform::SetEulerAngles(glm::vec3 world_degrees) {
   const Transform* up = parent();
   glm::quat local = up ? glm::inverse(up->rotation()) * world : world;
   local_euler_ = glm::degrees(glm::eulerAngles(local));
+  MarkMoved();
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -11,7 +11,8 @@
 //     co_await Flash();               // another routine, to its end
 //   }
 //
-// Start one with Component::StartRoutine. A routine never resumes in the frame it suspended in.
+// Start one with Component::StartRoutine. A routine never resumes in the frame it suspended in,
+// except after EndOfFrame, which resumes once that frame has been drawn.
 
 #include <coroutine>
 #include <cstdint>

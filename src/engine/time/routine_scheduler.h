@@ -43,7 +43,8 @@ class RoutineScheduler {
   void Sweep();
 
   std::vector<Entry> entries_;
-  RoutineId next_id_ = 1;
+  // Shared by every launch, so an id kept from an earlier one never names a new routine.
+  static inline RoutineId next_id_ = 1;
   int resuming_ = 0;  // frames may not be freed while any routine is mid-step
 };
 

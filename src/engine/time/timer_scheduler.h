@@ -52,7 +52,8 @@ class TimerScheduler {
   void Sweep();
 
   std::vector<Timer> timers_;
-  TimerId next_id_ = 1;
+  // Shared by every launch, so an id kept from an earlier one never names a new timer.
+  static inline TimerId next_id_ = 1;
   int stepping_ = 0;
 };
 

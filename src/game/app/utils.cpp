@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/time.h"
+#include "platform/device.h"
 
 namespace hemline::game {
 namespace {
@@ -26,10 +28,45 @@ sys_seconds UtcNow() {
   return floor<seconds>(now);
 }
 
+platform::Device* g_device = nullptr;
+
 // "d" with a leading zero below 10.
 std::string TwoDigits(std::int64_t value) { return fmt::format("{:02}", value); }
 
 }  // namespace
+
+void Utils::SetAllChildVisible(engine::GameObject& parent, bool visible) {
+  for (std::size_t i = parent.childCount(); i-- > 0;) parent.GetChild(i).SetActive(visible);
+}
+
+void Utils::SetDevice(platform::Device* device) { g_device = device; }
+
+bool Utils::GetAndroidPermission(std::string_view permissionName, PermissionCallback callback,
+                                 platform::Owner owner) {
+  std::string name(permissionName);
+  if (!g_device || g_device->HasPermission(name)) {
+    Print("已经有这个权限了: " + name);
+    return true;
+  }
+  g_device->RequestPermission(name, owner, [name, callback](platform::PermissionAnswer answer) {
+    AndroidPermissionStute stute = AndroidPermissionStute::Stute_Granted;
+    switch (answer) {
+      case platform::PermissionAnswer::kGranted:
+        Print(name + " 选择了允许");
+        break;
+      case platform::PermissionAnswer::kDenied:
+        Print(name + " 选择了拒绝");
+        stute = AndroidPermissionStute::Stute_Denied;
+        break;
+      case platform::PermissionAnswer::kDeniedForGood:
+        Print(name + " 选择了拒绝和不再询问");
+        stute = AndroidPermissionStute::Stute_DeniedAndNeverAgain;
+        break;
+    }
+    if (callback) callback(stute);
+  });
+  return false;
+}
 
 void Utils::Print(std::string_view text) { spdlog::info("{}", text); }
 

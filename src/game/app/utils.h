@@ -4,9 +4,19 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/owner.h"
+
+namespace hemline::engine {
+class GameObject;
+}
+namespace hemline::platform {
+class Device;
+}
 
 namespace hemline::game {
 
@@ -50,6 +60,18 @@ class Utils {
   static DateTime NextMidnight(DateTime dt);
   // The local date and time of a moment.
   static DateTime ToLocal(std::chrono::sys_seconds moment);
+
+  // Shows or hides every direct child of `parent`, from the last child to the first.
+  static void SetAllChildVisible(engine::GameObject& parent, bool visible);
+
+  // True when the permission is already granted. Otherwise asks the player and returns false; the
+  // answer, logged, reaches `callback` (which may be empty) while `owner` lives.
+  using PermissionCallback = std::function<void(AndroidPermissionStute)>;
+  static bool GetAndroidPermission(std::string_view permissionName, PermissionCallback callback,
+                                   platform::Owner owner = platform::Owner::Forever());
+  // The device that permission requests go to; a launch sets it before any screen opens. Without
+  // one every permission counts as granted, as on the desktop.
+  static void SetDevice(platform::Device* device);
 };
 
 }  // namespace hemline::game

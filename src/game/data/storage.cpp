@@ -593,6 +593,9 @@ void Storage::ResetStorgeData() {
   ResetTableData();
   ResetOnlineRewardItem();
   SetEnter_Count(Enter_Count() + 1);
+  int first = CurSelectRoleEditID();
+  if (GetText(WithId(kRoleEdit, first)).empty() && Global::GetData<RoleBodyConfig>())
+    SaveRoleEditData(RoleEditData{first, "", GameDataTool::GetDefaultRoleBodyData()});
 }
 
 // ---- Album ----
@@ -709,5 +712,49 @@ DateTime Storage::GetVipLoginDate(VipType vtype) {
 bool Storage::GetIsFirstLoginDate(VipType vtype) {
   return GetText(std::string(kVipLogin) + std::string(EnumName(vtype))).empty();
 }
+
+// ---- Keys that other features own ----
+
+namespace {
+constexpr std::string_view kBuy = "buy";
+constexpr std::string_view kBuyAd = "buyad";
+constexpr std::string_view kJsonConfig = "_jsonconfig";
+}  // namespace
+
+std::string Storage::UserId() { return Prefs().GetString(kUserIdKey); }
+void Storage::SetUserId(std::string_view id) { Prefs().SetString(kUserIdKey, id); }
+std::string Storage::ModelList() { return Prefs().GetString(kModelListKey); }
+void Storage::SetModelList(std::string_view json) { Prefs().SetString(kModelListKey, json); }
+std::string Storage::ImageModel() { return Prefs().GetString(kImageModelKey); }
+void Storage::SetImageModel(std::string_view json) { Prefs().SetString(kImageModelKey, json); }
+std::string Storage::OnClickNextBtn() { return Prefs().GetString(kOnClickNextBtnKey); }
+void Storage::SetOnClickNextBtn(std::string_view json) {
+  Prefs().SetString(kOnClickNextBtnKey, json);
+}
+
+bool Storage::IsComposerItemBought(int dressid) {
+  return Prefs().GetString(WithId(kBuy, dressid)) == "1";
+}
+void Storage::SetComposerItemBought(int dressid) { Prefs().SetString(WithId(kBuy, dressid), "1"); }
+
+std::optional<std::int64_t> Storage::ComposerRentalStart(int dressid) {
+  std::string text = Prefs().GetString(WithId(kBuyAd, dressid));
+  if (text.empty()) return std::nullopt;
+  auto seconds = ParseWhole(text);
+  if (!seconds)
+    Utils::Error("saved rental " + std::to_string(dressid) + " does not parse: " + text);
+  return seconds;
+}
+void Storage::SetComposerRentalStart(int dressid, std::int64_t seconds) {
+  Prefs().SetString(WithId(kBuyAd, dressid), std::to_string(seconds));
+}
+void Storage::DeleteComposerRental(int dressid) { Prefs().DeleteKey(WithId(kBuyAd, dressid)); }
+
+float Storage::TotalVideoPlayCount() { return Prefs().GetFloat(kTotalVideoPlayCountKey, 0); }
+void Storage::SetTotalVideoPlayCount(float count) {
+  Prefs().SetFloat(kTotalVideoPlayCountKey, count);
+}
+
+std::string Storage::JsonConfigOverride() { return GetText(kJsonConfig); }
 
 }  // namespace hemline::game

@@ -196,7 +196,8 @@ class Storage {
   // Rolls the tasks over at local midnight, then lets the daily-task logic load or draw the day's.
   static void Reset_Every_Task();
   static void ResetTableData();
-  // The once-per-launch resets: tasks, wheel, online-reward clock, launch count.
+  // The once-per-launch resets: tasks, wheel, online-reward clock, launch count; then, on the first
+  // launch, the first saved look (id 0) from the default look, which the home screen starts from.
   static void ResetStorgeData();
   // What the daily-task rollover runs afterwards to load or draw the day's tasks.
   static inline std::function<void()> ResetEveryTaskHook;
@@ -224,6 +225,37 @@ class Storage {
   static void RecordVipLoginDate(VipType vtype);
   static DateTime GetVipLoginDate(VipType vtype);
   static bool GetIsFirstLoginDate(VipType vtype);
+
+  // ---- Keys that other features own; some carry no product-name prefix ----
+  static constexpr std::string_view kUserIdKey = "userid";
+  static constexpr std::string_view kModelListKey = "ModelList";
+  static constexpr std::string_view kImageModelKey = "ImageModel";
+  static constexpr std::string_view kOnClickNextBtnKey = "OnClickNextBtn";
+  static constexpr std::string_view kTotalVideoPlayCountKey = "GameData_TotalVideoPlayCount";
+  // The game server's user id of this install.
+  static std::string UserId();
+  static void SetUserId(std::string_view id);
+  // The JSON texts of the saved models, the composer's extra models and the looks handed from
+  // dress-up to the composer.
+  static std::string ModelList();
+  static void SetModelList(std::string_view json);
+  static std::string ImageModel();
+  static void SetImageModel(std::string_view json);
+  static std::string OnClickNextBtn();
+  static void SetOnClickNextBtn(std::string_view json);
+  // A composer item unlocked for ever by an advert ("buy" + dress id holds "1").
+  static bool IsComposerItemBought(int dressid);
+  static void SetComposerItemBought(int dressid);
+  // The start of a 12-hour composer rental ("buyad" + dress id), in whole seconds since the start
+  // of year 1; none when no rental runs.
+  static std::optional<std::int64_t> ComposerRentalStart(int dressid);
+  static void SetComposerRentalStart(int dressid, std::int64_t seconds);
+  static void DeleteComposerRental(int dressid);
+  // Rewarded adverts watched.
+  static float TotalVideoPlayCount();
+  static void SetTotalVideoPlayCount(float count);
+  // The replacement SDK configuration ("_jsonconfig"); nothing in the game writes it.
+  static std::string JsonConfigOverride();
 
  private:
   static int GetInt(std::string_view suffix, int fallback);

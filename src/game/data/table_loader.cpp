@@ -1,9 +1,12 @@
 #include "game/data/table_loader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 
+#include "engine/render/asset_index.h"
 #include "engine/serial/record_json.h"
 #include "game/app/global.h"
 #include "game/app/utils.h"
@@ -49,22 +52,6 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Table class to file, from every index file's "tables" section.
-std::map<std::string, std::filesystem::path> TableFiles(const std::filesystem::path& root) {
-  std::map<std::string, std::filesystem::path> files;
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(root / "index", error)) {
-    if (entry.path().extension() != ".json") continue;
-    auto text = ReadFile(entry.path());
-    auto index = serial::Json::parse(text.value_or(""), nullptr, false);
-    if (index.is_discarded() || !index.is_object() || !index.contains("tables")) continue;
-    for (const auto& [name, table] : index["tables"].items())
-      if (table.is_object() && table.contains("file") && table["file"].is_string())
-        files[name] = root / table["file"].get<std::string>();
-  }
-  return files;
-}
-
 }  // namespace
 
 TableLoad LoadTable(std::string_view class_name, std::string_view json_text) {
@@ -73,13 +60,12 @@ TableLoad LoadTable(std::string_view class_name, std::string_view json_text) {
   return reader->second(json_text);
 }
 
-int LoadBuiltTables(const std::filesystem::path& asset_root) {
-  auto files = TableFiles(asset_root);
+int LoadBuiltTables(const render::AssetIndex& index) {
   int loaded = 0;
   for (auto name : kTableLoadOrder) {
-    auto file = files.find(std::string(name));
+    const auto* entry = index.FindTable(name);
     std::optional<std::string> text;
-    if (file != files.end()) text = ReadFile(file->second);
+    if (entry) text = ReadFile(index.PathOf(entry->file));
     if (!text) {
       Utils::Error("table " + std::string(name) + " is not in the built assets");
       Global::config_datas.emplace_back();

@@ -3,12 +3,15 @@
 // and whose enumerations are member names.
 
 #include <array>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "game/data/table_asset.h"
+
+namespace hemline::render {
+class AssetIndex;
+}
 
 namespace hemline::game {
 
@@ -27,9 +30,8 @@ struct TableLoad {
 // The table of class `class_name` read from its JSON text.
 TableLoad LoadTable(std::string_view class_name, std::string_view json_text);
 
-// Loads the nineteen tables named in the index files under `asset_root` (index/*.json), in load
-// order, into Global::config_datas. A table that is missing or does not load is logged and leaves
-// an empty entry. Returns the number of tables loaded.
-int LoadBuiltTables(const std::filesystem::path& asset_root);
+// Loads the nineteen tables of the asset index, in load order, into Global::config_datas. A table
+// that is missing or does not load is logged and leaves an empty entry. Returns the number loaded.
+int LoadBuiltTables(const render::AssetIndex& index);
 
 }  // namespace hemline::game

@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Value = std::variant<int, float, std::string>;
+using Value = SqlitePreferences::AnyValue;
 
 // The stored kind of each row; the numbers are part of the file format.
 enum class Kind : int { kInt = 0, kFloat = 1, kText = 2 };
@@ -244,6 +244,12 @@ bool SqlitePreferences::Commit() {
   state_->pending.clear();
   state_->pending_clear = false;
   return true;
+}
+
+std::optional<SqlitePreferences::AnyValue> SqlitePreferences::Read(std::string_view key) const {
+  const auto it = state_->values.find(key);
+  if (it == state_->values.end()) return std::nullopt;
+  return it->second;
 }
 
 bool SqlitePreferences::HasPending() const {

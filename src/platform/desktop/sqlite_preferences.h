@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "platform/preferences.h"
 
@@ -53,6 +54,11 @@ class SqlitePreferences final : public Preferences {
 
   // Whether anything set since the last successful commit is still waiting to be written.
   bool HasPending() const;
+
+  // The value under `key` in whichever kind it was set, for tools that read a key without knowing
+  // its kind; nothing when it is absent.
+  using AnyValue = std::variant<int, float, std::string>;
+  std::optional<AnyValue> Read(std::string_view key) const;
 
  private:
   struct State;

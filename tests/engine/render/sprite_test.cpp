@@ -75,6 +75,11 @@ TEST_F(SpriteTest, TrimmedSpriteKeepsItsFullRectAndDrawsOnlyItsPart) {
   ASSERT_TRUE(quad.has_value());
   EXPECT_EQ(quad->min, glm::vec2(104, 110));
   EXPECT_EQ(quad->max, glm::vec2(120, 118));
+
+  // Nine-slice cuts find their uvs inside the drawn part; points outside it take its edge.
+  const SpriteTexture t{TextureId{1}, {0.5f, 0.5f}, {1, 0}};
+  EXPECT_EQ(SpriteUv(g, t, {6, 7}), glm::vec2(0.75f, 0.25f));
+  EXPECT_EQ(SpriteUv(g, t, {0, 10}), glm::vec2(0.5f, 0));
 }
 
 TEST_F(SpriteTest, BlankSpritesHaveARectButNothingToDraw) {

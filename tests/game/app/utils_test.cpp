@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/game_object.h"
 #include "game/app/test_clock.h"
+#include "platform/device.h"
 
 namespace hemline::game {
 namespace {
@@ -68,6 +70,65 @@ TEST(DateTimes, DifferencesDaysAndSavedText) {
   for (const char* bad : {"", "2026-12-31", "2026-02-30 10:00:00", "2026-12-31 24:00:00",
                           "2026/12/31 10:00:00", "x026-12-31 10:00:00"})
     EXPECT_EQ(Utils::ParseDateText(bad), std::nullopt) << bad;
+}
+
+// A device whose player answers every permission request with `answer`.
+class AnsweringDevice : public platform::Device {
+ public:
+  std::string LanguageTag() const override { return "en"; }
+  bool HasPermission(std::string_view) const override { return granted; }
+  void RequestPermission(std::string_view, platform::Owner owner,
+                         std::function<void(platform::PermissionAnswer)> reply) override {
+    ++asked;
+    if (owner.Alive()) reply(answer);
+  }
+  int KeyboardHeight() const override { return 0; }
+  bool OpenUrl(std::string_view) override { return false; }
+  bool OpenFile(const std::filesystem::path&) override { return false; }
+  void Poll() override {}
+
+  bool granted = false;
+  platform::PermissionAnswer answer = platform::PermissionAnswer::kGranted;
+  int asked = 0;
+};
+
+TEST(Permission, AnswersArePassedOnOnlyWhenAsked) {
+  AnsweringDevice device;
+  Utils::SetDevice(&device);
+  std::vector<AndroidPermissionStute> answers;
+  auto record = [&](AndroidPermissionStute s) { answers.push_back(s); };
+
+  device.granted = true;
+  EXPECT_TRUE(Utils::GetAndroidPermission(platform::kStoragePermission, record));
+  EXPECT_EQ(device.asked, 0);
+  EXPECT_TRUE(answers.empty());
+
+  device.granted = false;
+  using A = platform::PermissionAnswer;
+  for (A answer : {A::kGranted, A::kDenied, A::kDeniedForGood}) {
+    device.answer = answer;
+    EXPECT_FALSE(Utils::GetAndroidPermission(platform::kStoragePermission, record));
+  }
+  EXPECT_FALSE(Utils::GetAndroidPermission(platform::kStoragePermission, nullptr));
+  EXPECT_EQ(answers, (std::vector{AndroidPermissionStute::Stute_Granted,
+                                  AndroidPermissionStute::Stute_Denied,
+                                  AndroidPermissionStute::Stute_DeniedAndNeverAgain}));
+  Utils::SetDevice(nullptr);
+}
+
+TEST(SetAllChildVisible, ShowsAndHidesEveryDirectChild) {
+  testing::ClockedEngine engine;
+  engine::GameObject& parent = engine::GameObject::Create("parent");
+  engine::GameObject& a = engine::GameObject::Create("a", &parent);
+  engine::GameObject& b = engine::GameObject::Create("b", &parent);
+  engine::GameObject& grandchild = engine::GameObject::Create("c", &b);
+  Utils::SetAllChildVisible(parent, false);
+  EXPECT_FALSE(a.activeSelf());
+  EXPECT_FALSE(b.activeSelf());
+  EXPECT_TRUE(grandchild.activeSelf());
+  EXPECT_TRUE(parent.activeSelf());
+  Utils::SetAllChildVisible(parent, true);
+  EXPECT_TRUE(a.activeSelf() && b.activeSelf());
 }
 
 }  // namespace

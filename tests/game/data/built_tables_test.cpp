@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "data_fixture.h"
+#include "engine/render/asset_index.h"
 #include "game/data/table_loader.h"
 
 namespace hemline::game::testing {
@@ -15,7 +16,7 @@ TEST_F(BuiltTablesTest, EveryBuiltTableLoads) {
   std::filesystem::path root = HEMLINE_ASSET_DIR;
   if (!std::filesystem::exists(root / "index" / "tables.json"))
     GTEST_SKIP() << "the assets are not built";
-  int loaded = LoadBuiltTables(root);
+  int loaded = LoadBuiltTables(render::AssetIndex::Load(root));
   ASSERT_EQ(Global::config_datas.size(), kTableLoadOrder.size());
   // The wardrobe's five tables come from the art build, when it has run.
   bool wardrobe = std::filesystem::exists(root / "index" / "wardrobe.json");

@@ -130,6 +130,31 @@ TEST_F(StorageTest, FlagsTextsAndFloatsRoundTrip) {
   EXPECT_EQ(prefs.GetFloat(Key("AmazonCard"), 0), 2.5f);
 }
 
+TEST_F(StorageTest, KeysOtherFeaturesOwnKeepTheirOwnNames) {
+  Storage::SetUserId("u42");
+  Storage::SetModelList("[1]");
+  Storage::SetImageModel("[2]");
+  Storage::SetOnClickNextBtn("[3]");
+  Storage::SetComposerItemBought(70010);
+  Storage::SetComposerRentalStart(70011, 63900000000);
+  Storage::SetTotalVideoPlayCount(3);
+  EXPECT_EQ(prefs.GetString("userid", ""), "u42");
+  EXPECT_EQ(prefs.GetString("ModelList", ""), "[1]");
+  EXPECT_EQ(prefs.GetString("ImageModel", ""), "[2]");
+  EXPECT_EQ(prefs.GetString("OnClickNextBtn", ""), "[3]");
+  EXPECT_EQ(prefs.GetString("buy70010", ""), "1");
+  EXPECT_EQ(prefs.GetString("buyad70011", ""), "63900000000");
+  EXPECT_EQ(prefs.GetFloat("GameData_TotalVideoPlayCount", 0), 3.0f);
+  EXPECT_TRUE(Storage::IsComposerItemBought(70010));
+  EXPECT_FALSE(Storage::IsComposerItemBought(70011));
+  EXPECT_EQ(Storage::ComposerRentalStart(70011), 63900000000);
+  Storage::DeleteComposerRental(70011);
+  EXPECT_FALSE(prefs.HasKey("buyad70011"));
+  EXPECT_EQ(Storage::ComposerRentalStart(70011), std::nullopt);
+  prefs.SetString(Key("_jsonconfig"), "{}");
+  EXPECT_EQ(Storage::JsonConfigOverride(), "{}");
+}
+
 TEST_F(StorageTest, ItemAccessByIdAndItsEvents) {
   std::vector<int> cash;
   EventHub::FreshCash.Add([&](int v) { cash.push_back(v); });
@@ -254,13 +279,22 @@ TEST_F(StorageTest, LaunchResetsWheelAndCounts) {
   EXPECT_TRUE(Storage::TableFree());
   EXPECT_EQ(Storage::TableFreeTime(), "2026-05-11 00:00:00");
   EXPECT_EQ(Storage::Enter_Count(), 1);
+  EXPECT_FALSE(Storage::GetRoleEditData(0));  // no default look loaded: nothing to save
+
+  InstallCatalogue();
   Storage::SetTableFree(false);
   Storage::ResetStorgeData();
   EXPECT_FALSE(Storage::TableFree());
+  auto first = Storage::GetRoleEditData(0);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first->RoleData.dicBodyID().Get(GoodsType::Body), kSkin);
+  first->RoleData.dicBodyID()[GoodsType::Wing] = kWing;
+  Storage::SaveRoleEditData(*first);
   SetNow(2026, 5, 11, 0, 0, 0);
   Storage::ResetStorgeData();
   EXPECT_TRUE(Storage::TableFree());
   EXPECT_EQ(Storage::Enter_Count(), 3);
+  EXPECT_EQ(Storage::GetRoleEditData(0)->RoleData.dicBodyID().Get(GoodsType::Wing), kWing);
 }
 
 TEST_F(StorageTest, AdvertUnlocksRefillOnANewDay) {

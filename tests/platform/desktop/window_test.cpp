@@ -84,6 +84,18 @@ TEST_F(WindowTest, MouseBecomesOneFingerInLogicalPixels) {
   EXPECT_EQ(up.position, glm::vec2(108, 0));
 }
 
+TEST_F(WindowTest, LosingFocusLetsGoOfAPressOnce) {
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 270, 480);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushMouseButton(SDL_MOUSEBUTTONUP, 10, 10);  // the late release of the same press
+  const auto events = pump->Poll();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(std::get<PointerEvent>(events[0]).kind, PointerEvent::Kind::kDown);
+  const auto& up = std::get<PointerEvent>(events[1]);
+  EXPECT_EQ(up.kind, PointerEvent::Kind::kUp);
+  EXPECT_EQ(up.position, glm::vec2(540, 960));
+}
+
 TEST_F(WindowTest, TextCompositionAndPasteArriveAsText) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;
@@ -96,6 +108,11 @@ TEST_F(WindowTest, TextCompositionAndPasteArriveAsText) {
   SDL_strlcpy(edit.edit.text, "shi", sizeof edit.edit.text);
   edit.edit.start = 3;
   Push(edit);
+  SDL_Event long_edit{};
+  long_edit.type = SDL_TEXTEDITING_EXT;
+  long_edit.editExt.windowID = window->id();
+  long_edit.editExt.text = SDL_strdup("zhe shi yi ge hen chang de pin yin zu he");
+  Push(long_edit);
   SDL_SetClipboardText("copied look");
   SDL_Event paste{};
   paste.type = SDL_KEYDOWN;
@@ -105,11 +122,12 @@ TEST_F(WindowTest, TextCompositionAndPasteArriveAsText) {
   Push(paste);
 
   const auto events = pump->Poll();
-  ASSERT_EQ(events.size(), 3u);
+  ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(std::get<TextInputEvent>(events[0]).text, "时装");
   EXPECT_EQ(std::get<TextEditingEvent>(events[1]).text, "shi");
   EXPECT_EQ(std::get<TextEditingEvent>(events[1]).cursor, 3);
-  EXPECT_EQ(std::get<PasteEvent>(events[2]).text, "copied look");
+  EXPECT_EQ(std::get<TextEditingEvent>(events[2]).text, "zhe shi yi ge hen chang de pin yin zu he");
+  EXPECT_EQ(std::get<PasteEvent>(events[3]).text, "copied look");
 }
 
 TEST_F(WindowTest, MinimisedPumpSleepsInsteadOfSpinning) {

@@ -66,3 +66,15 @@ def composite(job):
         base = tile
     base.save(out)
     return out
+
+
+def fitted(job):
+    """job: (picture file, (w, h), out file). The picture scaled down to fit a tile, centred."""
+    from PIL import Image
+    source, fit, out = job
+    image = Image.open(source).convert("RGBA")
+    image.thumbnail(fit, Image.LANCZOS)
+    tile = Image.new("RGBA", fit)
+    tile.alpha_composite(image, ((fit[0] - image.width) // 2, (fit[1] - image.height) // 2))
+    tile.save(out)
+    return out

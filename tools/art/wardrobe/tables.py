@@ -38,6 +38,10 @@ def sprite_name(garment, way, slot):
 
 
 def icon_name(garment, way):
+    """A tile icon. A picture made by another builder gets "icon_" before its own name, so a
+    background's icon names its picture in its second and third "_" parts."""
+    if garment.prebuilt:
+        return "icon_" + next(iter(garment.layers.values()))
     return f"icon_{garment.category}_{garment.key}_{way.name}"
 
 
@@ -62,7 +66,7 @@ def type_config(garments, slots):
         if name in NO_ROW:
             continue
         rows.append({
-            "ID": name, "Name": name, "PrimpTy": primp(name), "ImgIcon": f"tab_{name}",
+            "ID": name, "Name": name, "PrimpTy": primp(name), "ImgIcon": f"cat_{name.lower()}",
             "IsOpen": name in present and name not in HIDDEN and name != "Sticker",
             "ListExclusion": EXCLUSION.get(name, []),
             "DefID": default.get(name, 0) if name not in EXCLUSION else 0,
@@ -80,10 +84,10 @@ def piece_config(garments, slots, depth):
         for way in g.colourways:
             for i, slot in enumerate(names):
                 if slot in g.layers:
-                    picture = g.layers[slot] if g.prebuilt else sprite_name(g, way, slot)
-                    rows.append({"ID": piece_id(way.dress_id, i), "Zorder": depth(g.category, slot),
-                                 "PrimpTy": primp(g.category), "GoodsTy": g.category,
-                                 "ImgName": f"wardrobe/{g.category}/{picture}"})
+                    # pictures of other builders are named bare: posts carry them as they stand
+                    name = g.layers[slot] if g.prebuilt else f"wardrobe/{g.category}/{sprite_name(g, way, slot)}"
+                    rows.append({"ID": piece_id(way.dress_id, i), "Zorder": depth(g.category, slot) if g.category in slots else 0,
+                                 "PrimpTy": primp(g.category), "GoodsTy": g.category, "ImgName": name})
     return {"data_cache": rows}
 
 
@@ -93,7 +97,7 @@ def dress_config(garments, slots, placements):
     for g in garments:
         names = slots.get(g.category, ["picture"])
         for way in g.colourways:
-            icon = icon_name(g, way) if not g.prebuilt else next(iter(g.layers.values()))
+            icon = icon_name(g, way)
             pos, scale = placements.get(icon, ([0.0, 0.0], 1.0))
             rows.append({
                 "ID": way.dress_id, "PrimpTy": primp(g.category), "GoodsTy": g.category,
@@ -123,7 +127,7 @@ def shop_list_config(garments):
 
 def tile(g):
     return {"ID": g.tile_id, "PrimpTy": primp(g.category), "GoodsTy": g.category,
-            "ImgIcon": icon_name(g, g.colourways[0]) if not g.prebuilt else next(iter(g.layers.values())),
+            "ImgIcon": icon_name(g, g.colourways[0]),
             "IsColorful": len(g.colourways) > 1, "ListDressID": [w.dress_id for w in g.colourways],
             "IsOpen": True, "ItTag": "Normal", "ListExclusionTag": []}
 
@@ -155,6 +159,15 @@ def check(garments, tables):
             faults.append(f"DressConfig {g.tile_id} ({g.key}): backgrounds and stickers are Free, Gold or Diamond")
     for category in {g.category for g in garments} - free - {"BackGround", "Sticker"}:
         faults.append(f"DressConfig {category}: no free item, but random outfits draw from every category")
+    # A new player must be able to finish every theme with what is free.
+    free_ids = {w.dress_id for g in garments if g.sell in ("Def", "Free") for w in g.colourways}
+    for shop in tables["ShopListConfig"]["shoplist_cache"]:
+        offered = {}
+        for tile_row in shop["datacache"]:
+            offered.setdefault(tile_row["GoodsTy"], []).append(tile_row["ListDressID"][0] in free_ids)
+        for category, free_tiles in offered.items():
+            if not any(free_tiles):
+                faults.append(f"ShopListConfig {shop['name']}: no free {category} item, so a new player cannot dress for it")
     names = [s["name"] for s in tables["ShopListConfig"]["shoplist_cache"]]
     if "ShopList_All" not in names:
         faults.append('ShopListConfig: no list named "ShopList_All"')

@@ -143,12 +143,10 @@ def build(ctx):
     order = sorted(range(len(_sprites)), key=lambda i: -_sprites[i].size[0] * _sprites[i].size[1])
     with multiprocessing.get_context("fork").Pool(ctx.jobs) as pool:
         results = dict((i, r) for i, r in zip(order, pool.map(_build_one, order, chunksize=1)))
-    index = {"sprites": {}, "atlases": {}}
+    index = {"sprites": {}}
     for i in range(len(_sprites)):
         address, entry, _ = results[i]
         index["sprites"][address] = entry
-        if _sprites[i].atlas:
-            index["atlases"].setdefault(_sprites[i].atlas, []).append(address)
     (ctx.out / "index").mkdir(parents=True, exist_ok=True)
     text = json.dumps(index, indent=1, ensure_ascii=False) + "\n"
     target = ctx.out / "index" / "interface.json"
