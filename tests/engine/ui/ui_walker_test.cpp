@@ -147,5 +147,20 @@ TEST_F(UiWalkerTest, AButtonShowsItsPressAndClicksOnRelease) {
   EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
 }
 
+TEST_F(UiWalkerTest, AScreenCanvasHeldByPlainObjectsStillCoversTheScreen) {
+  // Screens are copied under plain layer objects, which have no rectangle to stretch over.
+  GameObject& layers = GameObject::Create("layers");
+  layers.transform().SetLocalPosition({30, 40, 0});
+  GameObject& view = GameObject::CreateRect("view", &layers);
+  view.AddComponent<Canvas>();
+  view.AddComponent<CanvasScaler>();
+  GameObject& backdrop = GameObject::CreateRect("backdrop", &view);
+  backdrop.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  backdrop.rectTransform()->SetSizeDelta({0, 0});
+  backdrop.AddComponent<Image>();
+  UiWalker::Update();
+  EXPECT_EQ(backdrop.rectTransform()->WorldRect(), (Rect{0, 0, 1080, 1920}));
+}
+
 }  // namespace
 }  // namespace hemline::engine
