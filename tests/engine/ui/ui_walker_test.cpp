@@ -147,6 +147,21 @@ TEST_F(UiWalkerTest, AButtonShowsItsPressAndClicksOnRelease) {
   EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
 }
 
+TEST_F(UiWalkerTest, EachGraphicsMaterialReachesItsDrawCommand) {
+  Panel("plain", canvas_, {0, 0, 100, 100});
+  Image& recoloured = Panel("recoloured", canvas_, {200, 0, 100, 100});
+  recoloured.material().SetFloat(render::Shader::kHuePosition, 0.5f);
+  recoloured.material().SetFloat(render::Shader::kValuePosition, 0.8f);
+  recoloured.material().EnableKeyword(render::Shader::kShineKeyword);
+  const render::DrawList list = Draw();
+  ASSERT_EQ(list.commands().size(), 2u);
+  EXPECT_EQ(list.commands()[0].state.material, render::MaterialState{});
+  const render::MaterialState& state = list.commands()[1].state.material;
+  EXPECT_FLOAT_EQ(state.hue, 0.5f);
+  EXPECT_FLOAT_EQ(state.value, 0.8f);
+  EXPECT_TRUE(state.shine);
+}
+
 TEST_F(UiWalkerTest, AScreenCanvasHeldByPlainObjectsStillCoversTheScreen) {
   // Screens are copied under plain layer objects, which have no rectangle to stretch over.
   GameObject& layers = GameObject::Create("layers");
