@@ -1,6 +1,7 @@
 #include "engine/ui/ui_walker.h"
 
 #include "engine/input/pointer_handlers.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_fixture.h"
@@ -160,6 +161,25 @@ TEST_F(UiWalkerTest, EachGraphicsMaterialReachesItsDrawCommand) {
   EXPECT_FLOAT_EQ(state.hue, 0.5f);
   EXPECT_FLOAT_EQ(state.value, 0.8f);
   EXPECT_TRUE(state.shine);
+}
+
+TEST_F(UiWalkerTest, WorldSpaceCanvasesDrawInTheWorldPassAndTakeTapsThroughTheCamera) {
+  GameObject& eye = GameObject::Create("camera");
+  eye.SetTag(Camera::kMainTag);
+  eye.AddComponent<Camera>();
+  eye.transform().SetLocalPosition({10, 0, 0});
+  GameObject& flag = GameObject::CreateRect("flag");
+  flag.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::kWorldSpace);
+  flag.rectTransform()->SetSizeDelta({0.4f, 0.2f});
+  flag.rectTransform()->SetAnchoredPosition({10.5f, 0});
+  Image& label = flag.AddComponent<Image>();
+  const render::DrawList list = Draw();
+  ASSERT_EQ(list.passes().size(), 1u);  // the screen canvas is empty
+  EXPECT_EQ(list.passes()[0].projection, render::WorldProjection({10, 0}));
+  EXPECT_FLOAT_EQ(list.vertices()[0].position.x, 10.3f);
+  // Half a unit right of the camera's centre is a quarter of the screen's height to the right.
+  EXPECT_EQ(HitAt({540 + 480, 960}), &label.gameObject());
+  EXPECT_EQ(HitAt({540, 960}), nullptr);
 }
 
 TEST_F(UiWalkerTest, AScreenCanvasHeldByPlainObjectsStillCoversTheScreen) {
