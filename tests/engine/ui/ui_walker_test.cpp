@@ -36,6 +36,24 @@ TEST_F(UiWalkerTest, CanvasesDrawBySortOrderAndTheTopOneTakesTheHit) {
   EXPECT_EQ(HitAt({100, 100}), &top.gameObject());
 }
 
+TEST_F(UiWalkerTest, ANestedCanvasDrawsWithItsParentUnlessItOverridesSorting) {
+  canvas_.GetComponent<Canvas>()->SetSortingOrder(100);
+  GameObject& middle = GameObject::CreateRect("middle");
+  middle.AddComponent<Canvas>().SetSortingOrder(200);
+  middle.AddComponent<CanvasScaler>();
+  Image& between = Panel("between", middle, {0, 0, 100, 100});
+  GameObject& popup = Box("popup", canvas_, {0, 0, 100, 100});
+  Canvas& nested = popup.AddComponent<Canvas>();
+  Image& inside = Panel("inside", popup, {0, 0, 100, 100});
+  Draw();
+  EXPECT_LT(inside.DrawOrder(), between.DrawOrder());  // part of the canvas at 100
+  nested.SetOverrideSorting(true);
+  nested.SetSortingOrder(300);
+  Draw();
+  EXPECT_GT(inside.DrawOrder(), between.DrawOrder());  // its own place, above 200
+  EXPECT_EQ(HitAt({50, 50}), &inside.gameObject());
+}
+
 TEST_F(UiWalkerTest, LeavesOutHiddenTransparentAndClippedGraphics) {
   Panel("shown", canvas_, {0, 0, 100, 100});
   Panel("hidden", canvas_, {0, 0, 100, 100}).gameObject().SetActive(false);
