@@ -6,8 +6,14 @@
 #include "engine/render/asset_index.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
 #include "engine/time/time_source.h"
+#include "engine/ui/ui_components.h"
+#include "engine/ui/ui_services.h"
+#include "engine/ui/ui_walker.h"
 #include "game/app/start/game_launch.h"
 #include "server/game_server.h"
 
@@ -37,6 +43,10 @@ GameHost::GameHost() = default;
 GameHost::~GameHost() {
   launch_.reset();
   engine_.reset();
+  engine::UiServices::Get().sprites = nullptr;
+  engine::UiServices::Get().text = nullptr;
+  text_.reset();
+  sprites_.reset();
   draw_list_.reset();
   renderer_.reset();
   textures_.reset();
@@ -91,6 +101,12 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
     host->textures_ = std::make_unique<render::TextureStore>();
     host->renderer_ = std::make_unique<render::Renderer>(*host->textures_);
     host->draw_list_ = std::make_unique<render::DrawList>();
+    host->sprites_ = std::make_unique<render::SpriteLibrary>(*host->assets_, *host->textures_);
+    host->text_ = std::make_unique<text::TextEngine>(text::FontLibrary::FromIndex(*host->assets_),
+                                                     *host->textures_);
+    engine::RegisterUiComponents();
+    engine::UiServices::Get().sprites = host->sprites_.get();
+    engine::UiServices::Get().text = host->text_.get();
 
     engine::EngineOptions engine_options;
     engine_options.seed = options.seed;
@@ -124,7 +140,16 @@ void GameHost::Frame(double seconds) {
   platform_->EndFrame();
 }
 
-void GameHost::BuildDrawList() { draw_list_->Clear(); }
+void GameHost::BuildDrawList() {
+  draw_list_->Clear();
+  engine::UiWalker::Draw(*draw_list_);
+  sprites_->EndFrame();
+}
+
+void GameHost::Walk() {
+  engine::UiWalker::Update();
+  engine_->FinishFrame();
+}
 
 void GameHost::Present() {
   BuildDrawList();

@@ -21,8 +21,12 @@ class ManualTimeSource;
 namespace hemline::render {
 class AssetIndex;
 class Renderer;
+class SpriteLibrary;
 class TextureStore;
 }  // namespace hemline::render
+namespace hemline::text {
+class TextEngine;
+}
 namespace hemline::server {
 class GameServer;
 }
@@ -58,6 +62,9 @@ class GameHost {
   // One frame: the platform's answers, the engine's tick, then the frame's saves in one
   // transaction. On virtual time the clock first moves on by `seconds`.
   void Frame(double seconds = 0);
+  // Lays out the interface and records where everything is for taps, without drawing: for
+  // frames that need no pixels.
+  void Walk();
   // Draws the frame into the window (letterboxed) and shows it.
   void Present();
   // Draws the frame off screen at the logical size.
@@ -83,6 +90,8 @@ class GameHost {
   std::unique_ptr<platform::Services> services_;
   std::unique_ptr<render::TextureStore> textures_;
   std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<render::SpriteLibrary> sprites_;
+  std::unique_ptr<text::TextEngine> text_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<game::GameLaunch> launch_;
   std::unique_ptr<render::DrawList> draw_list_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "engine/ui/canvas.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
@@ -205,6 +206,11 @@ ViewBase* ViewManager::CreateView(const std::string& name) {
   int& made = _depthiters[config._depth];
   view->SetSortingOrder(static_cast<int>(config._depth) * kOrdersPerDepth + made);
   ++made;
+  if (auto* canvas = copy.GetComponent<engine::Canvas>()) {
+    canvas->SetRenderMode(engine::CanvasRenderMode::kScreenSpace);
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(view->sortingOrder());
+  }
   view->SetDepth(config._depth);
   _dicDepthViews[config._depth].push_back(view);
   _existviews[name] = view;
