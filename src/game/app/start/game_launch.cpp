@@ -23,6 +23,7 @@ void BuildFirstScene(engine::Scene&) {
   engine::Scenes::KeepAcrossScenes(client);
   auto& boot = engine::GameObject::CreateRect("GameStart");
   boot.SetActive(false);
+  FitToScreen(boot);
   GameStart& start = boot.AddComponent<GameStart>();
   engine::Handle<GameStart> self(start);
   start.m_LoginFailed = BuildLoginFailedPanel(boot, [self] {

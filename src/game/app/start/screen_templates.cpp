@@ -6,6 +6,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/app/game_hub.h"
+#include "game/app/global.h"
 #include "game/app/start/loading_view.h"
 
 namespace hemline::game {
@@ -100,10 +101,19 @@ engine::GameObject& LoadingTemplate(engine::GameObject& holder) {
 
 }  // namespace
 
+void FitToScreen(engine::GameObject& root) {
+  engine::RectTransform& screen = *root.rectTransform();
+  screen.SetAnchors({0, 0}, {0, 0});
+  screen.SetPivot({0, 0});
+  screen.SetSizeDelta(Global::ScreenSize);
+  screen.SetAnchoredPosition({0, 0});
+}
+
 void BuildHubContent(GameHub& hub) {
   engine::GameObject& root = hub.gameObject();
-  Stretch(root);
+  FitToScreen(root);
   engine::GameObject& templates = Child("Templates", root);
+  Stretch(templates);
   templates.SetActive(false);
   hub._viewCache = {ViewConfig{LoadingTemplate(templates), ViewDepth::NormalUI}};
 

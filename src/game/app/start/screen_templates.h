@@ -12,6 +12,9 @@ namespace hemline::game {
 
 class GameHub;
 
+// Gives a root interface object the whole logical screen, which everything under it shares.
+void FitToScreen(engine::GameObject& root);
+
 // Fills the hub's object and its template list. The hub's object should be inactive meanwhile.
 void BuildHubContent(GameHub& hub);
 

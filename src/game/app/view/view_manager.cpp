@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
@@ -60,7 +61,11 @@ ViewManager::ViewManager(engine::GameObject& hub, const std::vector<ViewConfig>&
     }
   }
   for (ViewDepth depth : kViewDepths) {
-    _viewlayers[DepthName(depth)] = engine::GameObject::CreateRect(DepthName(depth), &hub);
+    engine::GameObject& layer = engine::GameObject::CreateRect(DepthName(depth), &hub);
+    // Each layer covers the whole screen, so screens anchor to the screen's edges.
+    layer.rectTransform()->SetAnchors({0, 0}, {1, 1});
+    layer.rectTransform()->SetSizeDelta({0, 0});
+    _viewlayers[DepthName(depth)] = layer;
     _depthiters[depth] = 0;
   }
 }
