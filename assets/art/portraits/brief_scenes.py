@@ -213,26 +213,26 @@ def pancakes_with_friends(a):
 def market_morning(a):
     backdrop(a, "bg_street", 900)
     # a flower stall: striped awning, a counter and buckets of bunches
-    shape(a, "M40,92H560L540,140H60Z", "#ffffff")
-    for k in range(10):
-        x = 40 + k * 52
-        if k % 2 == 0:
-            shape(a, polygon([(x, 92), (x + 52, 92), (x + 50, 140), (x + 6, 140)]), "#f58fb0")
-    for k in range(12):
-        a.dot(60 + k * 43.6, 140, 22, "#f58fb0" if k % 2 == 0 else "#ffffff", ry=12)
+    stripes = 10
+    for k in range(stripes):
+        x0, x1 = 40 + k * 52, 92 + k * 52
+        colour = "#f58fb0" if k % 2 == 0 else "#ffffff"
+        shape(a, f"M{x0},92H{x1}L{x1 - 2},140Q{(x0 + x1) / 2:g},162 {x0 + 2},140Z", colour)
+    stroke(a, "M40,92H560", "#e87aa0", 4)
     box(a, 70, 150, 8, 150, WOOD_DARK)
     box(a, 522, 150, 8, 150, WOOD_DARK)
     box(a, 50, 268, 500, 60, down(a, 268, 328, WOOD, WOOD_DARK), 6)
-    bunches = (("#f58fb0", "#ffd0dd"), ("#ffd86c", "#fff2b8"), ("#c8a8f0", "#ece0ff"), ("#ff8c6c", "#ffd0c0"), ("#ffffff", "#ffe0ea"))
+    bunches = (("#f58fb0", "#ffd0dd"), ("#ffd86c", "#fff2b8"), ("#c8a8f0", "#ece0ff"), ("#ff8c6c", "#ffd0c0"))
     for k, (main, light) in enumerate(bunches):
-        x = 105 + k * 98
-        leaves(a, x, 232, 40, "#6aa87a", 4)
+        x = 112 + k * 100
+        leaves(a, x - 20, 214, 36, "#6aa87a", 3)
+        leaves(a, x + 20, 214, 36, "#5f9f76", 3)
         for j in range(7):
-            fx, fy = x + (j - 3) * 11, 206 - abs(j - 3) * -4 - (j % 2) * 14
+            fx, fy = x + (j - 3) * 11, 204 - (3 - abs(j - 3)) * 5 - (j % 2) * 12
             flower(a, fx, fy, 13, main if j % 2 else light, "#f2bc52")
         shape(a, f"M{x - 34},{226}L{x + 34},{226}L{x + 26},{276}L{x - 26},{276}Z", down(a, 226, 276, "#c8d8e8", "#98a8c0"))
         a.dot(x, 226, 34, "#dde8f2", ry=6)
-    cup(a, 520, 262, .8, "#fff8ec", "#c48a62", steam=True)
+    cup(a, 500, 276, .9, "#fff8ec", "#c48a62", steam=True)
     ground_shadow(a, 300, 344, 290, 18)
 
 
@@ -258,9 +258,13 @@ def the_big_pitch(a):
     # the table, a laptop, papers and a mug
     shape(a, "M40,286L560,286L600,360L0,360Z", down(a, 286, 360, "#ffffff", "#f0e4ea"))
     box(a, 0, 282, W, 8, "#e4d0da")
-    shape(a, "M210,282L250,232H356L372,282Z", "#dcd4e4")
-    shape(a, "M216,280L252,238H352L366,280Z", "#8fa8d8")
-    shape(a, "M190,282H390L398,292H182Z", "#c8c0d4")
+    box(a, 214, 214, 176, 66, "#5a4a6a", 8)
+    box(a, 222, 222, 160, 52, down(a, 222, 274, "#ffffff", "#eef2fa"), 4)
+    for k, c in enumerate(("#4cbcf0", "#9b78e0", "#f0558c")):
+        box(a, 236 + k * 22, 254 - k * 8, 14, 14 + k * 8, c, 2)
+    for k in range(3):
+        stroke(a, f"M{312},{236 + k * 10}H{366 - k * 12}", "#c8b8c8", 3)
+    shape(a, "M196,280H408L420,292H184Z", down(a, 280, 292, "#e4dcea", "#c8c0d4"))
     for k in range(3):
         shape(a, polygon([(430 + k * 6, 296 - k * 4), (510 + k * 6, 290 - k * 4), (516 + k * 6, 316 - k * 4), (436 + k * 6, 322 - k * 4)]),
               "#ffffff" if k else "#f2eef2")
@@ -483,17 +487,21 @@ def afternoon_tea(a):
 def wedding_guest(a):
     backdrop(a, "bg_chapel", 960, .2)
     # rows of chairs with bows along the aisle and a flower arch
-    with a.group("translate(300 40)"):
-        stroke(a, "M-130,260V80A130,130 0 0 1 130,80V260", "#ffffff", 10)
+    with a.group("translate(300 70)"):
+        stroke(a, "M-120,250V110A120,120 0 0 1 120,110V250", "#f4ece8", 12)
         r = a.random
-        for k in range(34):
-            t = math.pi * k / 33
-            x, y = -130 * math.cos(t), 80 - 130 * math.sin(t)
-            if r.random() < .9:
-                rose(a, x + r.uniform(-6, 6), y + r.uniform(-6, 6), r.uniform(9, 13), r.choice(("#ffffff", "#ffd4e0", "#f8b0c4")))
+        for k in range(40):
+            t = math.pi * k / 39
+            x, y = -120 * math.cos(t), 110 - 120 * math.sin(t)
+            leaves(a, x, y, 20, r.choice(("#7fb98a", "#9cc89a")), 2)
+        for k in range(46):
+            t = math.pi * k / 45
+            x, y = -120 * math.cos(t), 110 - 120 * math.sin(t)
+            rose(a, x + r.uniform(-7, 7), y + r.uniform(-7, 7), r.uniform(9, 13), r.choice(("#ffffff", "#ffd4e0", "#f8a8c0", "#f58fb0")))
         for side in (-1, 1):
             for k in range(6):
-                rose(a, side * 130 + r.uniform(-8, 8), 100 + k * 26, r.uniform(8, 11), r.choice(("#ffffff", "#ffd4e0")))
+                leaves(a, side * 120, 128 + k * 22, 18, "#8cc088", 2)
+                rose(a, side * 120 + r.uniform(-6, 6), 126 + k * 22, r.uniform(8, 11), r.choice(("#ffffff", "#ffd4e0", "#f8a8c0")))
     shape(a, "M276,360L290,300H310L324,360Z", "#f8c0cc", .7)
     for row, (y, s) in enumerate(((300, .8), (340, 1.1))):
         for side in (-1, 1):
@@ -551,8 +559,15 @@ def award_ceremony(a):
 
 
 def the_palace_ball(a):
-    backdrop(a, "bg_palace", 700, .12)
-    # a chandelier hanging over the hall and a glow on the floor where the dance begins
+    backdrop(a, "bg_palace", 900, .1)
+    # drapes at both sides, a chandelier over the hall and a glow on the floor where the dance begins
+    for side in (-1, 1):
+        x0 = 0 if side < 0 else W
+        shape(a, f"M{x0},0H{x0 - side * 130}Q{x0 - side * 70},{90} {x0 - side * 26},{120}Q{x0 - side * 40},{240} {x0 - side * 60},{H}H{x0}Z",
+              down(a, 0, H, "#dccbf6", "#bea6ea"))
+        for k in range(3):
+            stroke(a, f"M{x0 - side * (30 + k * 30)},10Q{x0 - side * (40 + k * 20)},{140} {x0 - side * (30 + k * 8)},{H}", "#9a7ad0", 3, .4)
+        stroke(a, f"M{x0 - side * 30},{118}Q{x0 - side * 44},{128} {x0 - side * 20},{138}", GOLD, 6)
     with a.group("translate(300 0)"):
         stroke(a, "M0,0V40", GOLD, 4)
         for r, y in ((110, 96), (74, 74)):
@@ -564,8 +579,8 @@ def the_palace_ball(a):
                 for j in range(3):
                     a.dot(x, yy + 8 + j * 8, 3, "#ffffff", .9)
         a.dot(0, 60, 16, GOLD)
-    a.glow(300, 330, 220, 40, "#fff4d8", .8)
-    glitter(a, 22, (30, 120, 570, 330))
+    a.glow(300, 320, 220, 40, "#fff4d8", .8)
+    glitter(a, 22, (60, 120, 540, 330))
 
 
 def masquerade(a):

@@ -8,6 +8,10 @@ from dataclasses import dataclass
 AVATAR_SIZE = 256
 # Head and shoulders, the face a little above the middle so a round frame keeps the whole head.
 AVATAR_VIEW = (195, 8, 410, 410)
+# Hair built high and wide hats take a wider frame whose top is the top of the model's canvas, so the
+# round window crops the tallest puff as if it went on out of the picture.
+TALL_VIEW = (180, 0, 440, 440)
+TALL = {("Hair", "coily-puff"), ("Hair", "chignon"), ("Hair", "double-buns"), ("Hair", "afro"), ("Hat", "sun-hat"), ("Hat", "fedora")}
 GUIDE_HALF = (110, 10, 580, 880)     # head to hips, her arm on her hip in frame
 GUIDE_HALF_ZOOM = 0.8
 GUIDE_HEAD_VIEW = (220, 40, 360, 360)
@@ -95,7 +99,9 @@ def figures(garments, avatars, sets):
     out = []
     for recipe in avatars:
         look = wardrobe.look(recipe["look"], recipe["name"])
-        out.append(Figure(recipe["name"], look, AVATAR_VIEW, AVATAR_SIZE / AVATAR_VIEW[2], "avatars", recipe["backdrop"]))
+        tall = any((category, look[category][0].key) in TALL for category in ("Hair", "Hat") if category in look)
+        view = TALL_VIEW if tall else AVATAR_VIEW
+        out.append(Figure(recipe["name"], look, view, AVATAR_SIZE / view[2], "avatars", recipe["backdrop"]))
     guide = wardrobe.look(GUIDE, "the guide")
     out.append(Figure("guide_girl", guide, GUIDE_HALF, GUIDE_HALF_ZOOM, "people"))
     out.append(Figure("guide_head", guide, GUIDE_HEAD_VIEW, AVATAR_SIZE / GUIDE_HEAD_VIEW[2], "people", "mint"))

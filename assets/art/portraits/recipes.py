@@ -68,9 +68,9 @@ def either(pick, table):
     return f"{key}/{pick.choice(table[key])}"
 
 
-def one(pick, n, hair):
+def one(pick, skin, hair):
     style, colour = hair
-    look = {"Body": SKINS[n % len(SKINS)], "Hair": f"{style}/{colour}",
+    look = {"Body": skin, "Hair": f"{style}/{colour}",
             "Eyes": f"{pick.choice(EYES[0])}/{pick.choice(EYES[1])}",
             "Eyebrow": f"{pick.choice(BROW_SHAPES)}/{BROWS[colour] if colour in BROWS else 'brown'}",
             "Lipstick": f"{pick.choice(LIPS[0])}/{pick.choice(LIPS[1])}",
@@ -103,9 +103,12 @@ def hairdos(pick):
 
 def recipes():
     pick = random.Random(SEED)
-    out = []
+    out, worn = [], set()
     for n, hair in enumerate(hairdos(pick)):
-        look = one(pick, n, hair)
+        # Skins take turns; one that already wears this head of hair gives way to the next.
+        skin = next(s for k in range(len(SKINS)) for s in [SKINS[(n + k) % len(SKINS)]] if (hair, s) not in worn)
+        worn.add((hair, skin))
+        look = one(pick, skin, hair)
         out.append({"name": f"head_{FIRST + n}", "backdrop": BACKDROPS[(n * 3 + n // 8) % len(BACKDROPS)], "look": look})
     return out
 

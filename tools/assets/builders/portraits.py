@@ -17,6 +17,7 @@ from pathlib import Path
 
 VERSION = "1"  # bump to redraw every picture after a change to compositing
 FOLDER = "sprites/portraits"
+BRIEF_ATLAS = "ThemeBriefs"  # the theme pop-up's atlas of brief pictures, by the brief's ImgPath
 
 
 def build(ctx):
@@ -48,7 +49,8 @@ def build(ctx):
     sprites = publish(jobs, ctx.out)
     write_sheets(jobs, ctx.out / "sheets", people)
     (ctx.out / "index").mkdir(parents=True, exist_ok=True)
-    write_if_changed(ctx.out / "index" / "portraits.json", json.dumps({"sprites": sprites}, indent=1))
+    atlases = {BRIEF_ATLAS: [s.address for s in brief_scenes.SCENES]}
+    write_if_changed(ctx.out / "index" / "portraits.json", json.dumps({"sprites": sprites, "atlases": atlases}, indent=1))
     print(f"portraits: drew {len(todo)} of {len(jobs)} pictures", flush=True)
 
 
