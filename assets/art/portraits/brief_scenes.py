@@ -290,9 +290,10 @@ def after_work_drinks(a):
 
 
 def sun_and_sand(a):
-    backdrop(a, "bg_beach", 800, .18)
+    backdrop(a, "bg_beach", 1200, .18)
     # a striped parasol, a towel and an ice cream
-    stroke(a, "M196,104L222,330", "#f4f0ec", 7)
+    ground_shadow(a, 222, 330, 22, 5, .35)
+    stroke(a, "M196,104L222,330", "#d8c4c8", 7)
     with a.group("translate(196 104) rotate(-6)"):
         colours = ("#f0558c", "#ffffff", "#4cbcf0", "#ffffff", "#f2bc52", "#ffffff")
         for k in range(6):
@@ -305,7 +306,8 @@ def sun_and_sand(a):
     shape(a, polygon([(300, 300), (470, 288), (520, 340), (330, 352)]), "#4cbcf0", .9)
     for k in range(3):
         stroke(a, f"M{312 + k * 14},{308 + k * 14}L{480 + k * 14},{296 + k * 14}", "#ffffff", 5, .9)
-    with a.group("translate(470 250) rotate(12)"):
+    ground_shadow(a, 300, 326, 16, 4, .35)
+    with a.group("translate(296 266) rotate(-8)"):
         shape(a, "M-16,0L16,0L0,60Z", "#e8b070")
         stroke(a, "M-10,12L6,34M8,8L-4,40", "#c88848", 2.5)
         a.dot(0, -6, 18, "#ffc8da")
@@ -363,8 +365,11 @@ def dinner_by_candlelight(a):
     leaves(a, 300, 244, 34, "#5f9f76", 4)
     for x in (200, 400):
         candle(a, x, 252, 52)
-    for x, kind in ((140, "wine"), (460, "wine")):
-        glass(a, x, 262, 1.1, "#a0184a", "flute")
+    for x in (122, 478):
+        a.dot(x, 262, 44, "#f2e4ea", ry=10)
+        a.dot(x, 260, 34, "#ffffff", ry=7)
+    for x in (170, 430):
+        glass(a, x, 250, 1.0, "#a0184a", "flute")
 
 
 def snow_day(a):
@@ -448,11 +453,21 @@ def dancing_in_the_field(a):
     r = a.random
     for _ in range(40):
         flower(a, r.uniform(10, 590), r.uniform(268, 352), r.uniform(4, 7), r.choice(("#ffffff", "#ffd86c", "#f58fb0")))
-    for x in (160, 420):
-        with a.group(f"translate({x} 250)"):
-            for k in range(3):
-                stroke(a, f"M{k * 10},0Q{k * 10 + 8},-10 {k * 10 + 4},-22", "#6b3d68", 2.5, .6)
-                a.dot(k * 10 + 5, -24, 4, "#6b3d68", .6)
+    for x, y, s, colour, lean, skin, hair in (
+            (150, 262, 1, "#f58fb0", -8, "#f1c7a8", "#c8843a"), (196, 258, .95, "#9b78e0", 10, "#8d5a3f", "#2a1a1a"),
+            (400, 266, 1.05, "#4cbcf0", 6, "#e0a882", "#5a3a3a"), (446, 262, .9, "#f2bc52", -10, "#5e3a2a", "#1a1010"),
+            (330, 240, .6, "#2fbf98", 4, "#c98f6e", "#8a3a2a")):
+        dancer(a, x, y, s, colour, lean, skin, hair)
+
+
+def dancer(a, x, y, s, colour, lean, skin, hair):
+    """A small festival-goer dancing, arms up, seen from afar."""
+    with a.group(f"translate({x} {y}) scale({s}) rotate({lean})"):
+        stroke(a, "M-6,-56L-20,-84M6,-56L22,-82", skin, 5)
+        stroke(a, "M-5,-8L-8,16M5,-8L10,16", skin, 5)
+        shape(a, "M-8,-60Q0,-64 8,-60L18,-6Q0,2 -18,-6Z", colour)
+        a.dot(0, -70, 9, skin)
+        shape(a, "M-10,-72Q0,-86 10,-72Q12,-60 8,-56Q4,-72 -6,-70Q-10,-62 -12,-58Z", "#5a3a3a")
 
 
 def afternoon_tea(a):
@@ -541,8 +556,8 @@ def award_ceremony(a):
         x0 = 0 if side < 0 else W
         for k in range(5):
             x = x0 - side * (k * 24)
-            shape(a, f"M{x0},0H{x}Q{x - side * 30},{180} {x - side * 70 + side * k * 8},{360}H{x0}Z", "#c0305c" if k % 2 else "#a0204c", .9)
-    shape(a, "M0,0H600V40Q450,70 300,40Q150,70 0,40Z", "#c0305c")
+            shape(a, f"M{x0},0H{x}Q{x - side * 30},{180} {x - side * 70 + side * k * 8},{360}H{x0}Z", "#e0708e" if k % 2 else "#cc5a7c", .9)
+    shape(a, "M0,0H600V40Q450,70 300,40Q150,70 0,40Z", "#e0708e")
     shape(a, "M0,36Q150,66 300,36Q450,66 600,36V46Q450,76 300,46Q150,76 0,46Z", GOLD)
     beam(a, 300, -10, 150, "#fff4d0", .5)
     a.dot(300, 320, 200, "#ffffff", .25, ry=30)

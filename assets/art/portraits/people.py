@@ -15,7 +15,7 @@ TALL = {("Hair", "coily-puff"), ("Hair", "chignon"), ("Hair", "double-buns"), ("
 GUIDE_HALF = (110, 10, 580, 880)     # head to hips, her arm on her hip in frame
 GUIDE_HALF_ZOOM = 0.8
 GUIDE_HEAD_VIEW = (220, 40, 360, 360)
-SET_VIEW = (90, 0, 620, 1700)
+SET_VIEW = (60, 0, 680, 1700)  # wide enough for a ball gown's hem
 SET_ZOOM = 0.56
 
 # Backdrop tints from the interface palette: (middle, edge) of a soft round glow.
@@ -25,12 +25,11 @@ BACKDROPS = {
     "cream": ("#fffaf3", "#f3dcc6"), "peach": ("#fff0e6", "#f9c3a4"),
 }
 
-# The guide who shows a new player round: the model in a friendly day look of her own.
-GUIDE = {"Body": "tan", "Hair": "ponytail/copper", "Top": "puff-blouse/sky", "Skirts": "pleated-midi/mauve",
-         "Shoes": "mary-janes/blush", "Earrings": "pearl-studs/pearl", "Necklace": "coin-pendant/rose-gold",
+# The guide who shows a new player round: the model in a friendly, cosy day look of her own.
+GUIDE = {"Body": "tan", "Hair": "ponytail/copper", "Top": "cable-knit/rose", "Skirts": "pleated-midi/navy",
+         "Shoes": "mary-janes/blush", "Earrings": "pearl-studs/pearl",
          "Eyes": "doe-irises/hazel", "Eyebrow": "natural-brows/auburn", "Lipstick": "gloss/coral",
-         "Eyeshadow": "sheer-wash/bronze", "Eyelash": "natural-lashes/own", "Blusher": "apple-blush/peach",
-         "Bracelet": "bangles/rose-gold"}
+         "Eyeshadow": "sheer-wash/bronze", "Eyelash": "natural-lashes/own", "Blusher": "apple-blush/peach"}
 
 # What each outfit set is worn with besides its own items, so the picture is a whole look.
 SET_COMPLETION = {
