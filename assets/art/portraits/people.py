@@ -14,6 +14,8 @@ TALL_VIEW = (180, 0, 440, 440)
 TALL = {("Hair", "coily-puff"), ("Hair", "chignon"), ("Hair", "double-buns"), ("Hair", "afro"), ("Hat", "sun-hat"), ("Hat", "fedora")}
 GUIDE_HALF = (110, 10, 580, 880)     # head to hips, her arm on her hip in frame
 GUIDE_HALF_ZOOM = 0.8
+GUIDE_LEAN = 4  # degrees: she leans in towards her speech bubble, which reads friendlier than standing straight
+LEAN_MARGIN = 120  # canvas units drawn beyond the frame so that leaning brings no empty corner in
 GUIDE_HEAD_VIEW = (220, 40, 360, 360)
 SET_VIEW = (60, 0, 680, 1700)  # wide enough for a ball gown's hem
 SET_ZOOM = 0.56
@@ -56,10 +58,11 @@ class Figure:
     zoom: float
     sheet: str
     backdrop: str = None
+    lean: float = 0
 
     def frame(self):
         colours = BACKDROPS[self.backdrop] if self.backdrop else None
-        return {"view": list(self.view), "zoom": self.zoom, "backdrop": colours}
+        return {"view": list(self.view), "zoom": self.zoom, "backdrop": colours, "lean": self.lean}
 
 
 class Wardrobe:
@@ -102,7 +105,7 @@ def figures(garments, avatars, sets):
         view = TALL_VIEW if tall else AVATAR_VIEW
         out.append(Figure(recipe["name"], look, view, AVATAR_SIZE / view[2], "avatars", recipe["backdrop"]))
     guide = wardrobe.look(GUIDE, "the guide")
-    out.append(Figure("guide_girl", guide, GUIDE_HALF, GUIDE_HALF_ZOOM, "people"))
+    out.append(Figure("guide_girl", guide, GUIDE_HALF, GUIDE_HALF_ZOOM, "people", lean=GUIDE_LEAN))
     out.append(Figure("guide_head", guide, GUIDE_HEAD_VIEW, AVATAR_SIZE / GUIDE_HEAD_VIEW[2], "people", "mint"))
     for picture, items in sets:
         names = dict(SET_COMPLETION.get(picture, {}))
@@ -118,13 +121,30 @@ def render(layers, frame, out):
     of the frame so that the shoulders end softly in a round or square window."""
     from PIL import Image
     from wardrobe import sheets
-    sheets.picture((layers, frame["view"], frame["zoom"], out))
-    figure = Image.open(out).convert("RGBA")
+    if frame.get("lean"):
+        figure = leaning(layers, frame, out)
+    else:
+        sheets.picture((layers, frame["view"], frame["zoom"], out))
+        figure = Image.open(out).convert("RGBA")
     if frame["backdrop"]:
         back = glow(figure.size, *frame["backdrop"])
         back.alpha_composite(figure)
         figure = back
     figure.save(out)
+
+
+def leaning(layers, frame, out):
+    """The look drawn with a margin, turned about the middle of the frame's bottom edge, then cut
+    back to the frame, so the bottom edge stays level."""
+    from PIL import Image
+    from wardrobe import sheets
+    x, y, w, h = frame["view"]
+    zoom, m = frame["zoom"], LEAN_MARGIN
+    sheets.picture((layers, [x - m, y, w + 2 * m, h + m], zoom, out))
+    wide = Image.open(out).convert("RGBA")
+    pivot = ((m + w / 2) * zoom, h * zoom)
+    turned = wide.rotate(frame["lean"], Image.BICUBIC, center=pivot)
+    return turned.crop((round(m * zoom), 0, round((m + w) * zoom), round(h * zoom)))
 
 
 def glow(size, middle, edge):
