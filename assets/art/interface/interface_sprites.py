@@ -422,9 +422,10 @@ def draw_stamp(a, size):
         a.dot(c, c, c - 24, down(a, 0, size, tone(MINT, 2), MINT))
         for side in (-1, 1):
             for k in range(5):
-                t = math.radians(200 + k * 22) if side < 0 else math.radians(-20 - k * 22)
+                t = math.radians(250 - k * 22) if side < 0 else math.radians(-70 + k * 22)
                 x, y = c + (c - 34) * math.cos(t), c - (c - 34) * math.sin(t)
-                a.dot(x, y, 5, WHITE, .8, ry=9)
+                turn = -math.degrees(t) + 90 + side * 25
+                a.add(f'<ellipse cx="{x:.1f}" cy="{y:.1f}" rx="4.5" ry="9" fill="#ffffff" opacity=".85" transform="rotate({turn:.0f} {x:.1f} {y:.1f})"/>')
         glyph(a, "check", c, c - 2, size / 250, WHITE)
 
 

@@ -36,9 +36,11 @@ struct Outline {
 
 struct TextStyle {
   std::string font = "Quicksand-Bold";  // font address; the fallback chain follows it
-  float size = 36;                      // the font's em in pixels; lines are the font's height
-  float min_size = 10;                  // smallest size shrink-to-fit may use
-  float line_spacing = 1;               // a factor of the line height
+  // The font's em in whole pixels, and the largest size when shrinking; a line is as tall as
+  // the first font says.
+  float size = 36;
+  float min_size = 10;     // smallest size shrink-to-fit may use
+  float line_spacing = 1;  // a factor of the line height
   HorizontalAlign align = HorizontalAlign::kLeft;
   VerticalAlign vertical_align = VerticalAlign::kTop;
   bool wrap = true;  // break lines at the rectangle's width

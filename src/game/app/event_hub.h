@@ -4,40 +4,18 @@
 // listener either adds itself or sets the event to itself alone, and nothing removes one. Raising
 // an event without a listener does nothing. A launch begins every event empty again.
 
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "engine/core/event.h"
 
 namespace hemline::game {
 
 class ViewBase;
 
+// The engine's event: a listener bound to an owner (`Add(owner.id(), ...)`) is skipped once its
+// owner is gone, so a destroyed screen is never called back.
 template <class... Args>
-class Event {
- public:
-  using Listener = std::function<void(Args...)>;
-
-  // Adds `listener` after those already there.
-  void Add(Listener listener) { listeners_.push_back(std::move(listener)); }
-  // Makes `listener` the only one.
-  void Set(Listener listener) {
-    listeners_.clear();
-    listeners_.push_back(std::move(listener));
-  }
-  bool HasListener() const { return !listeners_.empty(); }
-  // Calls every listener in the order they came. A listener added or set while the event is being
-  // raised is called from the next raise on.
-  void Raise(Args... args) const {
-    auto listeners = listeners_;
-    for (const auto& listener : listeners)
-      if (listener) listener(args...);
-  }
-  void Clear() { listeners_.clear(); }
-
- private:
-  std::vector<Listener> listeners_;
-};
+using Event = engine::Event<Args...>;
 
 class EventHub {
  public:

@@ -9,6 +9,13 @@ void Global::Begin() {
   langID = LangID::英文;
   CTD.reset();
   GuideList.clear();
+  HUB.Reset();
+  VM = nullptr;
+  T.Reset();
+  E.Reset();
+  A.Reset();
+  SDK.Reset();
+  ResBaseUrl = std::string(kDefaultResBaseUrl);
 }
 
 }  // namespace hemline::game

@@ -65,6 +65,13 @@ std::vector<InputEvent> InputPump::Poll() {
   return events;
 }
 
+void InputPump::ReleasePress(std::vector<InputEvent>& events) {
+  if (!pressed_) return;
+  pressed_ = false;
+  SDL_CaptureMouse(SDL_FALSE);
+  events.push_back(PointerEvent{PointerEvent::Kind::kUp, last_position_, false});
+}
+
 void InputPump::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
   switch (e.type) {
     case SDL_QUIT:
@@ -72,6 +79,10 @@ void InputPump::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
       events.push_back(WindowEvent{WindowEvent::Kind::kQuit});
       break;
     case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+        ReleasePress(events);
+      }
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
         minimised_ = true;
         events.push_back(WindowEvent{WindowEvent::Kind::kMinimised});
@@ -87,14 +98,18 @@ void InputPump::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
     case SDL_MOUSEBUTTONUP: {
       if (e.button.button != SDL_BUTTON_LEFT) break;
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (down == pressed_) break;  // an up after the press was already let go
       pressed_ = down;
+      last_position_ = window_.ToLogical({e.button.x, e.button.y});
+      // A finger dragged out of the window is still followed until it lets go.
+      SDL_CaptureMouse(down ? SDL_TRUE : SDL_FALSE);
       events.push_back(PointerEvent{down ? PointerEvent::Kind::kDown : PointerEvent::Kind::kUp,
-                                    window_.ToLogical({e.button.x, e.button.y}), down});
+                                    last_position_, down});
       break;
     }
     case SDL_MOUSEMOTION:
-      events.push_back(PointerEvent{PointerEvent::Kind::kMove,
-                                    window_.ToLogical({e.motion.x, e.motion.y}), pressed_});
+      last_position_ = window_.ToLogical({e.motion.x, e.motion.y});
+      events.push_back(PointerEvent{PointerEvent::Kind::kMove, last_position_, pressed_});
       break;
     case SDL_MOUSEWHEEL: {
       int x = 0, y = 0;

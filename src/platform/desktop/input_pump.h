@@ -72,11 +72,14 @@ class InputPump {
 
  private:
   void Handle(const SDL_Event& event, std::vector<InputEvent>& events);
+  // A press never outlives the window's focus: switching away lets go of it where it was.
+  void ReleasePress(std::vector<InputEvent>& events);
 
   const Window& window_;
   bool minimised_ = false;
   bool quit_ = false;
   bool pressed_ = false;
+  glm::vec2 last_position_{0, 0};
 };
 
 }  // namespace hemline::platform::desktop

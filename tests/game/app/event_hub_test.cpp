@@ -20,7 +20,7 @@ TEST(EventHub, AddKeepsEveryListenerAndSetLeavesOne) {
   EXPECT_EQ(heard, (std::vector<std::string>{"c2"}));
 
   EventHub::Begin();
-  EXPECT_FALSE(EventHub::FreshCash.HasListener());
+  EXPECT_TRUE(EventHub::FreshCash.empty());
 }
 
 TEST(EventHub, ListenerAddedWhileRaisingHearsTheNextRaise) {

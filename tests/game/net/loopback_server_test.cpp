@@ -1,6 +1,7 @@
 // The client against a real game server on loopback: log in, change the profile, post and read.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -40,6 +41,7 @@ class LoopbackServerTest : public engine::testing::EngineTest {
   }
   ~LoopbackServerTest() override {
     PlayerServerData::Begin();
+    HttpServerManager::End();
     server_.Stop();
     std::filesystem::remove_all(folder_);
   }
@@ -111,6 +113,18 @@ TEST_F(LoopbackServerTest, ARequestWithABadTokenReachesTheFailureCallback) {
       [&](const ServerFailure& failed) { failure = failed; });
   ASSERT_TRUE(PollUntil([&] { return failure.has_value(); }));
   EXPECT_GE(failure->status, 400);
+}
+
+TEST_F(LoopbackServerTest, ARequestThatHangsTimesOutIntoTheFailureCallback) {
+  HttpServerManager::Begin(web_, ServerSettings{server_.BaseUrl(), std::chrono::milliseconds(50)});
+  web_.SetMode(platform::desktop::NetMode::kHang);
+  std::optional<ServerFailure> failure;
+  CallServer(
+      server_routes::kLogin, {"0"}, [](const ResLogin&) { FAIL(); },
+      [&](const ServerFailure& failed) { failure = failed; });
+  ASSERT_TRUE(PollUntil([&] { return failure.has_value(); }));
+  EXPECT_EQ(failure->status, 0);
+  EXPECT_EQ(failure->reason, "timed out");
 }
 
 TEST_F(LoopbackServerTest, ANewPlayerIsTheSamePlayerOnTheNextLogin) {

@@ -84,6 +84,18 @@ TEST_F(WindowTest, MouseBecomesOneFingerInLogicalPixels) {
   EXPECT_EQ(up.position, glm::vec2(108, 0));
 }
 
+TEST_F(WindowTest, LosingFocusLetsGoOfAPressOnce) {
+  PushMouseButton(SDL_MOUSEBUTTONDOWN, 270, 480);
+  PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  PushMouseButton(SDL_MOUSEBUTTONUP, 10, 10);  // the late release of the same press
+  const auto events = pump->Poll();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(std::get<PointerEvent>(events[0]).kind, PointerEvent::Kind::kDown);
+  const auto& up = std::get<PointerEvent>(events[1]);
+  EXPECT_EQ(up.kind, PointerEvent::Kind::kUp);
+  EXPECT_EQ(up.position, glm::vec2(540, 960));
+}
+
 TEST_F(WindowTest, TextCompositionAndPasteArriveAsText) {
   SDL_Event text{};
   text.type = SDL_TEXTINPUT;

@@ -1,0 +1,53 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/ui_registry.h"
+
+namespace hemline::engine {
+
+bool Canvas::isSortingRoot() const {
+  if (override_sorting_) return true;
+  for (GameObject* up = gameObject().parent(); up; up = up->parent()) {
+    const UiParts* parts = UiRegistry::Find(*up);
+    if (parts && parts->canvas) return false;
+  }
+  return true;
+}
+
+void Canvas::OnEnable() {
+  UiRegistry::Enlist<Canvas>(*this, &UiParts::canvas);
+  UiRegistry::NoteCanvas(*this);
+}
+void Canvas::OnDisable() { UiRegistry::Discharge<Canvas>(*this, &UiParts::canvas); }
+void CanvasGroup::OnEnable() { UiRegistry::Enlist<CanvasGroup>(*this, &UiParts::group); }
+void CanvasGroup::OnDisable() { UiRegistry::Discharge<CanvasGroup>(*this, &UiParts::group); }
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  for (const GameObject* at = &object; at; at = at->parent()) {
+    for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
+      if (!group->enabled()) continue;
+      if (!group->interactable_) return false;
+      if (group->ignore_parent_groups_) return true;
+    }
+  }
+  return true;
+}
+
+float CanvasScaler::scaleFactor() const {
+  // Width and height are matched alike; the letterbox keeps the screen's shape.
+  return kScreenHeight / reference_resolution_.y;
+}
+
+void CanvasScaler::Apply() {
+  RectTransform* rect = rectTransform();
+  if (!rect || gameObject().parent()) return;
+  const float scale = scaleFactor();
+  rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  rect->SetPivot({0.5f, 0.5f});
+  rect->SetSizeDelta(reference_resolution_);
+  rect->SetAnchoredPosition({kScreenWidth / 2, kScreenHeight / 2});
+  rect->SetLocalScale({scale, scale, 1});
+}
+
+}  // namespace hemline::engine

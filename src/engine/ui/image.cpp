@@ -1,0 +1,147 @@
+#include "engine/ui/image.h"
+
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/ui_services.h"
+
+namespace hemline::engine {
+namespace {
+
+render::SpriteLibrary* Sprites() { return UiServices::Get().sprites; }
+
+}  // namespace
+
+bool Image::SetSprite(const std::string& address) {
+  sprite_ = address;
+  SetVerticesDirty();
+  return address.empty() || static_cast<bool>(Resolve());
+}
+
+void Image::SetSprite(render::Sprite sprite) {
+  render::SpriteLibrary* sprites = Sprites();
+  sprite_ = sprite && sprites ? sprites->Geometry(sprite).name : std::string();
+  resolved_ = sprite;
+  resolved_address_ = sprite_;
+  SetVerticesDirty();
+}
+
+std::optional<std::string> Image::CheckLoaded() const {
+  if (sprite_.empty() || !Sprites() || Resolve()) return std::nullopt;
+  return "no sprite '" + sprite_ + "'";
+}
+
+render::Sprite Image::sprite() const { return Resolve(); }
+
+render::Sprite Image::Resolve() const {
+  if (resolved_address_ == sprite_) return resolved_;
+  resolved_address_ = sprite_;
+  resolved_ = {};
+  render::SpriteLibrary* sprites = Sprites();
+  if (!sprite_.empty() && sprites) {
+    if (auto found = sprites->Find(sprite_)) resolved_ = *found;
+  }
+  return resolved_;
+}
+
+void Image::SetType(ImageType type) {
+  type_ = type;
+  SetVerticesDirty();
+}
+void Image::SetPreserveAspect(bool on) {
+  preserve_aspect_ = on;
+  SetVerticesDirty();
+}
+void Image::SetFillCentre(bool on) {
+  fill_centre_ = on;
+  SetVerticesDirty();
+}
+void Image::SetFillAmount(float amount) {
+  if (amount == fill_amount_) return;
+  fill_amount_ = amount;
+  SetVerticesDirty();
+}
+void Image::SetFill(const FillSettings& fill) {
+  fill_method_ = fill.method;
+  fill_origin_ = fill.origin;
+  fill_amount_ = fill.amount;
+  fill_clockwise_ = fill.clockwise;
+  SetVerticesDirty();
+}
+
+void Image::SetNativeSize() {
+  RectTransform* rect = rectTransform();
+  render::SpriteLibrary* sprites = Sprites();
+  const render::Sprite sprite = Resolve();
+  if (!rect || !sprite || !sprites) return;
+  const glm::vec2 size = sprites->Geometry(sprite).size;
+  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::kHorizontal, size.x);
+  rect->SetSizeWithCurrentAnchors(RectTransform::Axis::kVertical, size.y);
+}
+
+float Image::PreferredSize(int axis) const {
+  render::SpriteLibrary* sprites = Sprites();
+  const render::Sprite sprite = Resolve();
+  if (!sprite || !sprites) return 0;
+  return sprites->Geometry(sprite).size[axis];
+}
+
+void Image::BeforeWalk() {
+  render::SpriteLibrary* sprites = Sprites();
+  const render::Sprite sprite = Resolve();
+  if (!sprite || !sprites) return;
+  // Marks the sprite used, and notices pixels that were dropped and loaded again elsewhere.
+  const render::SpriteTexture now = sprites->Texture(sprite);
+  if (!(now.texture == texture_.texture) || now.uv_min != texture_.uv_min ||
+      now.uv_max != texture_.uv_max) {
+    SetVerticesDirty();
+  }
+}
+
+void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
+  render::SpriteLibrary* sprites = Sprites();
+  const render::Sprite sprite = Resolve();
+  if (!sprite || !sprites) {
+    if (sprite_.empty()) mesh.AddQuad(rect.min(), rect.max(), {0, 1}, {1, 0}, colour);
+    return;
+  }
+  const render::SpriteGeometry& geometry = sprites->Geometry(sprite);
+  texture_ = sprites->Texture(sprite);
+  const bool keep_shape =
+      preserve_aspect_ && (type_ == ImageType::kSimple || type_ == ImageType::kFilled);
+  const Rect area = keep_shape ? PreserveAspect(rect, geometry.size) : rect;
+  switch (type_) {
+    case ImageType::kSimple:
+      BuildSimpleImage(mesh, geometry, texture_, area, colour);
+      break;
+    case ImageType::kSliced:
+      BuildSlicedImage(mesh, geometry, texture_, area, colour, fill_centre_);
+      break;
+    case ImageType::kTiled:
+      BuildTiledImage(mesh, geometry, texture_, area, colour);
+      break;
+    case ImageType::kFilled:
+      BuildFilledImage(mesh, geometry, texture_, area, colour, fill());
+      break;
+  }
+  mesh.texture = texture_.texture;
+}
+
+void RawImage::SetTexture(render::TextureId texture) {
+  texture_ = texture;
+  SetVerticesDirty();
+}
+
+void RawImage::SetUvRect(const Rect& uv) {
+  uv_rect_ = uv;
+  SetVerticesDirty();
+}
+
+void RawImage::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
+  if (rect.width <= 0 || rect.height <= 0) return;
+  // Textures count v down from the top row; the uv rectangle counts up from the bottom.
+  const glm::vec2 uv_min{uv_rect_.x, 1 - uv_rect_.y};
+  const glm::vec2 uv_max{uv_rect_.x + uv_rect_.width, 1 - (uv_rect_.y + uv_rect_.height)};
+  mesh.AddQuad(rect.min(), rect.max(), uv_min, uv_max, colour);
+  mesh.texture = texture_;
+}
+
+}  // namespace hemline::engine

@@ -1,0 +1,79 @@
+#include "engine/ui/selectable.h"
+
+#include <algorithm>
+
+#include "engine/scene/transform.h"
+#include "engine/time/time.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace hemline::engine {
+
+bool Selectable::IsInteractable() const {
+  return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+Graphic* Selectable::targetGraphic() const {
+  if (Graphic* set = target_graphic_.Get()) return set;
+  return GetComponent<Graphic>();
+}
+
+void Selectable::SetTargetGraphic(Graphic* graphic) { target_graphic_ = Handle<Graphic>(graphic); }
+
+void Selectable::OnPointerDown(PointerEvent&) {
+  if (IsInteractable()) pressed_ = true;
+}
+
+void Selectable::OnPointerUp(PointerEvent&) { pressed_ = false; }
+
+void Selectable::OnEnable() {
+  pressed_ = false;
+  to_tint_ = IsInteractable() ? Color::White() : kDisabledTint;
+  look_time_ = fade_duration_;
+  ApplyLook(1);
+}
+
+void Selectable::OnDisable() {
+  pressed_ = false;
+  if (shown_scale_ != 1) {
+    Transform& own = transform();
+    own.SetLocalScale(own.localScale() / shown_scale_);
+    shown_scale_ = 1;
+  }
+  if (Graphic* graphic = targetGraphic()) graphic->SetTint(Color::White());
+}
+
+void Selectable::OnUpdate() {
+  const bool enabled_now = IsInteractable();
+  const Color tint = !enabled_now ? kDisabledTint : pressed_ ? kPressedTint : Color::White();
+  const float scale = pressed_ && enabled_now ? pressed_scale_ : 1.0f;
+  if (!(tint == to_tint_) || scale != to_scale_) {
+    Graphic* graphic = targetGraphic();
+    from_tint_ = graphic ? graphic->tint() : Color::White();
+    from_scale_ = shown_scale_;
+    to_tint_ = tint;
+    to_scale_ = scale;
+    look_time_ = 0;
+  }
+  if (look_time_ >= fade_duration_) return;
+  look_time_ += Time::UnscaledDeltaTime();
+  ApplyLook(fade_duration_ > 0 ? std::min(1.0f, look_time_ / fade_duration_) : 1.0f);
+}
+
+void Selectable::ApplyLook(float progress) {
+  if (Graphic* graphic = targetGraphic()) graphic->SetTint(Lerp(from_tint_, to_tint_, progress));
+  const float scale = from_scale_ + (to_scale_ - from_scale_) * progress;
+  if (scale != shown_scale_ && shown_scale_ != 0) {
+    Transform& own = transform();
+    own.SetLocalScale(own.localScale() * (scale / shown_scale_));
+    shown_scale_ = scale;
+  }
+}
+
+void Button::OnPointerClick(PointerEvent&) { Click(); }
+
+void Button::Click() {
+  if (IsInteractable()) onClick();
+}
+
+}  // namespace hemline::engine

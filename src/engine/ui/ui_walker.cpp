@@ -1,0 +1,334 @@
+#include "engine/ui/ui_walker.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <limits>
+#include <optional>
+
+#include "engine/core/engine.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/scene/camera.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_registry.h"
+
+namespace hemline::engine {
+namespace {
+
+std::uint64_t g_walks = 0;
+UiWalkStats g_stats;
+
+// What the walk carries down the tree.
+struct Context {
+  float alpha = 1;
+  bool blocks = true;
+  std::optional<Rect> clip;
+};
+
+std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect) {
+  if (!clip) return rect;
+  const glm::vec2 low = glm::max(clip->min(), rect.min());
+  const glm::vec2 high = glm::min(clip->max(), rect.max());
+  const glm::vec2 size = glm::max(high - low, glm::vec2(0));
+  return Rect{low.x, low.y, size.x, size.y};
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
+}
+
+template <class T>
+T* EnabledOn(const GameObject& object) {
+  for (T* found : object.GetComponents<T>()) {
+    if (found->enabled()) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+// Does the walk's work; a friend of Graphic, so it can keep its walk records and placed meshes.
+class UiWalk {
+ public:
+  explicit UiWalk(render::DrawList* list) : list_(list) {}
+
+  void Run() {
+    ++g_walks;
+    g_stats = {};
+    LayoutRebuilder::RebuildAll();
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : UiRegistry::Canvases()) {
+      if (canvas->isSortingRoot()) roots.push_back(canvas);
+    }
+    // By sort order; equal orders in tree order, later ones on top.
+    std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
+    for (Canvas* canvas : roots) keyed.emplace_back(canvas, TreePath(canvas->gameObject()));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      if (a.first->sortingOrder() != b.first->sortingOrder()) {
+        return a.first->sortingOrder() < b.first->sortingOrder();
+      }
+      return a.second < b.second;
+    });
+    for (const auto& [canvas, path] : keyed) DrawCanvas(*canvas);
+  }
+
+ private:
+  static std::vector<int> TreePath(const GameObject& object) {
+    std::vector<int> path;
+    for (const GameObject* at = &object; at; at = at->parent()) path.push_back(at->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
+  void DrawCanvas(Canvas& canvas) {
+    if (auto* scaler = EnabledOn<CanvasScaler>(canvas.gameObject())) scaler->Apply();
+    world_space_ = canvas.renderMode() == CanvasRenderMode::kWorldSpace;
+    if (list_) BeginPass();
+    Context context;
+    for (GameObject* up = canvas.gameObject().parent(); up; up = up->parent()) {
+      const UiParts* parts = UiRegistry::Find(*up);
+      if (CanvasGroup* group = parts ? parts->group : nullptr) {
+        context.alpha *= group->GetAlpha();
+        context.blocks = context.blocks && group->blocksRaycasts();
+        if (group->ignoreParentGroups()) break;
+      }
+    }
+    root_ = &canvas.gameObject();
+    const Transform* up = canvas.transform().parent();
+    const RectTransform* up_rect = dynamic_cast<const RectTransform*>(up);
+    Visit(canvas.gameObject(), context, up ? up->WorldMatrix() : glm::mat4(1.0f),
+          up_rect ? up_rect->rect() : Rect{});
+  }
+
+  void BeginPass() {
+    glm::mat4 projection = render::CanvasProjection();
+    if (world_space_) {
+      Camera* camera = Camera::Main();
+      glm::vec2 centre = camera ? glm::vec2(camera->transform().position()) : glm::vec2(0);
+      projection = render::WorldProjection(centre);
+    }
+    auto passes = list_->passes();
+    if (passes.empty() || passes.back().projection != projection) list_->BeginPass(projection);
+  }
+
+  static Rect Box(const Rect& rect, const glm::mat4& world) {
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (glm::vec2 corner : {rect.min(), rect.max(), glm::vec2(rect.x, rect.y + rect.height),
+                             glm::vec2(rect.x + rect.width, rect.y)}) {
+      const glm::vec2 placed(world * glm::vec4(corner, 0, 1));
+      low = glm::min(low, placed);
+      high = glm::max(high, placed);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
+  // The element's rectangle and its matrix from its parent's, worked out from the parent's
+  // rectangle as the walk comes down (asking the transform would climb to the root each time).
+  static glm::mat4 LocalMatrix(const Transform& transform, const RectTransform* rect,
+                               const Rect& parent_rect, Rect& local) {
+    if (!rect) {
+      local = {};
+      return transform.LocalMatrix();
+    }
+    const glm::vec2 stretch = rect->anchorMax() - rect->anchorMin();
+    const glm::vec2 size = parent_rect.size() * stretch + rect->sizeDelta();
+    const glm::vec2 pivot = rect->pivot();
+    local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const glm::vec2 position = parent_rect.min() +
+                               parent_rect.size() * (rect->anchorMin() + stretch * pivot) +
+                               rect->anchoredPosition();
+    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), glm::vec3(position, 0));
+    if (transform.localEulerAngles() != glm::vec3(0))
+      matrix *= glm::mat4_cast(transform.localRotation());
+    const glm::vec3 scale = transform.localScale();
+    if (scale != glm::vec3(1)) matrix = glm::scale(matrix, scale);
+    return matrix;
+  }
+
+  void Visit(GameObject& object, Context context, const glm::mat4& parent_world,
+             const Rect& parent_rect) {
+    if (!object.activeInHierarchy()) return;
+    const UiParts* parts = UiRegistry::Find(object);
+    static const UiParts kNone;
+    if (!parts) parts = &kNone;
+    if (&object != root_ && parts->canvas && parts->canvas->overrideSorting()) return;
+    if (CanvasGroup* group = parts->group) {
+      context.alpha =
+          group->ignoreParentGroups() ? group->GetAlpha() : context.alpha * group->GetAlpha();
+      context.blocks = group->ignoreParentGroups() ? group->blocksRaycasts()
+                                                   : context.blocks && group->blocksRaycasts();
+    }
+    RectTransform* rect = object.rectTransform();
+    Rect local;
+    const glm::mat4 world =
+        parent_world * LocalMatrix(object.transform(), rect, parent_rect, local);
+    const Rect box = rect ? Box(local, world) : Rect{};
+    Graphic* graphic = parts->graphic;
+    Mask* mask = parts->mask;
+    const bool shown = graphic && rect && (!context.clip || Overlaps(*context.clip, box));
+    if (shown) {
+      graphic->BeforeWalk();
+      graphic->walk_ = {g_walks, ++order_, context.clip, context.blocks, world_space_};
+      if (!mask || mask->showMaskGraphic()) Draw(*graphic, context.alpha, local, world);
+    }
+    int pushed = 0;
+    if (mask && graphic && rect) {
+      if (shown && list_) {
+        Place(*graphic, context.alpha > 0 ? 1.0f : 0.0f, local, world);
+        list_->PushMask(State(*graphic), graphic->placed_, graphic->mesh_.indices);
+        ++pushed;
+      }
+      context.clip = Intersect(context.clip, box);
+    }
+    if (rect && parts->rect_mask) {
+      if (list_) {
+        render::Quad quad;
+        quad.min = box.min();
+        quad.max = box.max();
+        list_->PushMask({}, quad);
+        ++pushed;
+      }
+      context.clip = Intersect(context.clip, box);
+    }
+    const bool clipped_away =
+        context.clip && (context.clip->width <= 0 || context.clip->height <= 0);
+    if (!clipped_away) {
+      for (std::size_t i = 0; i < object.childCount(); ++i) {
+        Visit(object.GetChild(i), context, world, local);
+      }
+    }
+    for (int i = 0; i < pushed; ++i) list_->PopMask();
+  }
+
+  render::DrawState State(const Graphic& graphic) const {
+    render::DrawState state;
+    state.texture = graphic.mesh_.texture;
+    state.material = graphic.material_.State();
+    state.blend = graphic.blend_;
+    return state;
+  }
+
+  void Draw(Graphic& graphic, float alpha, const Rect& local, const glm::mat4& world) {
+    if (!list_ || alpha <= 0 || graphic.color_.a * graphic.tint_.a <= 0) return;
+    Place(graphic, alpha, local, world);
+    if (graphic.mesh_.empty()) return;
+    const UiMesh& mesh = graphic.mesh_;
+    if (mesh.runs.empty()) {
+      list_->AddMesh(State(graphic), graphic.placed_, mesh.indices);
+    } else {
+      render::DrawState state = State(graphic);
+      for (const UiMesh::Run& run : mesh.runs) {
+        state.texture = run.texture;
+        list_->AddMesh(state, graphic.placed_,
+                       std::span(mesh.indices).subspan(run.first_index, run.index_count));
+      }
+    }
+    ++g_stats.graphics_drawn;
+  }
+
+  // Moves the graphic's mesh to the screen, unless it is where it was.
+  void Place(Graphic& graphic, float alpha, const Rect& local, const glm::mat4& matrix) {
+    if (graphic.dirty_ || !(local == graphic.built_rect_)) {
+      graphic.built_rect_ = local;
+      graphic.Rebuild();
+      ++g_stats.meshes_rebuilt;
+    }
+    if (graphic.placed_valid_ && graphic.placed_matrix_ == matrix &&
+        graphic.placed_alpha_ == alpha) {
+      return;
+    }
+    ++g_stats.meshes_placed;
+    graphic.placed_.resize(graphic.mesh_.vertices.size());
+    for (std::size_t i = 0; i < graphic.placed_.size(); ++i) {
+      render::Vertex vertex = graphic.mesh_.vertices[i];
+      vertex.position = glm::vec2(matrix * glm::vec4(vertex.position, 0, 1));
+      if (alpha < 1) {
+        vertex.colour.r = static_cast<std::uint8_t>(vertex.colour.r * alpha + 0.5f);
+        vertex.colour.g = static_cast<std::uint8_t>(vertex.colour.g * alpha + 0.5f);
+        vertex.colour.b = static_cast<std::uint8_t>(vertex.colour.b * alpha + 0.5f);
+        vertex.colour.a = static_cast<std::uint8_t>(vertex.colour.a * alpha + 0.5f);
+      }
+      graphic.placed_[i] = vertex;
+    }
+    graphic.placed_matrix_ = matrix;
+    graphic.placed_alpha_ = alpha;
+    graphic.placed_valid_ = true;
+  }
+
+  render::DrawList* list_;
+  const GameObject* root_ = nullptr;
+  bool world_space_ = false;
+  std::int64_t order_ = 0;
+};
+
+void UiWalker::Draw(render::DrawList& list) { UiWalk(&list).Run(); }
+
+void UiWalker::Update() { UiWalk(nullptr).Run(); }
+
+std::uint64_t UiWalker::LastWalk() { return g_walks; }
+
+const UiWalkStats& UiWalker::LastStats() { return g_stats; }
+
+namespace {
+
+// Whether a tap whose hit lands on `hit` is handled by the control's object.
+bool Reaches(const GameObject* hit, const GameObject& control) {
+  for (const GameObject* at = hit; at; at = at->parent()) {
+    if (at == &control) return true;
+    for (PointerClickHandler* handler : at->GetComponents<PointerClickHandler>()) {
+      auto* component = dynamic_cast<Component*>(handler);
+      if (component && component->isActiveAndEnabled()) return false;
+    }
+  }
+  return false;
+}
+
+std::optional<glm::vec2> PointThatReaches(const Selectable& control) {
+  const RectTransform* rect = control.rectTransform();
+  if (!rect) return std::nullopt;
+  const Rect box = rect->rect();
+  constexpr int kSteps = 5;
+  // The centre first, then a grid over the rectangle, so a partly covered control still counts.
+  std::vector<glm::vec2> fractions{{0.5f, 0.5f}};
+  for (int y = 0; y < kSteps; ++y) {
+    for (int x = 0; x < kSteps; ++x) {
+      fractions.push_back({(x + 0.5f) / kSteps, (y + 0.5f) / kSteps});
+    }
+  }
+  const InputDispatcher& input = Engine::Current().input();
+  const Canvas* canvas = control.GetComponentInParent<Canvas>();
+  const Camera* camera = Camera::Main();
+  const bool in_world = canvas && canvas->renderMode() == CanvasRenderMode::kWorldSpace && camera;
+  for (glm::vec2 fraction : fractions) {
+    const glm::vec2 local = box.min() + box.size() * fraction;
+    const glm::vec3 placed = rect->TransformPoint(glm::vec3(local, 0));
+    const glm::vec2 screen(in_world ? camera->WorldToScreenPoint(placed) : placed);
+    if (screen.x < 0 || screen.y < 0 || screen.x > kScreenWidth || screen.y > kScreenHeight) {
+      continue;
+    }
+    if (Reaches(input.Raycast(screen), control.gameObject())) return screen;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<TapTarget> UiWalker::ListTapTargets() {
+  std::vector<TapTarget> targets;
+  for (Selectable* control : Scenes::EnabledComponents<Selectable>()) {
+    if (!control->IsInteractable()) continue;
+    if (auto point = PointThatReaches(*control)) {
+      targets.push_back({Handle<GameObject>(&control->gameObject()), *point});
+    }
+  }
+  return targets;
+}
+
+}  // namespace hemline::engine
