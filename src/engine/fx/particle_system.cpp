@@ -6,6 +6,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/transform.h"
 #include "engine/time/random.h"
 #include "engine/time/time.h"
 
@@ -66,6 +67,17 @@ void ParticleSystem::OnUpdate() {
 
 void ParticleSystem::Simulate(float seconds) {
   if (seconds <= 0) return;
+  if (settings.world_space) {
+    // Move the sparks back by the emitter's own travel so they stay put on screen.
+    const glm::vec3 now = transform().localPosition();
+    const glm::vec2 moved = placed_ ? glm::vec2(now - last_place_) : glm::vec2(0);
+    last_place_ = now;
+    placed_ = true;
+    for (Particle& p : particles_) {
+      p.position -= moved;
+      p.previous -= moved;
+    }
+  }
   const float keep = std::max(0.0f, 1 - settings.drag * seconds);
   const float trail_share = std::min(1.0f, seconds / kTrailSeconds);
   for (Particle& p : particles_) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -39,6 +40,7 @@ struct ParticleSettings {
   Color colour_end = {1, 1, 1, 0};
   bool unscaled_time = false;  // follows real time (effects shown over a paused game)
   bool trails = false;         // a trail graphic may draw each spark's recent path
+  bool world_space = false;    // sparks stay where they were born when the emitter moves
 };
 
 struct Particle {
@@ -87,8 +89,10 @@ class ParticleSystem : public Component {
 
   std::vector<Particle> particles_;
   bool playing_ = false;
-  float played_ = 0;  // seconds into this play
-  float owed_ = 0;    // sparks due by the rate but not yet let out
+  float played_ = 0;         // seconds into this play
+  float owed_ = 0;           // sparks due by the rate but not yet let out
+  glm::vec3 last_place_{0};  // the emitter's place at the last step, for world_space
+  bool placed_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(ParticleSystem, (Component), (settings), (), ())
