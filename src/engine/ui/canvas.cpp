@@ -2,18 +2,26 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace hemline::engine {
 
 bool Canvas::isSortingRoot() const {
   if (override_sorting_) return true;
   for (GameObject* up = gameObject().parent(); up; up = up->parent()) {
-    for (Canvas* canvas : up->GetComponents<Canvas>()) {
-      if (canvas->enabled()) return false;
-    }
+    const UiParts* parts = UiRegistry::Find(*up);
+    if (parts && parts->canvas) return false;
   }
   return true;
 }
+
+void Canvas::OnEnable() {
+  UiRegistry::Enlist<Canvas>(*this, &UiParts::canvas);
+  UiRegistry::NoteCanvas(*this);
+}
+void Canvas::OnDisable() { UiRegistry::Discharge<Canvas>(*this, &UiParts::canvas); }
+void CanvasGroup::OnEnable() { UiRegistry::Enlist<CanvasGroup>(*this, &UiParts::group); }
+void CanvasGroup::OnDisable() { UiRegistry::Discharge<CanvasGroup>(*this, &UiParts::group); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   for (const GameObject* at = &object; at; at = at->parent()) {

@@ -31,6 +31,10 @@ class Canvas : public Component {
   // A root canvas, or one that overrides sorting: it is drawn in its own place.
   bool isSortingRoot() const;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   int sorting_order_ = 0;
   bool override_sorting_ = false;
@@ -56,6 +60,10 @@ class CanvasGroup : public Component, public AlphaTarget {
 
   // Whether the groups from `object` up allow its controls to respond.
   static bool AllowsInteraction(const GameObject& object);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   float alpha_ = 1;
