@@ -9,9 +9,16 @@ constexpr char kDot = '.';
 }  // namespace
 
 void ApplovinLoadingTip::Open() {
+  opening_ = true;
   gameObject().SetActive(true);
+  opening_ = false;
   gameObject().SetAsLastSibling();
+  StopAllRoutines();
   StartRoutine(ILoadingShow());
+}
+
+void ApplovinLoadingTip::OnEnable() {
+  if (!opening_) Open();
 }
 
 void ApplovinLoadingTip::Close() {

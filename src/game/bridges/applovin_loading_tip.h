@@ -1,6 +1,7 @@
 #pragma once
-// The "Loading." tip drawn over an advert's screen while one is being fetched. The scene that holds
-// it opens and closes it; while open, it cycles through one to four dots, half a second each.
+// The "Loading." tip drawn over the screen while an advert is being fetched. It opens by itself
+// whenever the overlay that holds it is shown, and the scene may open and close it too; while open
+// it cycles through one to four dots, half a second each.
 
 #include <string>
 
@@ -20,6 +21,7 @@ class ApplovinLoadingTip : public engine::Component {
   void Open();
   // Hides the tip, which ends the dots, and moves it below its siblings.
   void Close();
+  void OnEnable() override;
 
   engine::Handle<engine::Text> Text_loading;
 
@@ -28,6 +30,7 @@ class ApplovinLoadingTip : public engine::Component {
   void Show();
 
   std::string Str_Content;
+  bool opening_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(ApplovinLoadingTip, (engine::Component), (Text_loading), (), ())

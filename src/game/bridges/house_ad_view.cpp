@@ -2,11 +2,18 @@
 
 #include <cmath>
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
 #include "game/app/view/view_manager.h"
+#include "game/bridges/applovin_loading_tip.h"
 
 namespace hemline::game {
+
+void RegisterAdvertScreens() {
+  engine::ComponentRegistry::Register<HouseAdView>();
+  engine::ComponentRegistry::Register<Model::ApplovinLoadingTip>();
+}
 
 void HouseAdView::RegisterButtons() {
   ViewBase::RegisterButtons();

@@ -42,4 +42,7 @@ class HouseAdView : public ViewBase, public platform::HouseAdPresenter {
                        (txtCountdown, btnClose, btnPoster, doneMark, countdownBadge), (), ())
 };
 
+// Lets templates name the advert screens' components.
+void RegisterAdvertScreens();
+
 }  // namespace hemline::game

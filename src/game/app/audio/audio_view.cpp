@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/time.h"
@@ -20,6 +21,11 @@ bool Holds(const std::vector<engine::Handle<AudioSource>>& list, const AudioSour
 }
 
 }  // namespace
+
+void RegisterAudioComponents() {
+  engine::ComponentRegistry::Register<AudioView>();
+  engine::ComponentRegistry::Register<AudioSource>();
+}
 
 void AudioView::Init(ViewDataPtr data) {
   ViewBase::Init(std::move(data));

@@ -73,4 +73,7 @@ class AudioView : public ViewBase {
                        (audio_pool_cell, audio_pool_parent, fadeOutTime, fadeInTime), (), ())
 };
 
+// Lets templates name AudioView and AudioSource.
+void RegisterAudioComponents();
+
 }  // namespace hemline::game

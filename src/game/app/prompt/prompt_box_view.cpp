@@ -1,5 +1,6 @@
 #include "game/app/prompt/prompt_box_view.h"
 
+#include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/global.h"
@@ -37,6 +38,8 @@ void BindWithClick(engine::Button& button, engine::ObjectId owner, std::function
 }
 
 }  // namespace
+
+void RegisterPromptComponents() { engine::ComponentRegistry::Register<PromptBoxView>(); }
 
 void PromptBoxView::Init(ViewDataPtr data) { ViewBase::Init(std::move(data)); }
 

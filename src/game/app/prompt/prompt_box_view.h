@@ -52,4 +52,7 @@ class PromptBoxView : public ViewBase {
   BOOST_DESCRIBE_CLASS(PromptBoxView, (ViewBase), (bg, txtContent, btn1, btn2, btnClose), (), ())
 };
 
+// Lets templates name PromptBoxView.
+void RegisterPromptComponents();
+
 }  // namespace hemline::game
