@@ -1,6 +1,7 @@
 #include "game/app/pictures/texture_tool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -46,7 +47,10 @@ class TextureToolTest : public engine::testing::EngineTest {
     TextureTool::SetServices({});
     fs::remove_all(Temp());
   }
-  static fs::path Temp() { return fs::temp_directory_path() / "hemline-texture-tool-test"; }
+  // One folder per process, so tests run side by side never share files.
+  static fs::path Temp() {
+    return fs::temp_directory_path() / ("hemline-texture-tool-" + std::to_string(::getpid()));
+  }
 
   void Install() {
     TextureTool::Services services;
