@@ -8,7 +8,7 @@ import math
 from dataclasses import dataclass
 
 from pen import Layer, tone
-from scene_draw import PAINTINGS, W as PAINT_W
+from scene_draw import PAINTINGS, W as PAINT_W, blossoms
 from uikit import GOLD, WHITE, box, circle, down, polygon, radial, rounded, shape, sparkle, star_points, stroke
 
 W, H = 600, 360
@@ -341,7 +341,10 @@ def sunset_boardwalk(a):
 
 
 def coffee_date(a):
-    backdrop(a, "bg_cafe", 820)
+    backdrop(a, "bg_blossom", 820, .2)
+    # blossom on the branches over the table, pale like the park behind
+    for spine in ("20,170 120,90 232,22", "368,22 470,34 548,96", "-10,40 60,10 140,-6", "470,-6 560,20 610,60"):
+        blossoms(a, spine, 34, 14, 8, ("#f8a8c4", "#ffd0de", "#fff2f6", "#f490b0"), ("#7fb98a", "#9cc89a"))
     table(a, 300, 262, 380)
     cup(a, 240, 262, 1.3, "#ffffff", "#c48a62", heart=True)
     cup(a, 362, 262, 1.3, "#ffd0de", "#c48a62", heart=True)
