@@ -74,6 +74,8 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
       return nullptr;
     }
     host->platform_ = std::move(opening.platform);
+    if (options.net) host->platform_->web().SetMode(*options.net);
+    if (options.permission) host->platform_->device().SetPermissionSwitch(*options.permission);
 
     host->assets_ = std::make_unique<render::AssetIndex>(render::AssetIndex::Load(options.assets));
 

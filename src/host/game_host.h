@@ -49,6 +49,9 @@ struct HostOptions {
   std::optional<std::chrono::system_clock::time_point> virtual_clock;
   std::uint64_t seed = 1;
   platform::desktop::AdsMode ads = platform::desktop::AdsMode::kManual;
+  // How web requests end and how the storage request is answered, from the first frame on.
+  std::optional<platform::desktop::NetMode> net;
+  std::optional<platform::desktop::PermissionSwitch> permission;
 };
 
 class GameHost {

@@ -27,7 +27,7 @@ constexpr float kProgressFontSize = 40;
 // Above every screen layer: nothing else can be used until the server answers.
 constexpr int kLoginFailedOrder = 4500;
 constexpr engine::Color kShade{0.1f, 0.08f, 0.14f, 0.82f};
-constexpr const char* kLoginFailedText = "The game server does not answer.\nTrying again...";
+constexpr const char* kLoginFailedText = "The game server does not answer. Trying again...";
 constexpr const char* kRetryButton = "ui_btn_rose";
 constexpr const char* kRetryLabel = "RETRY";
 constexpr glm::vec2 kMessageSize{900, 300};
