@@ -27,6 +27,9 @@ class TextureStore;
 namespace hemline::text {
 class TextEngine;
 }
+namespace hemline::engine {
+class TemplateLibrary;
+}
 namespace hemline::server {
 class GameServer;
 }
@@ -95,6 +98,7 @@ class GameHost {
   std::unique_ptr<render::Renderer> renderer_;
   std::unique_ptr<render::SpriteLibrary> sprites_;
   std::unique_ptr<text::TextEngine> text_;
+  std::unique_ptr<engine::TemplateLibrary> templates_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<game::GameLaunch> launch_;
   std::unique_ptr<render::DrawList> draw_list_;
