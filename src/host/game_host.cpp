@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
+#include "engine/template/template_library.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_layout.h"
 #include "engine/time/time_source.h"
@@ -36,6 +37,14 @@ std::optional<std::filesystem::path> Samples(const std::filesystem::path& assets
   return std::nullopt;
 }
 
+// The templates beside the built assets; a build that does not copy them there reads them from
+// the source tree it was built from.
+std::filesystem::path TemplateFolder(const std::filesystem::path& assets) {
+  std::error_code error;
+  if (std::filesystem::is_directory(assets / "templates", error)) return assets / "templates";
+  return HEMLINE_TEMPLATE_SOURCE;
+}
+
 }  // namespace
 
 GameHost::GameHost() = default;
@@ -43,6 +52,7 @@ GameHost::GameHost() = default;
 GameHost::~GameHost() {
   launch_.reset();
   engine_.reset();
+  templates_.reset();
   engine::UiServices::Get().sprites = nullptr;
   engine::UiServices::Get().text = nullptr;
   text_.reset();
@@ -74,6 +84,8 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
       return nullptr;
     }
     host->platform_ = std::move(opening.platform);
+    if (options.net) host->platform_->web().SetMode(*options.net);
+    if (options.permission) host->platform_->device().SetPermissionSwitch(*options.permission);
 
     host->assets_ = std::make_unique<render::AssetIndex>(render::AssetIndex::Load(options.assets));
 
@@ -117,7 +129,10 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
     }
     host->engine_ = std::make_unique<engine::Engine>(std::move(engine_options));
 
+    host->templates_ = std::make_unique<engine::TemplateLibrary>(
+        engine::TemplateLibrary::FromFolder(TemplateFolder(options.assets)));
     game::LaunchSettings settings;
+    settings.templates = host->templates_.get();
     settings.server.base_url = host->server_url_;
     settings.picture_base_url = picture_base;
     host->services_ = std::make_unique<platform::Services>(host->platform_->services());
