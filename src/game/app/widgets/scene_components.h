@@ -1,6 +1,6 @@
 #pragma once
 // Small components that scenes and templates carry and no game code calls: a spinner, a
-// material property setter and an empty helper object for routines.
+// material property setter and an empty component that plain classes run their routines on.
 
 #include <glm/vec3.hpp>
 #include <string>

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "game/app/widgets/number_scroller.h"
 #include "game/app/widgets/praise_cell.h"
 #include "game/app/widgets/touch_controller.h"
+#include "game/app/widgets/widget_components.h"
 
 namespace hemline::game {
 namespace {
@@ -85,6 +88,20 @@ TEST_F(SceneComponentsTest, PraiseRevealsExactlyOnePictureAfterASecond) {
   }
   EXPECT_GT(first_shown, 2);
   EXPECT_LT(first_shown, 18);
+}
+
+TEST(WidgetComponentsTest, TemplatesCanNameEveryWidgetAndSetItsFields) {
+  RegisterWidgetComponents();
+  for (const char* name :
+       {"AnimTool", "UIParticle", "EffectView", "ScreenClickEffect", "test_mask", "MonoStub",
+        "inputWidthAdaptive", "TextGradientColor", "ParticleSystem"}) {
+    EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
+  }
+  const engine::ComponentType* scroller = engine::ComponentRegistry::Find("NumberScroller");
+  ASSERT_NE(scroller, nullptr);
+  auto made = scroller->create();
+  EXPECT_FALSE(scroller->set_field(*made, "duration", "1.5"));
+  EXPECT_FLOAT_EQ(static_cast<NumberScroller&>(*made).duration, 1.5f);
 }
 
 }  // namespace
