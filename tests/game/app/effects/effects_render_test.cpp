@@ -11,14 +11,19 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
 #include "engine/time/time_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
 #include "game/app/effects/click_eff_view.h"
 #include "game/app/effects/effect_templates.h"
 #include "game/app/effects/effect_view.h"
+#include "game/app/effects/text_gradient_color.h"
+#include "game/app/effects/ui_hollow_out_image.h"
 #include "game/app/global.h"
 
 namespace hemline::game {
@@ -42,13 +47,15 @@ std::filesystem::path InterfaceAssets() {
 class EffectsRenderTest : public render::testing::GlTest {
  protected:
   EffectsRenderTest()
-      : index_(render::AssetIndex::Load(InterfaceAssets())), sprites_(index_, textures) {
+      : index_(render::AssetIndex::Load(InterfaceAssets())),
+        sprites_(index_, textures),
+        texts_(text::FontLibrary::FromBuild(), textures) {
     auto source = std::make_unique<engine::ManualTimeSource>();
     clock_ = source.get();
     engine::EngineOptions options;
     options.time_source = std::move(source);
     engine_ = std::make_unique<engine::Engine>(std::move(options));
-    engine::UiServices::Get() = {&sprites_, nullptr, nullptr};
+    engine::UiServices::Get() = {&sprites_, &texts_, nullptr};
     Global::Begin();
   }
   ~EffectsRenderTest() override {
@@ -118,6 +125,7 @@ class EffectsRenderTest : public render::testing::GlTest {
 
   render::AssetIndex index_;
   render::SpriteLibrary sprites_;
+  text::TextEngine texts_;
   engine::ManualTimeSource* clock_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
 };
@@ -165,6 +173,43 @@ TEST_F(EffectsRenderTest, APressRipplesUnderTheFinger) {
   const render::Image picture = Shot("hemline-fx-click.png");
   EXPECT_GT(Lit(picture, {300, 1200}, 100), 20);
   EXPECT_EQ(Lit(picture, {800, 400}, 100), 0);
+}
+
+TEST_F(EffectsRenderTest, AGradientTitleAndASpotlightCoverDrawAsLaidOut) {
+  GameObject& canvas = Canvas();
+  GameObject& title = GameObject::CreateRect("title", &canvas);
+  title.rectTransform()->SetSizeDelta({1000, 200});
+  title.rectTransform()->SetAnchoredPosition({0, 500});
+  auto& label = title.AddComponent<engine::Text>();
+  label.SetText("HEMLINE");
+  label.SetFontSize(170);
+  label.SetAlignment(text::HorizontalAlign::kCenter, text::VerticalAlign::kMiddle);
+  auto& gradient = title.AddComponent<TextGradientColor>();
+  gradient.gradientColor.colorKeys = {
+      {{1, 0.85f, 0.4f, 1}, 0}, {{1, 0.45f, 0.65f, 1}, 0.5f}, {{0.55f, 0.35f, 0.95f, 1}, 1}};
+  gradient.Refresh();
+
+  GameObject& button = Marker(canvas, "ui_btn_mint", {540, 700}, {420, 150});
+  GameObject& cover_object = GameObject::CreateRect("cover", &canvas);
+  cover_object.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  cover_object.rectTransform()->SetSizeDelta({0, 0});
+  cover_object.SetActive(false);
+  auto& cover = cover_object.AddComponent<UIHollowOutImage>();
+  cover.SetColor({0, 0, 0, 0.7f});
+  cover.inner_trans = *button.rectTransform();
+  cover.TriangleNum = 8;
+  cover.Radius = 6;
+  cover_object.SetActive(true);
+  Run(kFrame);
+  const render::Image picture = Shot("hemline-fx-gradient-spotlight.png");
+
+  // Inside the hole the button shows at full brightness; outside, the backdrop is darkened.
+  const render::Rgba8 in_hole = At(picture, 540, 1920 - 700);
+  const render::Rgba8 covered = At(picture, 100, 1920 - 200);
+  EXPECT_GT(in_hole.g, 150);
+  EXPECT_LT(covered.r, kBackdrop.r / 2);
+  // A rounded corner: the hole's very corner stays covered.
+  EXPECT_LT(At(picture, 331, 1920 - 626).r, kBackdrop.r / 2);
 }
 
 }  // namespace
