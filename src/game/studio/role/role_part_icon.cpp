@@ -1,5 +1,7 @@
 #include "game/studio/role/role_part_icon.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 #include "game/data/game_data_tool.h"
@@ -29,12 +31,18 @@ void SetHue(CustomImage& image, const std::array<float, 3>& values) {
   }
 }
 
-// Layers of a category on the model.
+// Backgrounds and stickers are ready-made pictures: their part object holds one image the size of
+// the icon, which shows the item's icon picture.
+bool IsPicture(GoodsType type) { return type == GoodsType::BackGround || type == GoodsType::Sticker; }
+
+// Layers of a category's part object: the model's layers of that category, and never fewer than
+// two for drawn items, so that only pictures take the single-image path.
 int LayerCount(GoodsType type) {
+  if (IsPicture(type)) return 1;
   int count = 0;
   for (const ModelEntry& entry : ModelOrder())
     if (!entry.mask && entry.type == type) ++count;
-  return type == GoodsType::BackGround ? 1 : count;
+  return std::max(count, 2);
 }
 
 }  // namespace
@@ -103,7 +111,7 @@ void RolePartIcon::OnFresh() {
   for (auto& image : images)
     if (image) image->SetSprite(SprSpace);
 
-  if (object.childCount() == 1 && !dress->ImgExtraIcon.empty()) {
+  if (object.childCount() == 1) {
     if (CustomImage* first = images[0].Get()) {
       OnFreshShaderProperty(first, dress->ListHueVal);
       const auto sprite = LayerSprites::Find(dress->ImgExtraIcon);
@@ -170,7 +178,7 @@ RolePartIcon& BuildRolePartIcon(engine::GameObject& parent, glm::vec2 size) {
   for (GoodsType type : RolePartIcon::PartOrder()) {
     engine::GameObject& part = engine::GameObject::CreateRect(
         "Part" + std::string(EnumName(type)), &clip);
-    part.rectTransform()->SetSizeDelta({kModelWidth, kModelHeight});
+    part.rectTransform()->SetSizeDelta(IsPicture(type) ? size : glm::vec2{kModelWidth, kModelHeight});
     icon.ListGoPart.push_back(&part);
     ImageList& list = icon.layers[type];
     for (int i = 0; i < LayerCount(type); ++i) {

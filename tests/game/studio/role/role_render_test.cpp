@@ -24,6 +24,7 @@
 #include "game/data/table_loader.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_boady_data.h"
+#include "game/studio/role/role_part_icon.h"
 #include "game/studio/role/role_body.h"
 #include "game/studio/role/role_model_tree.h"
 
@@ -193,6 +194,32 @@ TEST_F(RoleRenderTest, ASnapshotAppliedToAnotherModelDrawsTheSamePicture) {
   const render::Image applied = Draw("snapshot-applied");
   EXPECT_LT(Differing(original, applied), 20);
   RoleBoadyData::Begin();
+}
+
+TEST_F(RoleRenderTest, PartIconsFillTheirFrames) {
+  const std::vector<GoodsType> shown = {G::Hair,     G::Dress,      G::Top,      G::Shoes,
+                                        G::Hat,      G::Bag,        G::Lipstick, G::Earrings,
+                                        G::Necklace, G::BackGround, G::Eyes,     G::Sticker};
+  constexpr glm::vec2 kIcon{240, 300};
+  std::vector<RolePartIcon*> icons;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    RolePartIcon& icon = BuildRolePartIcon(*canvas_, kIcon);
+    const glm::vec2 cell{static_cast<float>(i % 4), static_cast<float>(i / 4)};
+    icon.gameObject().rectTransform()->SetAnchoredPosition(
+        {(cell.x - 1.5f) * (kIcon.x + 20), (1 - cell.y) * (kIcon.y + 40)});
+    icon.ReView(GameDataTool::GetDressDataListByType(shown[i])->front()->ID);
+    icons.push_back(&icon);
+  }
+  const render::Image picture = Draw("part-icons");
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_TRUE(icons[i]->ItemMask->enabled()) << EnumName(shown[i]);
+  }
+  EXPECT_GT(Covered(picture), 0.1);
+  // A one-layer item is drawn from its own layer, small inside its frame, not as a stretched tile.
+  const glm::vec2 lipstick_centre{540 + 0.5f * 260, 960 + 0 * 340};
+  EXPECT_TRUE(Near(At(picture, static_cast<int>(lipstick_centre.x) - 100,
+                      static_cast<int>(lipstick_centre.y) - 120),
+                   {236, 230, 245, 255}, 6));
 }
 
 // Each shaped mask really cuts the layer under it. The item that gives the shape is hidden, so the
