@@ -7,6 +7,7 @@ work over ctx.jobs processes and skips what is already up to date.
 """
 import argparse
 import importlib.util
+import json
 import pathlib
 import sys
 import time
@@ -33,6 +34,19 @@ def load_builders(folder):
         yield path.stem, module
 
 
+def find_clashes(index_folder):
+    """Addresses that more than one builder's index claims, as lines naming both."""
+    owners = {}
+    clashes = []
+    for path in sorted(index_folder.glob("*.json")):
+        for section, entries in json.loads(path.read_text(encoding="utf-8")).items():
+            for address in entries:
+                first = owners.setdefault((section, address), path.stem)
+                if first != path.stem:
+                    clashes.append(f"{section} {address}: in {first} and {path.stem}")
+    return clashes
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", required=True)
@@ -50,6 +64,9 @@ def main():
         started = time.monotonic()
         module.build(ctx)
         print(f"assets: {name} in {time.monotonic() - started:.1f} s", flush=True)
+    clashes = find_clashes(ctx.out / "index")
+    if clashes:
+        sys.exit("assets: addresses must be unique across builders:\n  " + "\n  ".join(clashes))
 
 
 if __name__ == "__main__":

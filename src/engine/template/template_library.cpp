@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/render/asset_index.h"
 #include "engine/scene/field_text.h"
 #include "engine/scene/game_object.h"
@@ -94,6 +95,12 @@ TemplateError::TemplateError(std::string file, int line, const std::string& mess
       line_(line) {}
 
 struct TemplateLibrary::Impl {
+  ~Impl() {
+    // The prototypes go with the library that made them.
+    if (!Engine::Exists()) return;
+    if (GameObject* kept = holder.Get()) Destroy(*kept);
+  }
+
   Locate locate;
   std::map<std::string, std::unique_ptr<Document>, std::less<>> documents;
   std::map<std::string, Handle<GameObject>, std::less<>> prototypes;
@@ -111,12 +118,12 @@ struct TemplateLibrary::Impl {
         document->xml.load_buffer(document->source.data(), document->source.size());
     if (!parsed) {
       const auto at = static_cast<std::size_t>(std::max<std::ptrdiff_t>(0, parsed.offset));
-      const int line = 1 + static_cast<int>(std::count(
-                               document->source.begin(),
-                               document->source.begin() + std::min(at, document->source.size()),
-                               '\n'));
-      throw TemplateError(document->file, line, std::string("not well-formed XML: ") +
-                                                    parsed.description());
+      const int line =
+          1 + static_cast<int>(std::count(
+                  document->source.begin(),
+                  document->source.begin() + std::min(at, document->source.size()), '\n'));
+      throw TemplateError(document->file, line,
+                          std::string("not well-formed XML: ") + parsed.description());
     }
     const pugi::xml_node root = document->xml.document_element();
     if (std::string_view(root.name()) != "template") {
@@ -129,7 +136,8 @@ struct TemplateLibrary::Impl {
       if (tag == "style") {
         const std::string style = node.attribute("name").value();
         if (style.empty()) kept.Fail(node, "a style needs a name");
-        if (!kept.styles.emplace(style, node).second) kept.Fail(node, "style '" + style + "' twice");
+        if (!kept.styles.emplace(style, node).second)
+          kept.Fail(node, "style '" + style + "' twice");
       } else if (tag == "include") {
         const std::string included = node.attribute("template").value();
         kept.includes.push_back(&DocumentFor(included, kept, node));
@@ -284,11 +292,13 @@ struct TemplateLibrary::Impl {
       Read<glm::vec2>(document, node, "size", [&](glm::vec2 v) { rect->SetSizeDelta(v); });
       Read<glm::vec2>(document, node, "pos", [&](glm::vec2 v) { rect->SetAnchoredPosition(v); });
     } else {
-      Read<glm::vec3>(document, node, "position", [&](glm::vec3 v) { transform.SetLocalPosition(v); });
+      Read<glm::vec3>(document, node, "position",
+                      [&](glm::vec3 v) { transform.SetLocalPosition(v); });
     }
     Read<glm::vec3>(document, node, "scale", [&](glm::vec3 v) { transform.SetLocalScale(v); });
-    Read<float>(document, node, "rotation",
-                [&](float degrees) { transform.SetLocalEulerAngles({0, 0, degrees}); });
+    Read<float>(document, node, "rotation", [&](float degrees) {
+      transform.SetLocalEulerAngles({0, 0, degrees});
+    });
     Read<bool>(document, node, "active", [&](bool on) { object.SetActive(on); });
     Read<int>(document, node, "layer", [&](int layer) { object.SetLayer(layer); });
     if (const pugi::xml_attribute tag = node.attribute("tag")) object.SetTag(tag.value());
@@ -341,7 +351,8 @@ struct TemplateLibrary::Impl {
         curve.path = curve_node.attribute("path").value();
         if (!ParseFieldText(curve_node.attribute("property").value(), curve.property)) {
           document.Fail(curve_node, "no animated property '" +
-                                        std::string(curve_node.attribute("property").value()) + "'");
+                                        std::string(curve_node.attribute("property").value()) +
+                                        "'");
         }
         for (const pugi::xml_node& key_node : curve_node.children("key")) {
           Keyframe key;

@@ -2,18 +2,26 @@
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace hemline::engine {
 
 bool Canvas::isSortingRoot() const {
   if (override_sorting_) return true;
   for (GameObject* up = gameObject().parent(); up; up = up->parent()) {
-    for (Canvas* canvas : up->GetComponents<Canvas>()) {
-      if (canvas->enabled()) return false;
-    }
+    const UiParts* parts = UiRegistry::Find(*up);
+    if (parts && parts->canvas) return false;
   }
   return true;
 }
+
+void Canvas::OnEnable() {
+  UiRegistry::Enlist<Canvas>(*this, &UiParts::canvas);
+  UiRegistry::NoteCanvas(*this);
+}
+void Canvas::OnDisable() { UiRegistry::Discharge<Canvas>(*this, &UiParts::canvas); }
+void CanvasGroup::OnEnable() { UiRegistry::Enlist<CanvasGroup>(*this, &UiParts::group); }
+void CanvasGroup::OnDisable() { UiRegistry::Discharge<CanvasGroup>(*this, &UiParts::group); }
 
 bool CanvasGroup::AllowsInteraction(const GameObject& object) {
   for (const GameObject* at = &object; at; at = at->parent()) {
@@ -33,13 +41,20 @@ float CanvasScaler::scaleFactor() const {
 
 void CanvasScaler::Apply() {
   RectTransform* rect = rectTransform();
-  if (!rect || gameObject().parent()) return;
+  if (!rect) return;
+  // Only a canvas on the screen, and not one inside another element: that one takes its
+  // parent's rectangle like any element.
+  const GameObject* parent = gameObject().parent();
+  if (parent && parent->rectTransform()) return;
+  const Canvas* canvas = GetComponent<Canvas>();
+  if (canvas && canvas->renderMode() == CanvasRenderMode::kWorldSpace) return;
   const float scale = scaleFactor();
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
   rect->SetSizeDelta(reference_resolution_);
-  rect->SetAnchoredPosition({kScreenWidth / 2, kScreenHeight / 2});
   rect->SetLocalScale({scale, scale, 1});
+  // Screen-space canvases sit on the screen whatever plain objects (view layers) hold them.
+  rect->SetPosition({kScreenWidth / 2, kScreenHeight / 2, 0});
 }
 
 }  // namespace hemline::engine

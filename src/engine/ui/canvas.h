@@ -31,6 +31,10 @@ class Canvas : public Component {
   // A root canvas, or one that overrides sorting: it is drawn in its own place.
   bool isSortingRoot() const;
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   int sorting_order_ = 0;
   bool override_sorting_ = false;
@@ -57,6 +61,10 @@ class CanvasGroup : public Component, public AlphaTarget {
   // Whether the groups from `object` up allow its controls to respond.
   static bool AllowsInteraction(const GameObject& object);
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float alpha_ = 1;
   bool interactable_ = true;
@@ -68,7 +76,7 @@ class CanvasGroup : public Component, public AlphaTarget {
                        (alpha_, interactable_, blocks_raycasts_, ignore_parent_groups_))
 };
 
-// Fits a root canvas to the logical screen. The reference screen is the logical screen, so one
+// Fits a screen canvas (one not inside another interface element) to the logical screen. The reference screen is the logical screen, so one
 // canvas unit is one screen pixel whatever the window; the window's letterbox does the rest.
 class CanvasScaler : public Component {
  public:

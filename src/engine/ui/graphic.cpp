@@ -1,9 +1,18 @@
 #include "engine/ui/graphic.h"
 
+#include "engine/scene/camera.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 #include "engine/ui/ui_walker.h"
 
 namespace hemline::engine {
+
+void Graphic::OnEnable() {
+  dirty_ = true;
+  UiRegistry::Enlist<Graphic>(*this, &UiParts::graphic);
+}
+
+void Graphic::OnDisable() { UiRegistry::Discharge<Graphic>(*this, &UiParts::graphic); }
 
 void Graphic::SetColor(const Color& color) {
   if (color == color_) return;
@@ -58,10 +67,17 @@ bool Graphic::reachedLastWalk() const {
 
 bool Graphic::IsHitTarget() const { return raycast_target_ && walk_.blocks && reachedLastWalk(); }
 
+glm::vec2 Graphic::DrawnPoint(glm::vec2 screen) const {
+  if (!walk_.world_space) return screen;
+  const Camera* camera = Camera::Main();
+  return camera ? glm::vec2(camera->ScreenToWorldPoint(glm::vec3(screen, 0))) : screen;
+}
+
 bool Graphic::HitTest(glm::vec2 screen) const {
-  if (walk_.clip && !walk_.clip->Contains(screen)) return false;
+  const glm::vec2 point = DrawnPoint(screen);
+  if (walk_.clip && !walk_.clip->Contains(point)) return false;
   const RectTransform* rect_transform = rectTransform();
-  return rect_transform && rect_transform->ContainsScreenPoint(screen);
+  return rect_transform && rect_transform->ContainsScreenPoint(point);
 }
 
 }  // namespace hemline::engine

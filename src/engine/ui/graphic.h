@@ -77,7 +77,8 @@ class Graphic : public Component, public HitTarget, public AlphaTarget, public C
   // Called by each walk before drawing, to notice outside changes (a sprite's pixels moved).
   virtual void BeforeWalk() {}
 
-  void OnEnable() override { dirty_ = true; }
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   friend class UiWalk;
@@ -87,7 +88,11 @@ class Graphic : public Component, public HitTarget, public AlphaTarget, public C
     std::int64_t order = 0;
     std::optional<Rect> clip;  // the screen rectangle every mask around it leaves
     bool blocks = true;        // no canvas group above lets touches through
+    bool world_space = false;  // on a canvas placed in the world: hits go through the camera
   };
+
+  // A screen point in the space the graphic was drawn in.
+  glm::vec2 DrawnPoint(glm::vec2 screen) const;
 
   void Rebuild();
 

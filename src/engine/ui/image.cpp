@@ -105,8 +105,8 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
   }
   const render::SpriteGeometry& geometry = sprites->Geometry(sprite);
   texture_ = sprites->Texture(sprite);
-  const bool keep_shape = preserve_aspect_ && (type_ == ImageType::kSimple ||
-                                               type_ == ImageType::kFilled);
+  const bool keep_shape =
+      preserve_aspect_ && (type_ == ImageType::kSimple || type_ == ImageType::kFilled);
   const Rect area = keep_shape ? PreserveAspect(rect, geometry.size) : rect;
   switch (type_) {
     case ImageType::kSimple:

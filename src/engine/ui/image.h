@@ -69,8 +69,8 @@ class Image : public Graphic, public LayoutSource, public LoadCheck {
 
  public:
   BOOST_DESCRIBE_CLASS(Image, (Graphic), (), (),
-                       (sprite_, type_, preserve_aspect_, fill_centre_, fill_method_,
-                        fill_origin_, fill_amount_, fill_clockwise_))
+                       (sprite_, type_, preserve_aspect_, fill_centre_, fill_method_, fill_origin_,
+                        fill_amount_, fill_clockwise_))
 };
 
 // A whole texture over the rectangle, with a uv rectangle for showing part of it.

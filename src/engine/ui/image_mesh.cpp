@@ -36,8 +36,8 @@ std::vector<Segment> SlicedAxis(float sprite_size, float low_border, float high_
 
 std::vector<Segment> TiledAxis(float sprite_size, float low_border, float high_border,
                                float rect_from, float rect_size) {
-  std::vector<Segment> slices = SlicedAxis(sprite_size, low_border, high_border, rect_from,
-                                           rect_size);
+  std::vector<Segment> slices =
+      SlicedAxis(sprite_size, low_border, high_border, rect_from, rect_size);
   const Segment centre = slices[1];
   const float tile = centre.sprite_to - centre.sprite_from;
   std::vector<Segment> out{slices[0]};
@@ -62,7 +62,8 @@ bool Clip(const Segment& segment, float trim_from, float trim_to, float uv_from,
   if (to <= from || segment.rect_to <= segment.rect_from) return false;
   const float span = segment.sprite_to - segment.sprite_from;
   const auto to_rect = [&](float s) {
-    return segment.rect_from + (segment.rect_to - segment.rect_from) * (s - segment.sprite_from) / span;
+    return segment.rect_from +
+           (segment.rect_to - segment.rect_from) * (s - segment.sprite_from) / span;
   };
   const auto to_uv = [&](float s) {
     return uv_from + (uv_to - uv_from) * (s - trim_from) / (trim_to - trim_from);
@@ -88,8 +89,8 @@ void AddGrid(UiMesh& mesh, const render::SpriteGeometry& sprite,
       const bool centre = i > 0 && i + 1 < xs.size() && j > 0 && j + 1 < ys.size();
       if (skip_centre && centre) continue;
       float x0, x1, u0, u1;
-      if (!Clip(xs[i], sprite.trim_min.x, sprite.trim_max.x, texture.uv_min.x, texture.uv_max.x,
-                x0, x1, u0, u1)) {
+      if (!Clip(xs[i], sprite.trim_min.x, sprite.trim_max.x, texture.uv_min.x, texture.uv_max.x, x0,
+                x1, u0, u1)) {
         continue;
       }
       mesh.AddQuad({x0, y0}, {x1, y1}, {u0, v0}, {u1, v1}, colour);
@@ -167,8 +168,8 @@ void BuildSimpleImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
 }
 
 void BuildSlicedImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
-                      const render::SpriteTexture& texture, const Rect& rect,
-                      render::Rgba8 colour, bool fill_centre) {
+                      const render::SpriteTexture& texture, const Rect& rect, render::Rgba8 colour,
+                      bool fill_centre) {
   if (!Drawable(sprite, rect)) return;
   const glm::vec4 b = sprite.border;  // left, bottom, right, top
   AddGrid(mesh, sprite, texture, SlicedAxis(sprite.size.x, b.x, b.z, rect.x, rect.width),
@@ -176,8 +177,7 @@ void BuildSlicedImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
 }
 
 void BuildTiledImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
-                     const render::SpriteTexture& texture, const Rect& rect,
-                     render::Rgba8 colour) {
+                     const render::SpriteTexture& texture, const Rect& rect, render::Rgba8 colour) {
   if (!Drawable(sprite, rect)) return;
   const glm::vec4 b = sprite.border;
   AddGrid(mesh, sprite, texture, TiledAxis(sprite.size.x, b.x, b.z, rect.x, rect.width),
@@ -185,8 +185,8 @@ void BuildTiledImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
 }
 
 void BuildFilledImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
-                      const render::SpriteTexture& texture, const Rect& rect,
-                      render::Rgba8 colour, const FillSettings& fill) {
+                      const render::SpriteTexture& texture, const Rect& rect, render::Rgba8 colour,
+                      const FillSettings& fill) {
   const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
   if (!Drawable(sprite, rect) || amount <= 0) return;
   UiMesh whole;
@@ -214,7 +214,8 @@ void BuildFilledImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
   }
   glm::vec2 a = low, b = high, uv_a = uv_low, uv_b = uv_high;
   const auto uv_at = [&](float p) {
-    return uv_low[axis] + (uv_high[axis] - uv_low[axis]) * (p - low[axis]) / (high[axis] - low[axis]);
+    return uv_low[axis] +
+           (uv_high[axis] - uv_low[axis]) * (p - low[axis]) / (high[axis] - low[axis]);
   };
   a[axis] = std::max(low[axis], cut_low);
   b[axis] = std::min(high[axis], cut_high);

@@ -37,17 +37,15 @@ struct FillSettings {
 Rect PreserveAspect(const Rect& rect, glm::vec2 sprite_size);
 
 void BuildSimpleImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
-                      const render::SpriteTexture& texture, const Rect& rect,
-                      render::Rgba8 colour);
+                      const render::SpriteTexture& texture, const Rect& rect, render::Rgba8 colour);
 // Borders wider than the rectangle shrink in proportion so the corners meet.
 void BuildSlicedImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
-                      const render::SpriteTexture& texture, const Rect& rect,
-                      render::Rgba8 colour, bool fill_centre = true);
+                      const render::SpriteTexture& texture, const Rect& rect, render::Rgba8 colour,
+                      bool fill_centre = true);
 void BuildTiledImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
-                     const render::SpriteTexture& texture, const Rect& rect,
-                     render::Rgba8 colour);
+                     const render::SpriteTexture& texture, const Rect& rect, render::Rgba8 colour);
 void BuildFilledImage(UiMesh& mesh, const render::SpriteGeometry& sprite,
-                      const render::SpriteTexture& texture, const Rect& rect,
-                      render::Rgba8 colour, const FillSettings& fill);
+                      const render::SpriteTexture& texture, const Rect& rect, render::Rgba8 colour,
+                      const FillSettings& fill);
 
 }  // namespace hemline::engine

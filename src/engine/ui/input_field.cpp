@@ -48,7 +48,8 @@ void InputField::SetText(std::string_view text) {
 
 void InputField::SetTextWithoutNotify(std::string_view text) {
   std::string value(multi_line_ ? std::string(text) : JoinLines(text));
-  if (character_limit_ > 0 && text::CountCharacters(value) > static_cast<std::size_t>(character_limit_)) {
+  if (character_limit_ > 0 &&
+      text::CountCharacters(value) > static_cast<std::size_t>(character_limit_)) {
     value = text::FirstCharacters(value, static_cast<std::size_t>(character_limit_));
   }
   text_ = std::move(value);

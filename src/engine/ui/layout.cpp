@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/rect_transform.h"
+#include "engine/ui/ui_registry.h"
 
 namespace hemline::engine {
 namespace {
@@ -39,10 +40,8 @@ std::vector<LayoutSource*> SourcesOf(const GameObject& object) {
 }
 
 bool IgnoresLayout(const GameObject& object) {
-  for (LayoutElement* element : object.GetComponents<LayoutElement>()) {
-    if (element->enabled() && element->ignoreLayout()) return true;
-  }
-  return false;
+  const UiParts* parts = UiRegistry::Find(object);
+  return parts && parts->element && parts->element->ignoreLayout();
 }
 
 template <class T>
@@ -64,8 +63,10 @@ int Depth(const GameObject& object) {
   return depth;
 }
 
+}  // namespace
+
 // Gathers sizes from the deepest layouts up, then sets them from the top down, one axis at a time.
-void Rebuild(const GameObject* within) {
+void LayoutRebuilder::Rebuild(const GameObject* within) {
   struct Entry {
     Component* layout;
     int depth;
@@ -82,6 +83,9 @@ void Rebuild(const GameObject* within) {
   }
   std::stable_sort(entries.begin(), entries.end(),
                    [](const Entry& a, const Entry& b) { return a.depth < b.depth; });
+  for (const Entry& entry : entries) {
+    if (auto* group = dynamic_cast<LayoutGroup*>(entry.layout)) group->GatherChildren();
+  }
   for (int axis = 0; axis < 2; ++axis) {
     for (auto at = entries.rbegin(); at != entries.rend(); ++at) {
       if (auto* group = dynamic_cast<LayoutGroup*>(at->layout)) group->CalculateLayout(axis);
@@ -96,30 +100,29 @@ void Rebuild(const GameObject* within) {
   }
 }
 
-}  // namespace
-
 LayoutSizes GetLayoutSizes(const RectTransform& element, int axis) {
   const std::vector<LayoutSource*> sources = SourcesOf(element.gameObject());
   LayoutSizes sizes;
-  sizes.min = Combine(sources, [axis](const LayoutSource& s) { return s.MinSize(axis); }, 0);
+  sizes.min = Combine(
+      sources, [axis](const LayoutSource& s) { return s.MinSize(axis); }, 0);
   sizes.preferred = std::max(
-      sizes.min, Combine(sources, [axis](const LayoutSource& s) { return s.PreferredSize(axis); }, 0));
-  sizes.flexible =
-      Combine(sources, [axis](const LayoutSource& s) { return s.FlexibleSize(axis); }, 0);
+      sizes.min, Combine(
+                     sources, [axis](const LayoutSource& s) { return s.PreferredSize(axis); }, 0));
+  sizes.flexible = Combine(
+      sources, [axis](const LayoutSource& s) { return s.FlexibleSize(axis); }, 0);
   return sizes;
 }
 
 // ---- LayoutGroup ----
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-  std::vector<RectTransform*> children;
+void LayoutGroup::GatherChildren() {
+  children_.clear();
   const GameObject& self = gameObject();
   for (std::size_t i = 0; i < self.childCount(); ++i) {
     GameObject& child = self.GetChild(i);
     if (!child.activeInHierarchy() || IgnoresLayout(child)) continue;
-    if (RectTransform* rect = child.rectTransform()) children.push_back(rect);
+    if (RectTransform* rect = child.rectTransform()) children_.push_back(rect);
   }
-  return children;
 }
 
 float LayoutGroup::PaddingOn(int axis) const {
@@ -167,8 +170,8 @@ void LayoutGroup::PlaceChild(RectTransform& child, int axis, float position) {
   }
   const float size = child.sizeDelta()[axis];
   glm::vec2 placed = child.anchoredPosition();
-  placed[axis] = axis == 0 ? position + size * child.pivot().x
-                           : -(position + size * (1 - child.pivot().y));
+  placed[axis] =
+      axis == 0 ? position + size * child.pivot().x : -(position + size * (1 - child.pivot().y));
   child.SetAnchoredPosition(placed);
 }
 
@@ -191,7 +194,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const RectTransform& chi
 void HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) {
   const float padding = PaddingOn(axis);
   LayoutSizes total{padding, padding, 0};
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   const bool along = axis == along_;
   for (const RectTransform* child : children) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
@@ -216,7 +219,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayout(int axis) {
 void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
   const float size = OwnSize(axis);
   const bool control = axis == 0 ? control_width_ : control_height_;
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   if (axis != along_) {
     const float inner = size - PaddingOn(axis);
     for (RectTransform* child : children) {
@@ -243,9 +246,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(int axis) {
       per_flexible = surplus / total.flexible;
     }
   }
-  const float squeeze = total.min != total.preferred
-                            ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
-                            : 0.0f;
+  const float squeeze =
+      total.min != total.preferred
+          ? std::clamp((size - total.min) / (total.preferred - total.min), 0.0f, 1.0f)
+          : 0.0f;
   for (RectTransform* child : children) {
     const LayoutSizes sizes = ChildSizes(*child, axis);
     const float child_size =
@@ -271,8 +275,8 @@ glm::ivec2 GridLayoutGroup::CellCounts(int children) const {
     return {(children + count - 1) / count, count};
   }
   const float width = OwnSize(0) - PaddingOn(0);
-  const int columns =
-      std::max(1, static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cell_size_.x + spacing_.x))));
+  const int columns = std::max(
+      1, static_cast<int>(std::floor((width + spacing_.x + 0.001f) / (cell_size_.x + spacing_.x))));
   return {std::min(columns, std::max(children, 1)), (children + columns - 1) / columns};
 }
 
@@ -296,7 +300,7 @@ void GridLayoutGroup::CalculateLayout(int axis) {
 }
 
 void GridLayoutGroup::SetLayout(int axis) {
-  const std::vector<RectTransform*> children = LayoutChildren();
+  const std::vector<RectTransform*>& children = LayoutChildren();
   const int count = static_cast<int>(children.size());
   const glm::ivec2 cells = CellCounts(count);
   const int columns = std::max(1, cells.x);
@@ -320,9 +324,9 @@ void ContentSizeFitter::Apply(int axis) {
   if (mode == FitMode::kUnconstrained || !rect) return;
   if (auto* group = EnabledOn<LayoutGroup>(gameObject())) group->CalculateLayout(axis);
   const LayoutSizes sizes = GetLayoutSizes(*rect, axis);
-  rect->SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::kHorizontal
-                                            : RectTransform::Axis::kVertical,
-                                  mode == FitMode::kMinSize ? sizes.min : sizes.preferred);
+  rect->SetSizeWithCurrentAnchors(
+      axis == 0 ? RectTransform::Axis::kHorizontal : RectTransform::Axis::kVertical,
+      mode == FitMode::kMinSize ? sizes.min : sizes.preferred);
 }
 
 void AspectRatioFitter::Apply() {
@@ -367,6 +371,8 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& root) {
   Rebuild(&root.gameObject());
 }
 
+void LayoutElement::OnEnable() { UiRegistry::Enlist<LayoutElement>(*this, &UiParts::element); }
+void LayoutElement::OnDisable() { UiRegistry::Discharge<LayoutElement>(*this, &UiParts::element); }
 void LayoutGroup::OnEnable() { LayoutRebuilder::Enlist(*this); }
 void LayoutGroup::OnDisable() { LayoutRebuilder::Discharge(*this); }
 void ContentSizeFitter::OnEnable() { LayoutRebuilder::Enlist(*this); }

@@ -60,8 +60,9 @@ class LayoutGroup : public Component, public LayoutSource {
   void SetChildAlignment(TextAnchor anchor) { child_alignment_ = anchor; }
 
  protected:
-  // Active children that take part (not ignoring layout), in order.
-  std::vector<RectTransform*> LayoutChildren() const;
+  // Active children that take part (not ignoring layout), in order, as gathered at the start of
+  // the rebuild under way.
+  const std::vector<RectTransform*>& LayoutChildren() const { return children_; }
   void OnEnable() override;
   void OnDisable() override;
   float PaddingOn(int axis) const;
@@ -78,6 +79,10 @@ class LayoutGroup : public Component, public LayoutSource {
   LayoutSizes totals_[2];
 
  private:
+  friend class LayoutRebuilder;
+  void GatherChildren();
+  std::vector<RectTransform*> children_;
+
   glm::vec4 padding_{0};
   TextAnchor child_alignment_ = TextAnchor::kUpperLeft;
 
@@ -93,9 +98,13 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   float spacing() const { return spacing_; }
   void SetSpacing(float spacing) { spacing_ = spacing; }
   // Whether the group sets its children's size on an axis (otherwise it only places them).
-  void SetChildControlSize(bool width, bool height) { control_width_ = width, control_height_ = height; }
+  void SetChildControlSize(bool width, bool height) {
+    control_width_ = width, control_height_ = height;
+  }
   // Whether children take the room left over on an axis.
-  void SetChildForceExpand(bool width, bool height) { expand_width_ = width, expand_height_ = height; }
+  void SetChildForceExpand(bool width, bool height) {
+    expand_width_ = width, expand_height_ = height;
+  }
 
  protected:
   explicit HorizontalOrVerticalLayoutGroup(int along) : along_(along) {}
@@ -169,7 +178,9 @@ BOOST_DESCRIBE_ENUM(FitMode, kUnconstrained, kMinSize, kPreferredSize)
 // bubble around its text).
 class ContentSizeFitter final : public Component {
  public:
-  void SetFit(FitMode horizontal, FitMode vertical) { horizontal_ = horizontal, vertical_ = vertical; }
+  void SetFit(FitMode horizontal, FitMode vertical) {
+    horizontal_ = horizontal, vertical_ = vertical;
+  }
   void Apply(int axis);
 
  protected:
@@ -228,6 +239,9 @@ class LayoutRebuilder {
   // rebuilds every enabled layout anyway (a rebuild costs little next to finding what changed),
   // so this changes nothing; it is here so that callers can say what they expect.
   static void MarkLayoutForRebuild(RectTransform& root);
+
+ private:
+  static void Rebuild(const GameObject* within);
 };
 
 }  // namespace hemline::engine

@@ -39,6 +39,10 @@ class LayoutElement : public Component, public LayoutSource {
   void SetFlexibleHeight(float v) { flexible_height_ = v; }
   void SetIgnoreLayout(bool on) { ignore_layout_ = on; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   float min_width_ = -1;
   float min_height_ = -1;

@@ -8,6 +8,10 @@ namespace hemline::engine {
 
 // Clips its subtree to its own rectangle (scroll views, crop frames).
 class RectMask2D : public Component {
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  public:
   BOOST_DESCRIBE_CLASS(RectMask2D, (Component), (), (), ())
 };
@@ -18,6 +22,10 @@ class Mask : public Component {
  public:
   bool showMaskGraphic() const { return show_mask_graphic_; }
   void SetShowMaskGraphic(bool on) { show_mask_graphic_ = on; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   bool show_mask_graphic_ = true;

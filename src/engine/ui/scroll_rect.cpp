@@ -168,7 +168,8 @@ void ScrollRect::OnLateUpdate() {
       if (movement_type_ == MovementType::kElastic && offset[axis] != 0) {
         float speed = velocity_[axis];
         const float smooth = elasticity_ / (wheel_scrolling_ ? kWheelSpringFactor : 1);
-        position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, smooth, dt);
+        position[axis] =
+            SmoothDamp(position[axis], position[axis] + offset[axis], speed, smooth, dt);
         velocity_[axis] = std::abs(speed) < kRestSpeed ? 0 : speed;
       } else if (inertia_) {
         velocity_[axis] *= std::pow(deceleration_rate_, dt);

@@ -14,7 +14,6 @@
 
 namespace hemline::engine {
 
-
 enum class MovementType {
   kUnrestricted,  // moves anywhere
   kElastic,       // may be pulled past the ends and springs back

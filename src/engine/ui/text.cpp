@@ -84,9 +84,9 @@ text::TextStyle Text::Style() const {
   const Color shade = tint();
   style.colour = {colour.r * shade.r, colour.g * shade.g, colour.b * shade.b, colour.a * shade.a};
   if (outline_) {
-    style.outline = text::Outline{
-        {outline_colour_.r, outline_colour_.g, outline_colour_.b, outline_colour_.a * style.colour.a},
-        outline_width_};
+    style.outline = text::Outline{{outline_colour_.r, outline_colour_.g, outline_colour_.b,
+                                   outline_colour_.a * style.colour.a},
+                                  outline_width_};
   }
   return style;
 }
@@ -152,8 +152,7 @@ float Text::PreferredSize(int axis) const {
   if (!engine || shown_.empty()) return 0;
   if (axis == 0) return engine->Measure(shown_, Style()).x;
   const RectTransform* rect = rectTransform();
-  const float width = rect && wrap_ ? rect->rect().width
-                                    : std::numeric_limits<float>::infinity();
+  const float width = rect && wrap_ ? rect->rect().width : std::numeric_limits<float>::infinity();
   return engine->Measure(shown_, Style(), width).y;
 }
 

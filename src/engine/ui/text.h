@@ -76,7 +76,7 @@ class Text : public Graphic, public LayoutSource, public LoadCheck {
 
   mutable std::string shown_;
   mutable std::uint32_t shown_version_ = 0;
-  mutable std::string shown_for_;  // the text or id shown_ was made from
+  mutable std::string shown_for_;        // the text or id shown_ was made from
   std::vector<text::GlyphQuad> glyphs_;  // of the last layout, in rect space
   float line_height_ = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 #include <optional>
 
 #include "engine/core/engine.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/ui_registry.h"
 
 namespace hemline::engine {
 namespace {
@@ -61,35 +63,52 @@ class UiWalk {
     g_stats = {};
     LayoutRebuilder::RebuildAll();
     std::vector<Canvas*> roots;
-    Scenes::ForEachObject(false, [&](GameObject& object) {
-      for (Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (canvas->enabled() && canvas->isSortingRoot()) roots.push_back(canvas);
+    for (Canvas* canvas : UiRegistry::Canvases()) {
+      if (canvas->isSortingRoot()) roots.push_back(canvas);
+    }
+    // By sort order; equal orders in tree order, later ones on top.
+    std::vector<std::pair<Canvas*, std::vector<int>>> keyed;
+    for (Canvas* canvas : roots) keyed.emplace_back(canvas, TreePath(canvas->gameObject()));
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+      if (a.first->sortingOrder() != b.first->sortingOrder()) {
+        return a.first->sortingOrder() < b.first->sortingOrder();
       }
+      return a.second < b.second;
     });
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-      return a->sortingOrder() < b->sortingOrder();
-    });
-    for (Canvas* root : roots) DrawCanvas(*root);
+    for (const auto& [canvas, path] : keyed) DrawCanvas(*canvas);
   }
 
  private:
+  static std::vector<int> TreePath(const GameObject& object) {
+    std::vector<int> path;
+    for (const GameObject* at = &object; at; at = at->parent()) path.push_back(at->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+  }
+
   void DrawCanvas(Canvas& canvas) {
     if (auto* scaler = EnabledOn<CanvasScaler>(canvas.gameObject())) scaler->Apply();
     world_space_ = canvas.renderMode() == CanvasRenderMode::kWorldSpace;
-    if (list_) BeginPass();
+    pass_ready_ = false;  // begun with the canvas's first mesh, so empty canvases add no pass
     Context context;
     for (GameObject* up = canvas.gameObject().parent(); up; up = up->parent()) {
-      if (auto* group = EnabledOn<CanvasGroup>(*up)) {
+      const UiParts* parts = UiRegistry::Find(*up);
+      if (CanvasGroup* group = parts ? parts->group : nullptr) {
         context.alpha *= group->GetAlpha();
         context.blocks = context.blocks && group->blocksRaycasts();
         if (group->ignoreParentGroups()) break;
       }
     }
     root_ = &canvas.gameObject();
-    Visit(canvas.gameObject(), context);
+    const Transform* up = canvas.transform().parent();
+    const RectTransform* up_rect = dynamic_cast<const RectTransform*>(up);
+    Visit(canvas.gameObject(), context, up ? up->WorldMatrix() : glm::mat4(1.0f),
+          up_rect ? up_rect->rect() : Rect{});
   }
 
   void BeginPass() {
+    if (pass_ready_) return;
+    pass_ready_ = true;
     glm::mat4 projection = render::CanvasProjection();
     if (world_space_) {
       Camera* camera = Camera::Main();
@@ -100,50 +119,94 @@ class UiWalk {
     if (passes.empty() || passes.back().projection != projection) list_->BeginPass(projection);
   }
 
-  void Visit(GameObject& object, Context context) {
-    if (!object.activeInHierarchy()) return;
-    if (&object != root_) {
-      if (auto* canvas = EnabledOn<Canvas>(object); canvas && canvas->overrideSorting()) return;
+  static Rect Box(const Rect& rect, const glm::mat4& world) {
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (glm::vec2 corner : {rect.min(), rect.max(), glm::vec2(rect.x, rect.y + rect.height),
+                             glm::vec2(rect.x + rect.width, rect.y)}) {
+      const glm::vec2 placed(world * glm::vec4(corner, 0, 1));
+      low = glm::min(low, placed);
+      high = glm::max(high, placed);
     }
-    for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      context.alpha = group->ignoreParentGroups() ? group->GetAlpha()
-                                                  : context.alpha * group->GetAlpha();
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
+  // The element's rectangle and its matrix from its parent's, worked out from the parent's
+  // rectangle as the walk comes down (asking the transform would climb to the root each time).
+  static glm::mat4 LocalMatrix(const Transform& transform, const RectTransform* rect,
+                               const Rect& parent_rect, Rect& local) {
+    if (!rect) {
+      local = {};
+      return transform.LocalMatrix();
+    }
+    const glm::vec2 stretch = rect->anchorMax() - rect->anchorMin();
+    const glm::vec2 size = parent_rect.size() * stretch + rect->sizeDelta();
+    const glm::vec2 pivot = rect->pivot();
+    local = {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    const glm::vec2 position = parent_rect.min() +
+                               parent_rect.size() * (rect->anchorMin() + stretch * pivot) +
+                               rect->anchoredPosition();
+    glm::mat4 matrix = glm::translate(glm::mat4(1.0f), glm::vec3(position, 0));
+    if (transform.localEulerAngles() != glm::vec3(0))
+      matrix *= glm::mat4_cast(transform.localRotation());
+    const glm::vec3 scale = transform.localScale();
+    if (scale != glm::vec3(1)) matrix = glm::scale(matrix, scale);
+    return matrix;
+  }
+
+  void Visit(GameObject& object, Context context, const glm::mat4& parent_world,
+             const Rect& parent_rect) {
+    if (!object.activeInHierarchy()) return;
+    const UiParts* parts = UiRegistry::Find(object);
+    static const UiParts kNone;
+    if (!parts) parts = &kNone;
+    if (&object != root_ && parts->canvas && parts->canvas->overrideSorting()) return;
+    if (CanvasGroup* group = parts->group) {
+      context.alpha =
+          group->ignoreParentGroups() ? group->GetAlpha() : context.alpha * group->GetAlpha();
       context.blocks = group->ignoreParentGroups() ? group->blocksRaycasts()
                                                    : context.blocks && group->blocksRaycasts();
     }
     RectTransform* rect = object.rectTransform();
-    const Rect box = rect ? rect->WorldRect() : Rect{};
-    Graphic* graphic = EnabledOn<Graphic>(object);
-    Mask* mask = EnabledOn<Mask>(object);
+    Rect local;
+    const glm::mat4 world =
+        parent_world * LocalMatrix(object.transform(), rect, parent_rect, local);
+    const Rect box = rect ? Box(local, world) : Rect{};
+    Graphic* graphic = parts->graphic;
+    Mask* mask = parts->mask;
     const bool shown = graphic && rect && (!context.clip || Overlaps(*context.clip, box));
     if (shown) {
       graphic->BeforeWalk();
-      graphic->walk_ = {g_walks, ++order_, context.clip, context.blocks};
-      if (!mask || mask->showMaskGraphic()) Draw(*graphic, context.alpha);
+      graphic->walk_ = {g_walks, ++order_, context.clip, context.blocks, world_space_};
+      if (!mask || mask->showMaskGraphic()) Draw(*graphic, context.alpha, local, world);
     }
     int pushed = 0;
     if (mask && graphic && rect) {
       if (shown && list_) {
-        Place(*graphic, context.alpha > 0 ? 1.0f : 0.0f);
+        Place(*graphic, context.alpha > 0 ? 1.0f : 0.0f, local, world);
+        BeginPass();
         list_->PushMask(State(*graphic), graphic->placed_, graphic->mesh_.indices);
         ++pushed;
       }
       context.clip = Intersect(context.clip, box);
     }
-    if (rect && EnabledOn<RectMask2D>(object)) {
+    if (rect && parts->rect_mask) {
       if (list_) {
         render::Quad quad;
         quad.min = box.min();
         quad.max = box.max();
+        BeginPass();
         list_->PushMask({}, quad);
         ++pushed;
       }
       context.clip = Intersect(context.clip, box);
     }
-    const bool clipped_away = context.clip && (context.clip->width <= 0 || context.clip->height <= 0);
+    const bool clipped_away =
+        context.clip && (context.clip->width <= 0 || context.clip->height <= 0);
     if (!clipped_away) {
-      for (std::size_t i = 0; i < object.childCount(); ++i) Visit(object.GetChild(i), context);
+      for (std::size_t i = 0; i < object.childCount(); ++i) {
+        Visit(object.GetChild(i), context, world, local);
+      }
     }
     for (int i = 0; i < pushed; ++i) list_->PopMask();
   }
@@ -156,10 +219,11 @@ class UiWalk {
     return state;
   }
 
-  void Draw(Graphic& graphic, float alpha) {
+  void Draw(Graphic& graphic, float alpha, const Rect& local, const glm::mat4& world) {
     if (!list_ || alpha <= 0 || graphic.color_.a * graphic.tint_.a <= 0) return;
-    Place(graphic, alpha);
+    Place(graphic, alpha, local, world);
     if (graphic.mesh_.empty()) return;
+    BeginPass();
     const UiMesh& mesh = graphic.mesh_;
     if (mesh.runs.empty()) {
       list_->AddMesh(State(graphic), graphic.placed_, mesh.indices);
@@ -175,13 +239,14 @@ class UiWalk {
   }
 
   // Moves the graphic's mesh to the screen, unless it is where it was.
-  void Place(Graphic& graphic, float alpha) {
-    if (graphic.dirty_ || !(graphic.rectTransform()->rect() == graphic.built_rect_)) {
-      graphic.Mesh();
+  void Place(Graphic& graphic, float alpha, const Rect& local, const glm::mat4& matrix) {
+    if (graphic.dirty_ || !(local == graphic.built_rect_)) {
+      graphic.built_rect_ = local;
+      graphic.Rebuild();
       ++g_stats.meshes_rebuilt;
     }
-    const glm::mat4 matrix = graphic.transform().WorldMatrix();
-    if (graphic.placed_valid_ && graphic.placed_matrix_ == matrix && graphic.placed_alpha_ == alpha) {
+    if (graphic.placed_valid_ && graphic.placed_matrix_ == matrix &&
+        graphic.placed_alpha_ == alpha) {
       return;
     }
     ++g_stats.meshes_placed;
@@ -205,6 +270,7 @@ class UiWalk {
   render::DrawList* list_;
   const GameObject* root_ = nullptr;
   bool world_space_ = false;
+  bool pass_ready_ = false;
   std::int64_t order_ = 0;
 };
 
@@ -243,9 +309,13 @@ std::optional<glm::vec2> PointThatReaches(const Selectable& control) {
     }
   }
   const InputDispatcher& input = Engine::Current().input();
+  const Canvas* canvas = control.GetComponentInParent<Canvas>();
+  const Camera* camera = Camera::Main();
+  const bool in_world = canvas && canvas->renderMode() == CanvasRenderMode::kWorldSpace && camera;
   for (glm::vec2 fraction : fractions) {
     const glm::vec2 local = box.min() + box.size() * fraction;
-    const glm::vec2 screen(rect->TransformPoint(glm::vec3(local, 0)));
+    const glm::vec3 placed = rect->TransformPoint(glm::vec3(local, 0));
+    const glm::vec2 screen(in_world ? camera->WorldToScreenPoint(placed) : placed);
     if (screen.x < 0 || screen.y < 0 || screen.x > kScreenWidth || screen.y > kScreenHeight) {
       continue;
     }

@@ -8,7 +8,6 @@
 #include "game/app/launch_context.h"
 #include "game/app/login_flow.h"
 #include "game/app/net/player_server_data.h"
-#include "game/app/net/server_call.h"
 #include "game/app/view/view_manager.h"
 #include "game/data/storage.h"
 
@@ -47,34 +46,12 @@ void GameHub::OnEnable() {
   login_sent_ = true;
   engine::log::Info("GameStartSendLogin1 Time = {}", engine::Time::RealNow());
   SpinWaitImage();
-  SendLogin();
-}
-
-void GameHub::SendLogin() {
-  const int attempt = ++attempt_;
-  const std::string sent_id = LoginUserId();
-  engine::Handle<GameHub> self(*this);
-  CallServer(
-      server_routes::kLogin, LoginParam{sent_id},
-      [self, sent_id, attempt](const ResLogin& reply) {
-        if (GameHub* hub = self.Get(); hub && attempt == hub->attempt_)
-          hub->OnLogin(sent_id, reply);
-      },
-      [self, attempt](const ServerFailure& failure) {
-        if (GameHub* hub = self.Get(); hub && attempt == hub->attempt_) hub->OnLoginFailed(failure);
-      });
-}
-
-void GameHub::RetryLogin() {
-  if (logged_in_) return;
-  if (engine::GameObject* panel = m_LoginFailed.Get()) panel->SetActive(false);
-  SendLogin();
+  login_.Start(*this, m_LoginFailed, [this](const std::string& sent_id, const ResLogin& reply) {
+    OnLogin(sent_id, reply);
+  });
 }
 
 void GameHub::OnLogin(const std::string& sent_id, const ResLogin& reply) {
-  if (logged_in_) return;
-  logged_in_ = true;
-  if (engine::GameObject* panel = m_LoginFailed.Get()) panel->SetActive(false);
   PlayerServerData::m_ResLogin = reply;
   ResLogin& record = PlayerServerData::m_ResLogin;
   if (record.avatar.empty() || record.avatar == "0") {
@@ -87,20 +64,6 @@ void GameHub::OnLogin(const std::string& sent_id, const ResLogin& reply) {
   ViewManager& manager = ViewManager::Create(gameObject(), _viewCache);
   for (const char* first : {"SDKView", "AudioView", "LoadingView"})
     manager.OpenView(first, nullptr);
-}
-
-void GameHub::OnLoginFailed(const ServerFailure& failure) {
-  engine::log::Warn("login failed ({} {}); trying again in {} s", failure.status, failure.reason,
-                    kLoginRetrySeconds);
-  if (engine::GameObject* panel = m_LoginFailed.Get()) panel->SetActive(true);
-  const int attempt = attempt_;
-  engine::Handle<GameHub> self(*this);
-  engine::Tweens::DelayedCall(
-      id(), kLoginRetrySeconds,
-      [self, attempt] {
-        if (GameHub* hub = self.Get(); hub && attempt == hub->attempt_) hub->RetryLogin();
-      },
-      true);
 }
 
 void GameHub::SpinWaitImage() {

@@ -11,12 +11,12 @@
 #include "engine/anim/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
+#include "game/app/login_flow.h"
 #include "game/app/view/view_data.h"
 #include "game/data/enums.h"
 
 namespace hemline::game {
 
-struct ServerFailure;
 struct ResLogin;
 
 // The language that a device tag selects: the tag is cut before its last "-" and looked up in
@@ -37,26 +37,22 @@ class GameHub : public engine::Component {
   // Where a failed login is shown, with its retry button; made by the launch.
   engine::Handle<engine::GameObject> m_LoginFailed;
 
-  // Seconds between a failed login and the next try.
-  static constexpr float kLoginRetrySeconds = 5;
   static constexpr float kSpinnerTurnSeconds = 2;
 
   // Tries the login again now (the retry button).
-  void RetryLogin();
+  void RetryLogin() { login_.Retry(); }
+  const RetryingLogin& login() const { return login_; }
 
  protected:
   void OnCreate() override;
   void OnEnable() override;
 
  private:
-  void SendLogin();
   void OnLogin(const std::string& sent_id, const ResLogin& reply);
-  void OnLoginFailed(const ServerFailure& failure);
   void SpinWaitImage();
 
   bool login_sent_ = false;
-  bool logged_in_ = false;
-  int attempt_ = 0;  // a retry that comes late to a newer attempt does nothing
+  RetryingLogin login_;
   engine::Tween spin_;
 
  public:

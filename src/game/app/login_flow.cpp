@@ -1,6 +1,9 @@
 #include "game/app/login_flow.h"
 
+#include "engine/anim/tweens.h"
+#include "engine/core/log.h"
 #include "engine/time/random.h"
+#include "game/app/net/server_call.h"
 #include "game/data/storage.h"
 
 namespace hemline::game {
@@ -12,6 +15,44 @@ std::string LoginUserId() {
 
 std::string RandomStartAvatar() {
   return "head_" + std::to_string(kFirstAvatar + engine::Random::Int(0, kStartAvatarChoices));
+}
+
+void RetryingLogin::Start(engine::Component& owner, engine::Handle<engine::GameObject> failed_panel,
+                          Answer answer) {
+  owner_ = owner;
+  panel_ = failed_panel;
+  answer_ = std::move(answer);
+  Send();
+}
+
+void RetryingLogin::Retry() {
+  if (answered_ || !owner_) return;
+  Send();
+}
+
+void RetryingLogin::Send() {
+  const int attempt = ++attempt_;
+  const std::string sent_id = LoginUserId();
+  CallServer(
+      server_routes::kLogin, LoginParam{sent_id},
+      [this, owner = owner_, sent_id, attempt](const ResLogin& reply) {
+        if (!owner || attempt != attempt_ || answered_) return;
+        answered_ = true;
+        if (engine::GameObject* panel = panel_.Get()) panel->SetActive(false);
+        answer_(sent_id, reply);
+      },
+      [this, owner = owner_, attempt](const ServerFailure& failure) {
+        if (!owner || attempt != attempt_ || answered_) return;
+        engine::log::Warn("login failed ({} {}); trying again in {} s", failure.status,
+                          failure.reason, kRetrySeconds);
+        if (engine::GameObject* panel = panel_.Get()) panel->SetActive(true);
+        engine::Tweens::DelayedCall(
+            owner->id(), kRetrySeconds,
+            [this, attempt] {
+              if (attempt == attempt_) Retry();
+            },
+            true);
+      });
 }
 
 }  // namespace hemline::game

@@ -1,10 +1,18 @@
 #pragma once
-// What both logins of a launch share: which id to send, and the avatar a new player starts with.
+// What both logins of a launch share: which id to send, the avatar a new player starts with, and
+// a login that keeps trying. Start-up goes on only after a login has answered, so a failed one is
+// said on screen (the panel given) and tried again after a pause, or at once from its button.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/handle.h"
+#include "engine/scene/game_object.h"
+
 namespace hemline::game {
+
+struct ResLogin;
 
 // The id a first run logs in with; the server answers with a new account.
 inline constexpr std::string_view kNewPlayerId = "0";
@@ -16,5 +24,31 @@ inline constexpr int kStartAvatarChoices = 19;
 std::string LoginUserId();
 // "head_" followed by a number from 1000 to 1018, drawn from the launch's generator.
 std::string RandomStartAvatar();
+
+class RetryingLogin {
+ public:
+  // Seconds between a failed login and the next try.
+  static constexpr float kRetrySeconds = 5;
+
+  using Answer = std::function<void(const std::string& sent_id, const ResLogin& reply)>;
+
+  // Logs in for `owner` (nothing is called once it is gone) until a reply comes, then calls
+  // `answer` once. `failed_panel`, when set, is shown while the login is failing.
+  void Start(engine::Component& owner, engine::Handle<engine::GameObject> failed_panel,
+             Answer answer);
+  // Tries again now, unless a reply has come.
+  void Retry();
+  bool answered() const { return answered_; }
+  int attempts() const { return attempt_; }
+
+ private:
+  void Send();
+
+  engine::Handle<engine::Component> owner_;
+  engine::Handle<engine::GameObject> panel_;
+  Answer answer_;
+  bool answered_ = false;
+  int attempt_ = 0;  // an answer or a retry that comes late to a newer attempt does nothing
+};
 
 }  // namespace hemline::game

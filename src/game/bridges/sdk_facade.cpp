@@ -48,13 +48,16 @@ void SdkFacade::ShowReward(std::function<void(bool)> callback, std::string des) 
     return;
   }
   ShowMask(true);
+  // The answers may come after the facade is gone (at the end of a launch): then they do nothing.
   ads->PlayRv(
-      [this, callback] {
+      [this, alive = lifetime_.Token(), callback] {
+        if (!alive.Alive()) return;
         Storage::AddNormalVipADs(1);
         ShowMask(false);
         if (callback) callback(true);
       },
-      [this, callback] {
+      [this, alive = lifetime_.Token(), callback] {
+        if (!alive.Alive()) return;
         ShowMask(false);
         if (callback) callback(false);
       },
@@ -76,7 +79,8 @@ void SdkFacade::ShowInterstitial(std::function<void(IvPlayEvent)> callback, std:
   }
   ShowMask(true);
   ads->PlayIv(
-      [this, callback](IvPlayEvent answer) {
+      [this, alive = lifetime_.Token(), callback](IvPlayEvent answer) {
+        if (!alive.Alive()) return;
         ShowMask(false);
         if (callback) callback(answer);
       },

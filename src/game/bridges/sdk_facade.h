@@ -19,6 +19,7 @@
 #include "game/bridges/ad_just_manager.h"
 #include "game/bridges/ad_types.h"
 #include "game/bridges/app_lovin_max_sdk.h"
+#include "platform/owner.h"
 
 namespace hemline::game {
 
@@ -102,6 +103,7 @@ class SdkFacade {
   engine::Handle<Lumo::Runtime::AppLovinMaxSdk> adinstance;
   EventPairs commonEvent_;
   bool enabled_once_ = false;
+  platform::Lifetime lifetime_;
 };
 
 }  // namespace hemline::game

@@ -1,7 +1,10 @@
 #include "game/bridges/sdk_kits.h"
 
+#include "engine/render/asset_index.h"
+#include "game/app/launch_context.h"
 #include "game/bridges/facebook_plugin.h"
 #include "game/bridges/json_data_config.h"
+#include "platform/file_io.h"
 
 namespace hemline::game {
 namespace {
@@ -23,13 +26,38 @@ void SdkKits::Begin(platform::AdKit& ads, platform::AttributionKit& attribution,
   FacebookPlugin::Begin();
 }
 
-platform::AdKit* SdkKits::Ads() { return ad_kit; }
-platform::AttributionKit* SdkKits::Attribution() { return attribution_kit; }
-platform::SocialKit* SdkKits::Social() { return social_kit; }
+void SdkKits::End() {
+  ad_kit = nullptr;
+  attribution_kit = nullptr;
+  social_kit = nullptr;
+  asset_source = {};
+}
+
+platform::AdKit* SdkKits::Ads() {
+  if (ad_kit) return ad_kit;
+  platform::Services* launch = LaunchContext::Services();
+  return launch ? &launch->ads : nullptr;
+}
+
+platform::AttributionKit* SdkKits::Attribution() {
+  if (attribution_kit) return attribution_kit;
+  platform::Services* launch = LaunchContext::Services();
+  return launch ? &launch->attribution : nullptr;
+}
+
+platform::SocialKit* SdkKits::Social() {
+  if (social_kit) return social_kit;
+  platform::Services* launch = LaunchContext::Services();
+  return launch ? &launch->social : nullptr;
+}
 
 std::optional<std::string> SdkKits::AssetText(std::string_view address) {
-  if (!asset_source) return std::nullopt;
-  return asset_source(address);
+  if (asset_source) return asset_source(address);
+  const render::AssetIndex* assets = LaunchContext::Assets();
+  if (!assets) return std::nullopt;
+  const render::FileEntry* entry = assets->FindTable(address);
+  if (!entry) return std::nullopt;
+  return platform::ReadFileWhole(assets->PathOf(entry->file));
 }
 
 }  // namespace hemline::game

@@ -26,10 +26,15 @@ class SdkKits {
   static void Begin(platform::AdKit& ads, platform::AttributionKit& attribution,
                     platform::SocialKit& social, AssetTextSource assets);
 
-  // Each is nullptr before Begin.
+  // Forgets the kits and the asset source chosen by Begin.
+  static void End();
+
+  // The kits chosen by Begin, else those the launch was handed (LaunchContext); nullptr when
+  // there are neither.
   static platform::AdKit* Ads();
   static platform::AttributionKit* Attribution();
   static platform::SocialKit* Social();
+  // The asset's text from the source chosen by Begin, else from the launch's built assets.
   static std::optional<std::string> AssetText(std::string_view address);
 };
 

@@ -38,7 +38,8 @@ struct Piece {
 std::vector<Piece> Pieces(const UiMesh& mesh) {
   std::vector<Piece> pieces;
   for (std::size_t i = 0; i + 3 < mesh.vertices.size(); i += 4) {
-    pieces.push_back({mesh.vertices[i].position, mesh.vertices[i + 2].position, mesh.vertices[i].uv});
+    pieces.push_back(
+        {mesh.vertices[i].position, mesh.vertices[i + 2].position, mesh.vertices[i].uv});
   }
   return pieces;
 }

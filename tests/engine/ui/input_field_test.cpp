@@ -8,13 +8,17 @@ namespace {
 
 class InputFieldTest : public testing::UiTest {
  protected:
-  InputFieldTest() : field_(Panel("field", canvas_, {100, 100, 600, 100}).gameObject().AddComponent<InputField>()) {
+  InputFieldTest()
+      : field_(
+            Panel("field", canvas_, {100, 100, 600, 100}).gameObject().AddComponent<InputField>()) {
     Text& label = Box("text", field_.gameObject(), {10, 0, 580, 100}).AddComponent<Text>();
     field_.SetTextComponent(&label);
     field_.onValueChanged.Add([this](const std::string& value) { journal_.Add(value); });
     field_.ActivateInputField();
   }
-  const std::string& Shown() const { return field_.gameObject().Find("text")->GetComponent<Text>()->text(); }
+  const std::string& Shown() const {
+    return field_.gameObject().Find("text")->GetComponent<Text>()->text();
+  }
 
   InputField& field_;
 };

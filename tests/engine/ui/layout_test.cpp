@@ -9,7 +9,8 @@ class LayoutTest : public testing::UiTest {
  protected:
   // A group of 400 x 300 with children that ask for these preferred widths and heights.
   template <class Group>
-  Group& MakeGroup(const std::vector<glm::vec2>& preferred, const std::vector<float>& flexible = {}) {
+  Group& MakeGroup(const std::vector<glm::vec2>& preferred,
+                   const std::vector<float>& flexible = {}) {
     GameObject& box = Box("group", canvas_, {0, 0, 400, 300});
     Group& group = box.AddComponent<Group>();
     for (std::size_t i = 0; i < preferred.size(); ++i) {
@@ -95,8 +96,10 @@ TEST_F(LayoutTest, GridFillsRowsAndAFitterGrowsTheContentWithThem) {
   grid.SetCellSize({100, 50});
   grid.SetSpacing({20, 10});
   grid.SetConstraint(GridConstraint::kFixedColumnCount, 3);
-  content.AddComponent<ContentSizeFitter>().SetFit(FitMode::kUnconstrained, FitMode::kPreferredSize);
-  for (int i = 0; i < 7; ++i) children_.push_back(Box("cell", content, {0, 0, 1, 1}).rectTransform());
+  content.AddComponent<ContentSizeFitter>().SetFit(FitMode::kUnconstrained,
+                                                   FitMode::kPreferredSize);
+  for (int i = 0; i < 7; ++i)
+    children_.push_back(Box("cell", content, {0, 0, 1, 1}).rectTransform());
   UiWalker::Update();  // the walk rebuilds layouts by itself
   EXPECT_FLOAT_EQ(content.rectTransform()->rect().height, 3 * 50 + 2 * 10);
   const auto placed = Placed();

@@ -12,9 +12,8 @@ class ToggleGroupTest : public testing::UiTest {
       Image& face = Panel("tab" + std::to_string(i), canvas_, {i * 200.0f, 0, 150, 100});
       Toggle& toggle = face.gameObject().AddComponent<Toggle>();
       toggle.SetGroup(&group_);
-      toggle.onValueChanged.Add([this, i](bool on) {
-        journal_.Add(std::to_string(i) + (on ? " on" : " off"));
-      });
+      toggle.onValueChanged.Add(
+          [this, i](bool on) { journal_.Add(std::to_string(i) + (on ? " on" : " off")); });
       toggles_.push_back(&toggle);
     }
     toggles_[0]->SetIsOnWithoutNotify(true);

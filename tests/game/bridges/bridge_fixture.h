@@ -47,7 +47,7 @@ class BridgeTest : public engine::testing::EngineTest {
       return address == JsonDataConfig::kAddress ? asset : std::optional<std::string>();
     });
   }
-  ~BridgeTest() override { SdkKits::Begin(ads, attribution, social, {}); }
+  ~BridgeTest() override { SdkKits::End(); }
 
   // Runs frames for this many seconds, letting the kits answer each frame.
   void Run(double seconds) {

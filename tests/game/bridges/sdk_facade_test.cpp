@@ -126,6 +126,20 @@ TEST_F(Facade, NamedEventsSendTheirNamesAndTexts) {
   EXPECT_EQ(Param("tok_publish_post", "id"), "1");
 }
 
+TEST_F(Facade, AnAnswerAfterTheFacadeIsGoneDoesNothing) {
+  Open();
+  bool called = false;
+  {
+    SdkFacade gone([&](bool) { called = true; });
+    gone.Init();
+    gone.ShowReward([&](bool) { called = true; }, "转盘");
+    called = false;
+  }
+  Run(0.1);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(VipAdverts(), 0);
+}
+
 TEST(AdDesNames, ArePlacementTexts) {
   EXPECT_EQ(serial::EnumName(AdDes::相册界面点返回), "相册界面点返回");
   EXPECT_EQ(static_cast<int>(AdDes::评审结束返回主界面), 15);

@@ -118,6 +118,20 @@ TEST_F(HttpServerManagerTest, RepliesAfterTheClientIsGoneCallNothing) {
   EXPECT_EQ(HttpServerManager::Instance(), nullptr);
 }
 
+TEST_F(HttpServerManagerTest, ATypedCallFailsOnANullPayloadOnlyWhereItReadsOne) {
+  web.ScriptOk("user/login", R"({"code":0,"msg":"ok","data":null})");
+  web.ScriptOk("tweets/like", R"({"code":0,"msg":"ok","data":null})");
+  bool login_failed = false;
+  bool liked = false;
+  CallServer(
+      server_routes::kLogin, {"0"}, [](const ResLogin&) { FAIL(); },
+      [&](const ServerFailure&) { login_failed = true; });
+  CallServer(server_routes::kLike, {"t", "9"}, [&](const NoReply&) { liked = true; });
+  Deliver();
+  EXPECT_TRUE(login_failed);
+  EXPECT_TRUE(liked);
+}
+
 TEST_F(HttpServerManagerTest, ATypedCallFailsOnAnUnreadableReply) {
   web.ScriptOk("user/follow", R"({"code":0,"msg":"ok","data":{"follow_success":"yes"}})");
   bool done = false;

@@ -41,6 +41,7 @@ class LoopbackServerTest : public engine::testing::EngineTest {
   }
   ~LoopbackServerTest() override {
     PlayerServerData::Begin();
+    HttpServerManager::End();
     server_.Stop();
     std::filesystem::remove_all(folder_);
   }

@@ -26,7 +26,10 @@ class NetTest : public engine::testing::EngineTest {
     HttpServerManager::Begin(web, ServerSettings{"http://game.test/", std::chrono::seconds(3)});
     client = &engine::GameObject::Create("ServerClient").AddComponent<HttpServerManager>();
   }
-  ~NetTest() override { PlayerServerData::Begin(); }
+  ~NetTest() override {
+    PlayerServerData::Begin();
+    HttpServerManager::End();
+  }
 
   // Answers what is due.
   void Deliver() { web.Poll(); }

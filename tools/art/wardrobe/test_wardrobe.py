@@ -8,7 +8,7 @@ ROOT = Path(__file__).resolve().parents[3]
 sys.path[:0] = [str(ROOT / "tools" / "art"), str(ROOT / "assets" / "art" / "model")]
 
 import template  # noqa: E402
-from wardrobe import catalogue, sheets, tables  # noqa: E402
+from wardrobe import catalogue, portraits, sheets, tables  # noqa: E402
 
 SLOTS = template.SLOTS
 
@@ -117,6 +117,17 @@ class TableTest(unittest.TestCase):
         look = tables.role_body_config(items)["default_data"]["defaultdressList"]
         self.assertEqual([d["type"] for d in look[:4]], ["BackGround", "Body", "Underwear", "Dress"])
         self.assertEqual(len(look), len(catalogue.GOODS_TYPE))
+
+
+class PortraitTest(unittest.TestCase):
+    def test_sets_wear_their_items_and_are_named_by_their_picture(self):
+        items = garments(entry("model", "Body", sell="Def") + entry("shell", "Top", sell="Def") + entry("gown", ways=("red", "blue")))
+        catalogue.Ledger(Path("/nonexistent/ids.json")).assign(items)
+        blue = items[2].colourways[1].dress_id
+        [(name, look)] = portraits.outfit_sets(items, [{"ListContainID": [blue, 999], "RoleModelImgName": "OnlineReward/RoleModel/set_a"}])
+        self.assertEqual(name, "set_a")
+        self.assertEqual(look["Dress"][1].name, "blue")
+        self.assertNotIn("Top", look, "a set's dress takes the default top off")
 
 
 if __name__ == "__main__":

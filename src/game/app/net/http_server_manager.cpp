@@ -2,6 +2,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/log.h"
+#include "game/app/launch_context.h"
 #include "game/app/net/reply_text.h"
 
 namespace hemline::game {
@@ -25,6 +26,11 @@ void HttpServerManager::Begin(platform::WebClient& web, ServerSettings chosen) {
   if (!settings.base_url.ends_with('/')) settings.base_url += '/';
 }
 
+void HttpServerManager::End() {
+  web_client = nullptr;
+  settings = {};
+}
+
 const ServerSettings& HttpServerManager::Settings() { return settings; }
 
 HttpServerManager* HttpServerManager::Instance() { return instance.Get(); }
@@ -37,7 +43,9 @@ void HttpServerManager::OnDestroy() {
 
 void HttpServerManager::ConnectServer(std::string json, std::string url, std::string /*type*/,
                                       ServerReply callBack, ServerFailed failed) {
-  if (!web_client) {
+  platform::WebClient* web = web_client;
+  if (!web && LaunchContext::Services()) web = &LaunchContext::Services()->web;
+  if (!web) {
     engine::log::Error("HttpServerManager: no web client for {}", url);
     Fail(failed, 0, "no web client");
     return;
@@ -45,9 +53,9 @@ void HttpServerManager::ConnectServer(std::string json, std::string url, std::st
   platform::WebRequest request =
       platform::WebRequest::PostJson(settings.base_url + url, std::move(json));
   request.timeout = settings.timeout;
-  web_client->Send(std::move(request), lifetime_.Token(),
-                   [this, reply = std::move(callBack), failed = std::move(failed)](
-                       const platform::WebResponse& response) { Answer(response, reply, failed); });
+  web->Send(std::move(request), lifetime_.Token(),
+            [this, reply = std::move(callBack), failed = std::move(failed)](
+                const platform::WebResponse& response) { Answer(response, reply, failed); });
 }
 
 void HttpServerManager::Answer(const platform::WebResponse& response, const ServerReply& reply,

@@ -38,8 +38,11 @@ using ServerFailed = std::function<void(const ServerFailure&)>;
 class HttpServerManager : public engine::Component {
  public:
   // Chooses the web client and the server for this launch (or from now on); `web` must outlive
-  // the launch. A base address without its closing "/" gets one.
+  // the launch. A base address without its closing "/" gets one. Without Begin the client uses
+  // the web client the launch was handed (LaunchContext) and the default settings.
   static void Begin(platform::WebClient& web, ServerSettings settings = {});
+  // Forgets the web client chosen by Begin; the settings go back to their defaults.
+  static void End();
   static const ServerSettings& Settings();
 
   // The client: the component made last, or nullptr before there is one.

@@ -5,7 +5,8 @@
 //   CallServer(server_routes::kFollow, ConcernParam{token, id},
 //              [this](const ResConcern& reply) { SetFollowed(reply.follow_success); });
 //
-// A reply that cannot be read as its record counts as a failure.
+// A reply that cannot be read as its record counts as a failure, and so does a null payload where
+// a reply record is expected.
 
 #include <concepts>
 #include <functional>
@@ -48,10 +49,11 @@ inline constexpr ServerRoute<SendConParam, NoReply> kSendComment{"tweets/comment
 }  // namespace server_routes
 
 inline constexpr std::string_view kPostMethod = "POST";
+inline constexpr std::string_view kNullPayload = "null";
 
 // Posts `request` to the route's path; `done` gets the reply record, `failed` (when given) runs
-// when no reply record came: no client, no answer, a time-out, an error status or an unreadable
-// reply.
+// when no reply record came: no client, no answer, a time-out, an error status, a null payload or
+// an unreadable reply.
 template <class Request, class Reply, class Done>
 requires std::invocable<Done&, const Reply&>
 void CallServer(ServerRoute<Request, Reply> route, const std::type_identity_t<Request>& request,
@@ -63,6 +65,13 @@ void CallServer(ServerRoute<Request, Reply> route, const std::type_identity_t<Re
     return;
   }
   auto read = [path = route.path, done = std::move(done), failed](const std::string& payload) {
+    if constexpr (!std::is_same_v<Reply, NoReply>) {
+      if (payload == kNullPayload) {
+        engine::log::Error("CallServer: {} answered with no payload", path);
+        if (failed) failed(ServerFailure{200, "no payload"});
+        return;
+      }
+    }
     Reply reply{};
     std::string error;
     if (!ReadServerJson(payload, reply, &error)) {

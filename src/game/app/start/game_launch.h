@@ -1,0 +1,39 @@
+#pragma once
+// One launch of the game on a running engine: begins every static afresh, registers the two
+// scenes and loads the first. The first scene holds the server client (kept across scenes) and
+// the boot component; the main scene "Game" holds the hub with the screen templates. Ending the
+// launch forgets the statics, so the same process can launch again.
+
+#include <string>
+
+#include "game/app/net/http_server_manager.h"
+#include "platform/services.h"
+
+namespace hemline::render {
+class AssetIndex;
+}
+
+namespace hemline::game {
+
+struct LaunchSettings {
+  ServerSettings server;
+  // The prefix of remote pictures, ending in "/".
+  std::string picture_base_url;
+};
+
+class GameLaunch {
+ public:
+  static constexpr const char* kFirstScene = "Start";
+
+  // `services` and `assets` must outlive the launch; an engine must be running.
+  GameLaunch(platform::Services& services, const render::AssetIndex& assets,
+             LaunchSettings settings);
+  ~GameLaunch();
+  GameLaunch(const GameLaunch&) = delete;
+  GameLaunch& operator=(const GameLaunch&) = delete;
+
+  // Loads the first scene; the game goes on from there frame by frame.
+  void Start();
+};
+
+}  // namespace hemline::game

@@ -1,0 +1,219 @@
+#include "engine/ui/ui_walker.h"
+
+#include "engine/input/pointer_handlers.h"
+#include "engine/scene/camera.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/ui_fixture.h"
+
+namespace hemline::engine {
+namespace {
+
+class UiWalkerTest : public testing::UiTest {
+ protected:
+  GameObject* HitAt(glm::vec2 point) {
+    UiWalker::Update();
+    return engine_->input().Raycast(point);
+  }
+  render::DrawList Draw() {
+    render::DrawList list;
+    UiWalker::Draw(list);
+    return list;
+  }
+};
+
+TEST_F(UiWalkerTest, CanvasesDrawBySortOrderAndTheTopOneTakesTheHit) {
+  GameObject& over = GameObject::CreateRect("over");
+  over.AddComponent<Canvas>().SetSortingOrder(10);
+  over.AddComponent<CanvasScaler>();
+  Image& top = Panel("top", over, {0, 0, 200, 200});
+  Image& under = Panel("under", canvas_, {0, 0, 200, 200});  // later in the tree, lower order
+  under.SetColor({1, 0, 0, 1});
+  const render::DrawList list = Draw();
+  ASSERT_EQ(list.vertices().size(), 8u);
+  EXPECT_EQ(list.vertices()[0].colour, render::Premultiplied(1, 0, 0));  // under first
+  EXPECT_GT(top.DrawOrder(), under.DrawOrder());
+  EXPECT_EQ(HitAt({100, 100}), &top.gameObject());
+}
+
+TEST_F(UiWalkerTest, ANestedCanvasDrawsWithItsParentUnlessItOverridesSorting) {
+  canvas_.GetComponent<Canvas>()->SetSortingOrder(100);
+  GameObject& middle = GameObject::CreateRect("middle");
+  middle.AddComponent<Canvas>().SetSortingOrder(200);
+  middle.AddComponent<CanvasScaler>();
+  Image& between = Panel("between", middle, {0, 0, 100, 100});
+  GameObject& popup = Box("popup", canvas_, {0, 0, 100, 100});
+  Canvas& nested = popup.AddComponent<Canvas>();
+  Image& inside = Panel("inside", popup, {0, 0, 100, 100});
+  Draw();
+  EXPECT_LT(inside.DrawOrder(), between.DrawOrder());  // part of the canvas at 100
+  nested.SetOverrideSorting(true);
+  nested.SetSortingOrder(300);
+  Draw();
+  EXPECT_GT(inside.DrawOrder(), between.DrawOrder());  // its own place, above 200
+  EXPECT_EQ(HitAt({50, 50}), &inside.gameObject());
+}
+
+TEST_F(UiWalkerTest, LeavesOutHiddenTransparentAndClippedGraphics) {
+  Panel("shown", canvas_, {0, 0, 100, 100});
+  Panel("hidden", canvas_, {0, 0, 100, 100}).gameObject().SetActive(false);
+  Image& clear = Panel("clear", canvas_, {0, 0, 100, 100});
+  clear.SetAlpha(0);
+  GameObject& window = Box("window", canvas_, {500, 500, 100, 100});
+  window.AddComponent<RectMask2D>();
+  Image& outside = Panel("outside", window, {200, 0, 50, 50});
+  Draw();
+  EXPECT_EQ(UiWalker::LastStats().graphics_drawn, 1);
+  // A clear graphic still catches touches (an invisible blocker); a clipped one does not.
+  EXPECT_EQ(HitAt({50, 50}), &clear.gameObject());
+  EXPECT_FALSE(outside.IsHitTarget());
+  EXPECT_EQ(HitAt({725, 525}), nullptr);
+}
+
+TEST_F(UiWalkerTest, NestedMasksLimitHitsToWhereBothLetThrough) {
+  GameObject& outer = Box("outer", canvas_, {0, 0, 400, 400});
+  outer.AddComponent<RectMask2D>();
+  Image& inner = Panel("inner", outer, {200, 200, 400, 400});
+  inner.gameObject().AddComponent<Mask>().SetShowMaskGraphic(false);
+  Image& content = Panel("content", inner.gameObject(), {-200, -200, 1000, 1000});
+  EXPECT_EQ(HitAt({300, 300}), &content.gameObject());
+  EXPECT_NE(HitAt({100, 100}), &content.gameObject());  // outside the inner mask
+  EXPECT_EQ(HitAt({500, 500}), nullptr);                // outside the outer one
+  const render::DrawList list = Draw();
+  EXPECT_EQ(UiWalker::LastStats().graphics_drawn, 1);  // the mask's own graphic stays unseen
+  int writes = 0;
+  for (const render::DrawCommand& command : list.commands()) {
+    if (command.state.stencil.op == render::StencilOp::kWriteMask) ++writes;
+    if (command.state.stencil.op == render::StencilOp::kTest) {
+      EXPECT_EQ(command.state.stencil.depth, 2);
+    }
+  }
+  EXPECT_EQ(writes, 2);
+}
+
+TEST_F(UiWalkerTest, CanvasGroupsFadeAndLetTouchesThroughTheirSubtree) {
+  Image& back = Panel("back", canvas_, {0, 0, 300, 300});
+  GameObject& panel = Box("panel", canvas_, {0, 0, 300, 300});
+  CanvasGroup& group = panel.AddComponent<CanvasGroup>();
+  Image& front = Panel("front", panel, {0, 0, 300, 300});
+  group.SetAlpha(0.5f);
+  const render::DrawList list = Draw();
+  EXPECT_EQ(list.vertices().back().colour.a, 128);
+  EXPECT_EQ(HitAt({10, 10}), &front.gameObject());
+  group.SetBlocksRaycasts(false);
+  EXPECT_EQ(HitAt({10, 10}), &back.gameObject());
+  // Interaction off: a button under the group takes the hit but does not respond.
+  group.SetBlocksRaycasts(true);
+  group.SetInteractable(false);
+  Button& button = front.gameObject().AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.Add([&] { ++clicks; });
+  Tap({10, 10});
+  EXPECT_EQ(clicks, 0);
+  group.SetInteractable(true);
+  Tap({10, 10});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiWalkerTest, KeepsMeshesWhenNothingChanges) {
+  for (int i = 0; i < 10; ++i) Panel("tile", canvas_, {i * 50.0f, 0, 40, 40});
+  Draw();
+  EXPECT_EQ(UiWalker::LastStats().meshes_rebuilt, 10);
+  Draw();
+  EXPECT_EQ(UiWalker::LastStats().meshes_rebuilt, 0);
+  EXPECT_EQ(UiWalker::LastStats().meshes_placed, 0);
+  canvas_.GetChild(3).rectTransform()->SetAnchoredPosition({0, 500});  // moved, same shape
+  canvas_.GetChild(4).GetComponent<Image>()->SetColor({0, 1, 0, 1});   // same place, new colour
+  Draw();
+  EXPECT_EQ(UiWalker::LastStats().meshes_rebuilt, 1);
+  EXPECT_EQ(UiWalker::LastStats().meshes_placed, 2);
+}
+
+TEST_F(UiWalkerTest, TapTargetsListControlsWithAPointThatReachesThem) {
+  Image& open = Panel("open", canvas_, {0, 0, 200, 100});
+  open.gameObject().AddComponent<Button>();
+  Image& covered = Panel("covered", canvas_, {500, 500, 100, 100});
+  covered.gameObject().AddComponent<Button>();
+  Panel("cover", canvas_, {480, 480, 200, 200});
+  Image& half = Panel("half", canvas_, {0, 800, 200, 100});
+  half.gameObject().AddComponent<Button>();
+  Panel("half cover", canvas_, {0, 800, 100, 100});
+  Image& off = Panel("off", canvas_, {0, 1200, 200, 100});
+  off.gameObject().AddComponent<Button>().SetInteractable(false);
+  UiWalker::Update();
+  const std::vector<TapTarget> targets = UiWalker::ListTapTargets();
+  ASSERT_EQ(targets.size(), 2u);
+  EXPECT_EQ(targets[0].control.Get(), &open.gameObject());
+  EXPECT_EQ(targets[1].control.Get(), &half.gameObject());
+  EXPECT_GT(targets[1].point.x, 100);  // found on the uncovered half
+  EXPECT_EQ(engine_->input().Raycast(targets[1].point), &half.gameObject());
+}
+
+TEST_F(UiWalkerTest, AButtonShowsItsPressAndClicksOnRelease) {
+  Image& face = Panel("button", canvas_, {0, 0, 200, 100});
+  Button& button = face.gameObject().AddComponent<Button>();
+  int clicks = 0;
+  button.onClick.Add([&] { ++clicks; });
+  UiWalker::Update();
+  engine_->input().PointerDown(0, {100, 50});
+  RunFor(0.3);
+  EXPECT_EQ(face.tint(), Selectable::kPressedTint);
+  EXPECT_LT(face.transform().localScale().x, 1);
+  engine_->input().PointerUp(0, {100, 50});
+  RunFor(0.3);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(face.tint(), Color::White());
+  EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
+}
+
+TEST_F(UiWalkerTest, EachGraphicsMaterialReachesItsDrawCommand) {
+  Panel("plain", canvas_, {0, 0, 100, 100});
+  Image& recoloured = Panel("recoloured", canvas_, {200, 0, 100, 100});
+  recoloured.material().SetFloat(render::Shader::kHuePosition, 0.5f);
+  recoloured.material().SetFloat(render::Shader::kValuePosition, 0.8f);
+  recoloured.material().EnableKeyword(render::Shader::kShineKeyword);
+  const render::DrawList list = Draw();
+  ASSERT_EQ(list.commands().size(), 2u);
+  EXPECT_EQ(list.commands()[0].state.material, render::MaterialState{});
+  const render::MaterialState& state = list.commands()[1].state.material;
+  EXPECT_FLOAT_EQ(state.hue, 0.5f);
+  EXPECT_FLOAT_EQ(state.value, 0.8f);
+  EXPECT_TRUE(state.shine);
+}
+
+TEST_F(UiWalkerTest, WorldSpaceCanvasesDrawInTheWorldPassAndTakeTapsThroughTheCamera) {
+  GameObject& eye = GameObject::Create("camera");
+  eye.SetTag(Camera::kMainTag);
+  eye.AddComponent<Camera>();
+  eye.transform().SetLocalPosition({10, 0, 0});
+  GameObject& flag = GameObject::CreateRect("flag");
+  flag.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::kWorldSpace);
+  flag.rectTransform()->SetSizeDelta({0.4f, 0.2f});
+  flag.rectTransform()->SetAnchoredPosition({10.5f, 0});
+  Image& label = flag.AddComponent<Image>();
+  const render::DrawList list = Draw();
+  ASSERT_EQ(list.passes().size(), 1u);  // the screen canvas is empty
+  EXPECT_EQ(list.passes()[0].projection, render::WorldProjection({10, 0}));
+  EXPECT_FLOAT_EQ(list.vertices()[0].position.x, 10.3f);
+  // Half a unit right of the camera's centre is a quarter of the screen's height to the right.
+  EXPECT_EQ(HitAt({540 + 480, 960}), &label.gameObject());
+  EXPECT_EQ(HitAt({540, 960}), nullptr);
+}
+
+TEST_F(UiWalkerTest, AScreenCanvasHeldByPlainObjectsStillCoversTheScreen) {
+  // Screens are copied under plain layer objects, which have no rectangle to stretch over.
+  GameObject& layers = GameObject::Create("layers");
+  layers.transform().SetLocalPosition({30, 40, 0});
+  GameObject& view = GameObject::CreateRect("view", &layers);
+  view.AddComponent<Canvas>();
+  view.AddComponent<CanvasScaler>();
+  GameObject& backdrop = GameObject::CreateRect("backdrop", &view);
+  backdrop.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  backdrop.rectTransform()->SetSizeDelta({0, 0});
+  backdrop.AddComponent<Image>();
+  UiWalker::Update();
+  EXPECT_EQ(backdrop.rectTransform()->WorldRect(), (Rect{0, 0, 1080, 1920}));
+}
+
+}  // namespace
+}  // namespace hemline::engine
