@@ -58,6 +58,42 @@ const std::vector<GoodsType>& RolePartIcon::PartOrder() {
   return order;
 }
 
+ImageList* RolePartIcon::LayersOf(GoodsType type) {
+  switch (type) {
+    case GoodsType::BackGround: return &ListImgBg;
+    case GoodsType::Light: return &ListImgLight;
+    case GoodsType::Body: return &ListImgBody;
+    case GoodsType::Prop: return &ListImgProp;
+    case GoodsType::Top: return &ListImgTop;
+    case GoodsType::Wing: return &ListImgWing;
+    case GoodsType::Dress: return &ListImgDress;
+    case GoodsType::Skirts: return &ListImgSkirts;
+    case GoodsType::Pants: return &ListImgPants;
+    case GoodsType::Hat: return &ListImgHat;
+    case GoodsType::Hair: return &ListImgHair;
+    case GoodsType::Underwear: return &ListImgUnderwear;
+    case GoodsType::Blusher: return &ListImgBlusher;
+    case GoodsType::Eyes: return &ListImgEyes;
+    case GoodsType::Eyeshadow: return &ListImgEyeshadow;
+    case GoodsType::Eyeliner: return &ListImgEyeliner;
+    case GoodsType::Eyebrow: return &ListImgEyebrow;
+    case GoodsType::Eyelash: return &ListImgEyelash;
+    case GoodsType::Lipstick: return &ListImgLipstick;
+    case GoodsType::Socks: return &ListImgSocks;
+    case GoodsType::Gloves: return &ListImgGloves;
+    case GoodsType::Earrings: return &ListImgEarrings;
+    case GoodsType::Shoes: return &ListImgShoes;
+    case GoodsType::Oversleeve: return &ListImgOversleeve;
+    case GoodsType::Necklace: return &ListImgNecklace;
+    case GoodsType::Bracelet: return &ListImgBracelet;
+    case GoodsType::Belt: return &ListImgBelt;
+    case GoodsType::Bag: return &ListImgBag;
+    case GoodsType::Glasses: return &ListImgGlasses;
+    case GoodsType::Sticker: return &ListImgSticker;
+    default: return nullptr;
+  }
+}
+
 void RolePartIcon::Close() { ViewBase::Close(); }
 
 void RolePartIcon::ReView(ViewDataPtr data) { ViewBase::ReView(std::move(data)); }
@@ -74,7 +110,7 @@ void RolePartIcon::Init(ViewDataPtr data) {
   _dicType.clear();
   const auto& order = PartOrder();
   for (std::size_t i = 0; i < order.size(); ++i) {
-    _dicImgs[order[i]] = &layers[order[i]];
+    _dicImgs[order[i]] = LayersOf(order[i]);
     if (i < ListGoPart.size()) _dicType[order[i]] = ListGoPart[i];
   }
 }
@@ -180,7 +216,7 @@ RolePartIcon& BuildRolePartIcon(engine::GameObject& parent, glm::vec2 size) {
         "Part" + std::string(EnumName(type)), &clip);
     part.rectTransform()->SetSizeDelta(IsPicture(type) ? size : glm::vec2{kModelWidth, kModelHeight});
     icon.ListGoPart.push_back(&part);
-    ImageList& list = icon.layers[type];
+    ImageList& list = *icon.LayersOf(type);
     for (int i = 0; i < LayerCount(type); ++i) {
       engine::GameObject& layer =
           engine::GameObject::CreateRect(std::string(EnumName(type)) + "_" + std::to_string(i), &part);
