@@ -260,6 +260,21 @@ TEST_F(RoleBodyTest, ACopiedModelDressesItsOwnLayers) {
   EXPECT_TRUE(copy.ListMaskUnderwear.at(0)->gameObject().IsChildOf(copy.gameObject()));
 }
 
+TEST_F(RoleBodyTest, AScoreFlightLandsOnItsTargetAfterOneAndAHalfSeconds) {
+  RoleBody& body = Model();
+  engine::GameObject& target = engine::GameObject::CreateRect("Score", canvas_);
+  target.transform().SetPosition({300, 900, 0});
+  int landed = 0;
+  body.ShowRoleScoreEffOnPart(G::Hat, &target.transform(), [&] { ++landed; });  // nothing worn
+  const std::size_t children = body.gameObject().childCount();
+  RunFor(1.4);
+  EXPECT_EQ(landed, 0);
+  RunFor(0.2);
+  EXPECT_EQ(landed, 1);
+  Frame();
+  EXPECT_EQ(body.gameObject().childCount(), children - 1);  // the effect's copy is gone
+}
+
 TEST_F(RoleBodyTest, MakeUpEffectsPlayOnTheDressUpModelButNeverOnTheRival) {
   RoleBody& body = Model();
   body.SetDress(kLipstick);
