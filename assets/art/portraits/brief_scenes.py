@@ -8,7 +8,7 @@ import math
 from dataclasses import dataclass
 
 from pen import Layer, tone
-from scene_draw import PAINTINGS, W as PAINT_W
+from scene_draw import PAINTINGS, W as PAINT_W, blossoms
 from uikit import GOLD, WHITE, box, circle, down, polygon, radial, rounded, shape, sparkle, star_points, stroke
 
 W, H = 600, 360
@@ -341,7 +341,10 @@ def sunset_boardwalk(a):
 
 
 def coffee_date(a):
-    backdrop(a, "bg_cafe", 820)
+    backdrop(a, "bg_blossom", 820, .2)
+    # blossom on the branches over the table, pale like the park behind
+    for spine in ("20,170 120,90 232,22", "368,22 470,34 548,96", "-10,40 60,10 140,-6", "470,-6 560,20 610,60"):
+        blossoms(a, spine, 34, 14, 8, ("#f8a8c4", "#ffd0de", "#fff2f6", "#f490b0"), ("#7fb98a", "#9cc89a"))
     table(a, 300, 262, 380)
     cup(a, 240, 262, 1.3, "#ffffff", "#c48a62", heart=True)
     cup(a, 362, 262, 1.3, "#ffd0de", "#c48a62", heart=True)
@@ -404,13 +407,18 @@ def ice_rink_party(a):
         stroke(a, f"M{120 + k * 90},{284 + k * 6}Q{200 + k * 90},{270 + k * 6} {260 + k * 90},{296 + k * 4}", "#ffffff", 3, .8)
     string_lights(a, -10, 20, 610, 30, 80, 16)
     string_lights(a, 120, 0, 480, 0, 50, 8, ("#ffd0e0", "#c8f0ff"))
-    with a.group("translate(430 250)"):
+    ground_shadow(a, 500, 336, 50, 6, .3)
+    with a.group("translate(462 330) scale(.7)"):
         for dx, colour in ((0, "#ffffff"), (46, "#ffd0e0")):
             with a.group(f"translate({dx} 0)"):
                 shape(a, "M0,-50H22V-14L44,-8Q52,-4 50,4H0Z", colour, stroke="#c8a8c0", width=2)
                 stroke(a, "M6,-40H18M6,-30H18M6,-20H18", "#c8a8c0", 2)
                 stroke(a, "M-4,14H56", "#b0b8c8", 4)
                 stroke(a, "M8,4V14M40,4V14", "#b0b8c8", 3)
+    for x, y, sc, colour, lean, skin, hair in ((170, 318, .8, "#f0558c", -14, "#f1c7a8", "#8a3a2a"),
+                                                (280, 300, .7, "#9b78e0", 12, "#8d5a3f", "#1a1010")):
+        ground_shadow(a, x, y + 14, 22, 4, .3)
+        dancer(a, x, y, sc, colour, lean, skin, hair)
     snowfall(a, 40, (0, 0, W, 220))
     glitter(a, 8, (40, 240, 560, 340))
 
@@ -595,7 +603,27 @@ def the_palace_ball(a):
                     a.dot(x, yy + 8 + j * 8, 3, "#ffffff", .9)
         a.dot(0, 60, 16, GOLD)
     a.glow(300, 320, 220, 40, "#fff4d8", .8)
+    for x, y, sc, colour, skin, hair, turn in ((220, 318, 1, "#f7b6cc", "#e0a882", "#5a3a2a", -4),
+                                               (300, 300, .8, "#c9b4f2", "#8d5a3f", "#1a1010", 3),
+                                               (384, 322, 1.05, "#a9daf6", "#f1c7a8", "#c8843a", 5)):
+        ball_guest(a, x, y, sc, colour, skin, hair, turn)
     glitter(a, 22, (60, 120, 540, 330))
+
+
+def ball_guest(a, x, y, s, colour, skin, hair, turn):
+    """A guest in a ball gown, twirling, her hem at (x, y)."""
+    with a.group(f"translate({x} {y}) scale({s}) rotate({turn})"):
+        ground_shadow(a, 0, 2, 46, 8, .3)
+        shape(a, "M-10,-70Q-24,-30 -46,0Q0,10 46,0Q24,-30 10,-70Z", down(a, -70, 4, tone(colour, 1), colour, tone(colour, -1)))
+        for k in (-24, -8, 8, 24):
+            stroke(a, f"M{k * .3:g},-66Q{k * .7:g},-30 {k:g},-2", tone(colour, -2), 2, .35)
+        shape(a, "M-9,-96Q0,-100 9,-96L10,-68H-10Z", tone(colour, -1))
+        stroke(a, "M-9,-92Q-20,-80 -24,-64M9,-92Q22,-84 28,-96", skin, 4)
+        box(a, -3, -106, 6, 10, skin, 2)
+        a.dot(0, -112, 8, skin)
+        shape(a, "M-9,-114Q-8,-126 0,-124Q8,-126 9,-114Q6,-120 0,-119Q-6,-120 -9,-114Z", hair)
+        a.dot(0, -124, 5, hair)
+        a.dot(0, -80, 2.5, "#ffffff", .9)
 
 
 def masquerade(a):

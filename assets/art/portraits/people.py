@@ -16,7 +16,7 @@ GUIDE_HALF = (110, 10, 580, 880)     # head to hips, her arm on her hip in frame
 GUIDE_HALF_ZOOM = 0.8
 GUIDE_LEAN = 4  # degrees: she leans in towards her speech bubble, which reads friendlier than standing straight
 LEAN_MARGIN = 120  # canvas units drawn beyond the frame so that leaning brings no empty corner in
-GUIDE_HEAD_VIEW = (220, 40, 360, 360)
+GUIDE_HEAD_VIEW = (200, 24, 410, 410)  # room for her ponytail
 SET_VIEW = (60, 0, 680, 1700)  # wide enough for a ball gown's hem
 SET_ZOOM = 0.56
 

@@ -164,6 +164,15 @@ TEST_F(UiWalkerTest, AButtonShowsItsPressAndClicksOnRelease) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(face.tint(), Color::White());
   EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
+  // Switched off while held down, it comes back at rest.
+  engine_->input().PointerDown(0, {100, 50});
+  RunFor(0.3);
+  face.gameObject().SetActive(false);
+  engine_->input().PointerUp(0, {100, 50});
+  Frame();
+  face.gameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
+  EXPECT_EQ(face.tint(), Color::White());
 }
 
 TEST_F(UiWalkerTest, EachGraphicsMaterialReachesItsDrawCommand) {

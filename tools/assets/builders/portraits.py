@@ -38,10 +38,13 @@ def build(ctx):
     figures = people.figures(garments, avatars, online_sets(ctx.source))
     used = {id(g): g for f in figures for g, _ in f.look.values()}
     cache = ctx.cache / "portraits"
-    cache.mkdir(parents=True, exist_ok=True)
+    # The wardrobe's layer cache is shared, so each layer is rasterised once for both builders;
+    # this builder runs first, so on a clean build it makes that folder.
+    layers = ctx.cache / "wardrobe"
+    for folder in (cache, layers):
+        folder.mkdir(parents=True, exist_ok=True)
     with ProcessPoolExecutor(ctx.jobs, initializer=raster.start, initargs=(art, drawings)) as pool:
-        # The wardrobe's layer cache is shared, so each layer is rasterised once for both builders.
-        metas = wardrobe.draw_layers(pool, list(used.values()), template, tables, ctx.cache / "wardrobe")
+        metas = wardrobe.draw_layers(pool, list(used.values()), template, tables, layers)
         jobs = [figure_job(f, sheets.stack(f.look, template, tables, metas), cache) for f in figures]
         jobs += [scene_job(s, cache) for s in brief_scenes.SCENES]
         todo = [job for job in jobs if not Path(job["file"]).exists()]
