@@ -5,6 +5,9 @@
 #include "game/app/global.h"
 #include "game/app/prompt/screen_render.h"
 #include "game/bridges/house_ad_view.h"
+#include "game/bridges/service_components.h"
+#include "game/data/memory_preferences.h"
+#include "game/data/storage.h"
 
 namespace hemline::game::testing {
 namespace {
@@ -32,6 +35,19 @@ TEST_F(HouseAdRender, ThePosterShowsItsCountdownThenTheCheck) {
   Draw("house-ad-done");
   EXPECT_TRUE(view->doneMark->activeSelf());
   EXPECT_FALSE(view->countdownBadge->activeSelf());
+}
+
+TEST_F(HouseAdRender, TheAdvertMaskDimsTheScreenUnderItsLoadingTip) {
+  MemoryPreferences prefs;
+  Storage::Begin(prefs);
+  RegisterServiceComponents();
+  RegisterAdvertScreens();
+  engine::GameObject& screen = Make("SDKView");
+  screen.Find("MASK")->SetActive(true);  // as while an advert is asked for
+  RunFor(1.1);
+  const render::Image masked = Draw("advert-mask");
+  EXPECT_LT(At(masked, 60, 300).g, 200);         // dimmed
+  EXPECT_GT(At(masked, 540 - 180, 960).r, 230);  // the cream tip in the middle
 }
 
 }  // namespace
