@@ -1,6 +1,7 @@
 #include "game/app/pictures/texture_tool.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -56,7 +57,10 @@ class TextureToolTest : public engine::testing::EngineTest {
                  "avatar fixture");
     return assets;
   }
-  static fs::path Temp() { return fs::temp_directory_path() / "hemline-texture-tool-test"; }
+  // One folder per process, so tests run side by side never share files.
+  static fs::path Temp() {
+    return fs::temp_directory_path() / ("hemline-texture-tool-" + std::to_string(::getpid()));
+  }
 
   void Install() {
     TextureTool::Services services;
