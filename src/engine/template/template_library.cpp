@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/anim/animator.h"
+#include "engine/core/engine.h"
 #include "engine/render/asset_index.h"
 #include "engine/scene/field_text.h"
 #include "engine/scene/game_object.h"
@@ -94,6 +95,12 @@ TemplateError::TemplateError(std::string file, int line, const std::string& mess
       line_(line) {}
 
 struct TemplateLibrary::Impl {
+  ~Impl() {
+    // The prototypes go with the library that made them.
+    if (!Engine::Exists()) return;
+    if (GameObject* kept = holder.Get()) Destroy(*kept);
+  }
+
   Locate locate;
   std::map<std::string, std::unique_ptr<Document>, std::less<>> documents;
   std::map<std::string, Handle<GameObject>, std::less<>> prototypes;

@@ -41,13 +41,20 @@ float CanvasScaler::scaleFactor() const {
 
 void CanvasScaler::Apply() {
   RectTransform* rect = rectTransform();
-  if (!rect || gameObject().parent()) return;
+  if (!rect) return;
+  // Only a canvas on the screen, and not one inside another element: that one takes its
+  // parent's rectangle like any element.
+  const GameObject* parent = gameObject().parent();
+  if (parent && parent->rectTransform()) return;
+  const Canvas* canvas = GetComponent<Canvas>();
+  if (canvas && canvas->renderMode() == CanvasRenderMode::kWorldSpace) return;
   const float scale = scaleFactor();
   rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect->SetPivot({0.5f, 0.5f});
   rect->SetSizeDelta(reference_resolution_);
-  rect->SetAnchoredPosition({kScreenWidth / 2, kScreenHeight / 2});
   rect->SetLocalScale({scale, scale, 1});
+  // Screen-space canvases sit on the screen whatever plain objects (view layers) hold them.
+  rect->SetPosition({kScreenWidth / 2, kScreenHeight / 2, 0});
 }
 
 }  // namespace hemline::engine

@@ -27,8 +27,11 @@ void Selectable::OnPointerDown(PointerEvent&) {
 void Selectable::OnPointerUp(PointerEvent&) { pressed_ = false; }
 
 void Selectable::OnEnable() {
+  // Shown at rest straight away: a control never fades in from the look it had when it was
+  // switched off.
   pressed_ = false;
-  to_tint_ = IsInteractable() ? Color::White() : kDisabledTint;
+  from_tint_ = to_tint_ = IsInteractable() ? Color::White() : kDisabledTint;
+  from_scale_ = to_scale_ = 1;
   look_time_ = fade_duration_;
   ApplyLook(1);
 }

@@ -89,7 +89,7 @@ class UiWalk {
   void DrawCanvas(Canvas& canvas) {
     if (auto* scaler = EnabledOn<CanvasScaler>(canvas.gameObject())) scaler->Apply();
     world_space_ = canvas.renderMode() == CanvasRenderMode::kWorldSpace;
-    if (list_) BeginPass();
+    pass_ready_ = false;  // begun with the canvas's first mesh, so empty canvases add no pass
     Context context;
     for (GameObject* up = canvas.gameObject().parent(); up; up = up->parent()) {
       const UiParts* parts = UiRegistry::Find(*up);
@@ -107,6 +107,8 @@ class UiWalk {
   }
 
   void BeginPass() {
+    if (pass_ready_) return;
+    pass_ready_ = true;
     glm::mat4 projection = render::CanvasProjection();
     if (world_space_) {
       Camera* camera = Camera::Main();
@@ -182,6 +184,7 @@ class UiWalk {
     if (mask && graphic && rect) {
       if (shown && list_) {
         Place(*graphic, context.alpha > 0 ? 1.0f : 0.0f, local, world);
+        BeginPass();
         list_->PushMask(State(*graphic), graphic->placed_, graphic->mesh_.indices);
         ++pushed;
       }
@@ -192,6 +195,7 @@ class UiWalk {
         render::Quad quad;
         quad.min = box.min();
         quad.max = box.max();
+        BeginPass();
         list_->PushMask({}, quad);
         ++pushed;
       }
@@ -219,6 +223,7 @@ class UiWalk {
     if (!list_ || alpha <= 0 || graphic.color_.a * graphic.tint_.a <= 0) return;
     Place(graphic, alpha, local, world);
     if (graphic.mesh_.empty()) return;
+    BeginPass();
     const UiMesh& mesh = graphic.mesh_;
     if (mesh.runs.empty()) {
       list_->AddMesh(State(graphic), graphic.placed_, mesh.indices);
@@ -265,6 +270,7 @@ class UiWalk {
   render::DrawList* list_;
   const GameObject* root_ = nullptr;
   bool world_space_ = false;
+  bool pass_ready_ = false;
   std::int64_t order_ = 0;
 };
 

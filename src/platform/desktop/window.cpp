@@ -26,6 +26,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
   const bool offscreen = WantsOffscreen(options);
   if (offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, kOffscreenDriver);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+  // With no display SDL falls back to its off-screen driver; a window nobody can see is no window.
+  const char* picked = SDL_GetCurrentVideoDriver();
+  if (!offscreen && picked && std::strcmp(picked, kOffscreenDriver) == 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no display: set DISPLAY or WAYLAND_DISPLAY, or run on a desktop");
+  }
   // The GL driver stays loaded for the rest of the run, so a window opened again (tests, the
   // playtest program) starts at once.
   static const bool driver_loaded = SDL_GL_LoadLibrary(nullptr) == 0;

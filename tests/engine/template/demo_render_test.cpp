@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -49,7 +51,9 @@ class DemoRenderTest : public render::testing::GlTest {
 // The built interface sprites alone, so the test reads no other builder's index.
 std::filesystem::path InterfaceAssets() {
   const std::filesystem::path built(HEMLINE_ASSET_DIR);
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "hemline-ui-assets";
+  // One folder per process: test runs of other builds may share the temporary folder.
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("hemline-ui-assets-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "index");
   std::filesystem::copy_file(built / "index/interface.json", folder / "index/interface.json");
@@ -63,7 +67,8 @@ bool Close(render::Rgba8 a, render::Rgba8 b, int tolerance = 6) {
 }
 
 TEST_F(DemoRenderTest, TheDemoTemplateDrawsItsPanelsMaskedMeterTabsAndTexts) {
-  const render::AssetIndex index = render::AssetIndex::Load(InterfaceAssets());
+  const std::filesystem::path assets = InterfaceAssets();
+  const render::AssetIndex index = render::AssetIndex::Load(assets);
   render::SpriteLibrary sprites(index, textures);
   text::TextEngine texts(text::FontLibrary::FromBuild(), textures);
   DemoTexts language;
@@ -77,8 +82,8 @@ TEST_F(DemoRenderTest, TheDemoTemplateDrawsItsPanelsMaskedMeterTabsAndTexts) {
   list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
   UiWalker::Draw(list);
   render::Image picture = renderer->DrawToImage(list);
-  const std::filesystem::path png =
-      std::filesystem::temp_directory_path() / "hemline-demo-view.png";
+  // Left in the test program's working folder, for a look at it.
+  const std::filesystem::path png = std::filesystem::current_path() / "demo-view.png";
   {
     render::Image straight = picture;
     render::Unpremultiply(straight);
@@ -106,6 +111,7 @@ TEST_F(DemoRenderTest, TheDemoTemplateDrawsItsPanelsMaskedMeterTabsAndTexts) {
     if (p.r < 0xA0 && p.g < 0x70) ++title_ink;
   }
   EXPECT_GT(title_ink, 20);
+  std::filesystem::remove_all(assets);
 }
 
 }  // namespace

@@ -26,10 +26,11 @@ const std::filesystem::path kData =
 class Texts : public TextResolver {
  public:
   std::optional<std::string> Find(std::string_view id) const override {
-    if (id == "title") return "Hemline";
+    if (id == "title") return french ? "Ourlet" : "Hemline";
     if (id == "start") return "Start";
     return std::nullopt;
   }
+  bool french = false;
 };
 
 class TemplateTest : public testing::EngineTest {
@@ -137,6 +138,15 @@ TEST_F(TemplateTest, StylesGiveLookAndChildrenThatAnObjectFillsIn) {
   const Image* meter = view.Find("card/window/meter")->GetComponent<Image>();
   EXPECT_EQ(meter->type(), ImageType::kFilled);
   EXPECT_FLOAT_EQ(meter->fillAmount(), 0.5f);
+}
+
+TEST_F(TemplateTest, TextsShownByIdFollowTheLanguage) {
+  GameObject& view = library_.Instantiate("DemoView");
+  const Text& title = *view.GetComponent<DemoBindings>()->m_Title;
+  EXPECT_EQ(title.text(), "Hemline");
+  texts_.french = true;
+  UiServices::LanguageChanged();
+  EXPECT_EQ(title.text(), "Ourlet");
 }
 
 TEST_F(TemplateTest, AnimatorStatesAreReadFromTheTemplate) {

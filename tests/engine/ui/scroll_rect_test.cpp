@@ -1,5 +1,6 @@
 #include "engine/ui/scroll_rect.h"
 
+#include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -82,6 +83,28 @@ TEST_F(ScrollRectTest, NormalisedPositionRunsFromBottomToTop) {
   EXPECT_FLOAT_EQ(ContentY(), 800);
   scroll_.SetVerticalNormalizedPosition(0);
   EXPECT_FLOAT_EQ(ContentY(), 1600);
+}
+
+TEST_F(ScrollRectTest, ContentLaidOutByAGroupScrollsToItsLastCard) {
+  auto& list = content_->gameObject().AddComponent<VerticalLayoutGroup>();
+  list.SetSpacing(10);
+  list.SetChildForceExpand(true, false);
+  content_->gameObject().AddComponent<ContentSizeFitter>().SetFit(FitMode::kUnconstrained,
+                                                                  FitMode::kPreferredSize);
+  std::vector<Image*> cards;
+  for (int i = 0; i < 12; ++i) {
+    Image& card = Panel("card", content_->gameObject(), {0, 0, 10, 10});
+    card.gameObject().AddComponent<LayoutElement>().SetPreferredHeight(150);
+    cards.push_back(&card);
+  }
+  UiWalker::Update();
+  EXPECT_FLOAT_EQ(content_->rect().height, 12 * 150 + 11 * 10);
+  scroll_.SetVerticalNormalizedPosition(0);
+  UiWalker::Update();
+  // The last card rests on the view's bottom edge and takes the tap there.
+  EXPECT_FLOAT_EQ(cards.back()->rectTransform()->WorldRect().y, 100);
+  EXPECT_EQ(engine_->input().Raycast({400, 120}), &cards.back()->gameObject());
+  EXPECT_FALSE(cards.front()->reachedLastWalk());  // scrolled out of the view, not drawn
 }
 
 TEST(ScrollRules, SmoothDampSettlesOnTheTargetWithoutOvershoot) {

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_walker.h"
 
 #include "engine/input/pointer_handlers.h"
+#include "engine/scene/camera.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_fixture.h"
@@ -33,6 +34,24 @@ TEST_F(UiWalkerTest, CanvasesDrawBySortOrderAndTheTopOneTakesTheHit) {
   EXPECT_EQ(list.vertices()[0].colour, render::Premultiplied(1, 0, 0));  // under first
   EXPECT_GT(top.DrawOrder(), under.DrawOrder());
   EXPECT_EQ(HitAt({100, 100}), &top.gameObject());
+}
+
+TEST_F(UiWalkerTest, ANestedCanvasDrawsWithItsParentUnlessItOverridesSorting) {
+  canvas_.GetComponent<Canvas>()->SetSortingOrder(100);
+  GameObject& middle = GameObject::CreateRect("middle");
+  middle.AddComponent<Canvas>().SetSortingOrder(200);
+  middle.AddComponent<CanvasScaler>();
+  Image& between = Panel("between", middle, {0, 0, 100, 100});
+  GameObject& popup = Box("popup", canvas_, {0, 0, 100, 100});
+  Canvas& nested = popup.AddComponent<Canvas>();
+  Image& inside = Panel("inside", popup, {0, 0, 100, 100});
+  Draw();
+  EXPECT_LT(inside.DrawOrder(), between.DrawOrder());  // part of the canvas at 100
+  nested.SetOverrideSorting(true);
+  nested.SetSortingOrder(300);
+  Draw();
+  EXPECT_GT(inside.DrawOrder(), between.DrawOrder());  // its own place, above 200
+  EXPECT_EQ(HitAt({50, 50}), &inside.gameObject());
 }
 
 TEST_F(UiWalkerTest, LeavesOutHiddenTransparentAndClippedGraphics) {
@@ -145,6 +164,64 @@ TEST_F(UiWalkerTest, AButtonShowsItsPressAndClicksOnRelease) {
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(face.tint(), Color::White());
   EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
+  // Switched off while held down, it comes back at rest.
+  engine_->input().PointerDown(0, {100, 50});
+  RunFor(0.3);
+  face.gameObject().SetActive(false);
+  engine_->input().PointerUp(0, {100, 50});
+  Frame();
+  face.gameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(face.transform().localScale().x, 1);
+  EXPECT_EQ(face.tint(), Color::White());
+}
+
+TEST_F(UiWalkerTest, EachGraphicsMaterialReachesItsDrawCommand) {
+  Panel("plain", canvas_, {0, 0, 100, 100});
+  Image& recoloured = Panel("recoloured", canvas_, {200, 0, 100, 100});
+  recoloured.material().SetFloat(render::Shader::kHuePosition, 0.5f);
+  recoloured.material().SetFloat(render::Shader::kValuePosition, 0.8f);
+  recoloured.material().EnableKeyword(render::Shader::kShineKeyword);
+  const render::DrawList list = Draw();
+  ASSERT_EQ(list.commands().size(), 2u);
+  EXPECT_EQ(list.commands()[0].state.material, render::MaterialState{});
+  const render::MaterialState& state = list.commands()[1].state.material;
+  EXPECT_FLOAT_EQ(state.hue, 0.5f);
+  EXPECT_FLOAT_EQ(state.value, 0.8f);
+  EXPECT_TRUE(state.shine);
+}
+
+TEST_F(UiWalkerTest, WorldSpaceCanvasesDrawInTheWorldPassAndTakeTapsThroughTheCamera) {
+  GameObject& eye = GameObject::Create("camera");
+  eye.SetTag(Camera::kMainTag);
+  eye.AddComponent<Camera>();
+  eye.transform().SetLocalPosition({10, 0, 0});
+  GameObject& flag = GameObject::CreateRect("flag");
+  flag.AddComponent<Canvas>().SetRenderMode(CanvasRenderMode::kWorldSpace);
+  flag.rectTransform()->SetSizeDelta({0.4f, 0.2f});
+  flag.rectTransform()->SetAnchoredPosition({10.5f, 0});
+  Image& label = flag.AddComponent<Image>();
+  const render::DrawList list = Draw();
+  ASSERT_EQ(list.passes().size(), 1u);  // the screen canvas is empty
+  EXPECT_EQ(list.passes()[0].projection, render::WorldProjection({10, 0}));
+  EXPECT_FLOAT_EQ(list.vertices()[0].position.x, 10.3f);
+  // Half a unit right of the camera's centre is a quarter of the screen's height to the right.
+  EXPECT_EQ(HitAt({540 + 480, 960}), &label.gameObject());
+  EXPECT_EQ(HitAt({540, 960}), nullptr);
+}
+
+TEST_F(UiWalkerTest, AScreenCanvasHeldByPlainObjectsStillCoversTheScreen) {
+  // Screens are copied under plain layer objects, which have no rectangle to stretch over.
+  GameObject& layers = GameObject::Create("layers");
+  layers.transform().SetLocalPosition({30, 40, 0});
+  GameObject& view = GameObject::CreateRect("view", &layers);
+  view.AddComponent<Canvas>();
+  view.AddComponent<CanvasScaler>();
+  GameObject& backdrop = GameObject::CreateRect("backdrop", &view);
+  backdrop.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  backdrop.rectTransform()->SetSizeDelta({0, 0});
+  backdrop.AddComponent<Image>();
+  UiWalker::Update();
+  EXPECT_EQ(backdrop.rectTransform()->WorldRect(), (Rect{0, 0, 1080, 1920}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
 #include "game/app/start/game_start.h"
@@ -93,27 +95,27 @@ TEST_F(StartUpTest, TheHubLogsInThenLoadsTheTablesAndPulsesTheStartButton) {
   ASSERT_NE(loading, nullptr);
   EXPECT_EQ(loading->LoadCount(), 19);
   EXPECT_EQ(Global::config_datas.size(), 19u);  // no asset index here: nineteen empty entries
-  EXPECT_FALSE(loading->m_StartBtn->activeSelf());
+  EXPECT_FALSE(loading->m_StartBtn->gameObject().activeSelf());
 
   RunFor(0.5);
   EXPECT_EQ(loading->ProgressText(), "Loading...100%");
   EXPECT_FALSE(loading->StartInteractable());
   engine::Time::SetScale(0);  // the start button comes on real time
   RunFor(1.6);
-  EXPECT_TRUE(loading->m_StartBtn->activeSelf());
-  EXPECT_FALSE(loading->progressfill->parent()->activeSelf());
+  EXPECT_TRUE(loading->m_StartBtn->gameObject().activeSelf());
+  EXPECT_FALSE(loading->progressfill->gameObject().parent()->activeSelf());
   EXPECT_TRUE(loading->StartInteractable());
   engine::Time::SetScale(1);
-  const float scale_before = loading->m_StartBtn->transform().localScale().x;
+  const float scale_before = loading->m_StartBtn->gameObject().transform().localScale().x;
   RunFor(0.5);
-  EXPECT_GT(loading->m_StartBtn->transform().localScale().x, scale_before);  // pulsing
+  EXPECT_GT(loading->m_StartBtn->gameObject().transform().localScale().x, scale_before);  // pulsing
 
-  loading->OnStartClicked();
+  loading->m_StartBtn->Click();
   EXPECT_FALSE(Global::VM->IsViewOpened<LoadingView>());
   EXPECT_TRUE(log.Contains("MenuView界面没有注册"));
   EXPECT_FALSE(loading->StartInteractable());
   const std::size_t lines = log.lines().size();
-  loading->OnStartClicked();  // no longer takes taps
+  loading->m_StartBtn->Click();  // no longer takes taps
   EXPECT_EQ(log.lines().size(), lines);
 }
 

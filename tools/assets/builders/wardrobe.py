@@ -40,7 +40,6 @@ def build(ctx):
         if same:
             raise SystemExit("wardrobe: colourways that look like another:\n  " + "\n  ".join(same))
         sprites, placements = write_sprites(pool, garments, template, tables, metas, cache, out)
-        sprites.update(write_portraits(pool, garments, template, tables, metas, cache, out, portraits, sheets))
         sheets.write(pool, garments, template, tables, metas, cache, out / "sheets")
 
     derived = {

@@ -21,8 +21,15 @@ void BuildFirstScene(engine::Scene&) {
   auto& client = engine::GameObject::Create("HttpServerManager");
   client.AddComponent<HttpServerManager>();
   engine::Scenes::KeepAcrossScenes(client);
-  auto& boot = engine::GameObject::Create("GameStart");
-  boot.AddComponent<GameStart>();
+  auto& boot = engine::GameObject::CreateRect("GameStart");
+  boot.SetActive(false);
+  FitToScreen(boot);
+  GameStart& start = boot.AddComponent<GameStart>();
+  engine::Handle<GameStart> self(start);
+  start.m_LoginFailed = BuildLoginFailedPanel(boot, [self] {
+    if (self) self->RetryLogin();
+  });
+  boot.SetActive(true);
 }
 
 void BuildMainScene(engine::Scene&) {

@@ -4,6 +4,9 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "game/app/assets/resource_mgr.h"
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
@@ -27,7 +30,7 @@ void LoadingView::RegisterButtons() { ViewBase::RegisterButtons(); }
 void LoadingView::Open(ViewDataPtr data) {
   ViewBase::Open(data);
   SetFill(0);
-  if (engine::GameObject* button = m_StartBtn.Get()) button->SetActive(false);
+  if (engine::Button* button = m_StartBtn.Get()) button->gameObject().SetActive(false);
   for (std::string_view name : kTableLoadOrder) LoadItem(name);
 }
 
@@ -59,36 +62,44 @@ void LoadingView::LoadComplete() {
       [self] {
         LoadingView* view = self.Get();
         if (!view) return;
-        if (engine::GameObject* fill = view->progressfill.Get(); fill && fill->parent())
-          fill->parent()->SetActive(false);
-        if (engine::GameObject* button = view->m_StartBtn.Get()) {
-          button->SetActive(true);
-          engine::Tweens::Scale(button->transform(), kPulseScale, kPulseSeconds)
-              .SetLoops(-1, engine::LoopType::kYoyo);
+        if (engine::Image* fill = view->progressfill.Get(); fill && fill->gameObject().parent())
+          fill->gameObject().parent()->SetActive(false);
+        engine::Button* button = view->m_StartBtn.Get();
+        if (!button) return;
+        button->gameObject().SetActive(true);
+        engine::Tweens::Scale(button->transform(), kPulseScale, kPulseSeconds)
+            .SetLoops(-1, engine::LoopType::kYoyo);
+        if (!view->start_listening_) {
+          view->start_listening_ = true;
+          button->onClick.Add(view->id(), [self] {
+            if (self) self->OnStartClicked();
+          });
         }
-        view->start_listening_ = true;
-        view->start_interactable_ = true;
-        if (view->onStartInteractable) view->onStartInteractable(true);
       },
       true);
 }
 
 void LoadingView::OnStartClicked() {
-  if (!start_listening_ || !start_interactable_) return;
+  if (!StartInteractable()) return;
   Close();
   Global::GuideList.clear();
-  start_interactable_ = false;
-  if (onStartInteractable) onStartInteractable(false);
+  m_StartBtn->SetInteractable(false);
   if (ViewManager* manager = ViewManager::Instance()) {
     for (const char* next : {"ClickEffView", "MenuView", "EffectView"})
       manager->OpenView(next, nullptr);
   }
 }
 
+bool LoadingView::StartInteractable() const {
+  const engine::Button* button = m_StartBtn.Get();
+  return start_listening_ && button && button->interactable();
+}
+
 void LoadingView::SetFill(float fill) {
   fill_ = fill;
   progress_text_ = ProgressTextOf(fill);
-  if (onProgress) onProgress(fill_, progress_text_);
+  if (engine::Image* image = progressfill.Get()) image->SetFillAmount(fill);
+  if (engine::Text* text = loadingdescript.Get()) text->SetText(progress_text_);
 }
 
 }  // namespace hemline::game

@@ -9,15 +9,21 @@
 #include "engine/core/handle.h"
 #include "game/app/view/view_base.h"
 
+namespace hemline::engine {
+class Button;
+class Image;
+class Text;
+}  // namespace hemline::engine
+
 namespace hemline::game {
 
 class LoadingView : public ViewBase {
  public:
   using ViewBase::Open;
 
-  engine::Handle<engine::GameObject> loadingdescript;  // the progress text
-  engine::Handle<engine::GameObject> progressfill;     // the bar's fill; its parent is the bar
-  engine::Handle<engine::GameObject> m_StartBtn;       // the start button
+  engine::Handle<engine::Text> loadingdescript;  // the progress text
+  engine::Handle<engine::Image> progressfill;    // the bar's fill; its parent is the bar
+  engine::Handle<engine::Button> m_StartBtn;     // the start button
 
   static constexpr int kTableCount = 19;
   static constexpr float kFillSeconds = 0.1f;
@@ -40,15 +46,11 @@ class LoadingView : public ViewBase {
   // What the bar and its text show now, and whether the start button takes taps.
   float Fill() const { return fill_; }
   const std::string& ProgressText() const { return progress_text_; }
-  bool StartInteractable() const { return start_interactable_; }
+  bool StartInteractable() const;
   int LoadCount() const { return _loadCount; }
 
   // "Loading..." and the fill in whole per cent, rounded up.
   static std::string ProgressTextOf(float fill);
-
-  // Tells the widgets what the bar and the button show; a template binds these.
-  std::function<void(float fill, const std::string& text)> onProgress;
-  std::function<void(bool interactable)> onStartInteractable;
 
  protected:
   void RegisterButtons() override;
@@ -59,7 +61,6 @@ class LoadingView : public ViewBase {
   int _loadCount = 0;
   float fill_ = 0;
   std::string progress_text_;
-  bool start_interactable_ = false;
   bool start_listening_ = false;
   engine::Tween fill_tween_;
 

@@ -2,11 +2,23 @@
 // The main scene's content under the hub: the screen templates with their depths, the pool holder
 // "Inactive", the wait spinner and the panel that says a login failed.
 
+#include <functional>
+
+namespace hemline::engine {
+class GameObject;
+}
+
 namespace hemline::game {
 
 class GameHub;
 
+// Gives a root interface object the whole logical screen, which everything under it shares.
+void FitToScreen(engine::GameObject& root);
+
 // Fills the hub's object and its template list. The hub's object should be inactive meanwhile.
 void BuildHubContent(GameHub& hub);
+
+// The hidden panel that says a login failed, with a button that runs `retry`.
+engine::GameObject& BuildLoginFailedPanel(engine::GameObject& parent, std::function<void()> retry);
 
 }  // namespace hemline::game

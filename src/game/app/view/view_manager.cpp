@@ -5,6 +5,8 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
@@ -59,7 +61,11 @@ ViewManager::ViewManager(engine::GameObject& hub, const std::vector<ViewConfig>&
     }
   }
   for (ViewDepth depth : kViewDepths) {
-    _viewlayers[DepthName(depth)] = engine::GameObject::CreateRect(DepthName(depth), &hub);
+    engine::GameObject& layer = engine::GameObject::CreateRect(DepthName(depth), &hub);
+    // Each layer covers the whole screen, so screens anchor to the screen's edges.
+    layer.rectTransform()->SetAnchors({0, 0}, {1, 1});
+    layer.rectTransform()->SetSizeDelta({0, 0});
+    _viewlayers[DepthName(depth)] = layer;
     _depthiters[depth] = 0;
   }
 }
@@ -205,6 +211,11 @@ ViewBase* ViewManager::CreateView(const std::string& name) {
   int& made = _depthiters[config._depth];
   view->SetSortingOrder(static_cast<int>(config._depth) * kOrdersPerDepth + made);
   ++made;
+  if (auto* canvas = copy.GetComponent<engine::Canvas>()) {
+    canvas->SetRenderMode(engine::CanvasRenderMode::kScreenSpace);
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(view->sortingOrder());
+  }
   view->SetDepth(config._depth);
   _dicDepthViews[config._depth].push_back(view);
   _existviews[name] = view;

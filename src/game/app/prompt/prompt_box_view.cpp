@@ -1,0 +1,109 @@
+#include "game/app/prompt/prompt_box_view.h"
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/game_object.h"
+#include "game/app/audio/audio_view.h"
+#include "game/app/global.h"
+
+namespace hemline::game {
+namespace {
+
+constexpr engine::Color kLabelOnRed{1, 1, 1, 1};                                       // #FFFFFF
+constexpr engine::Color kLabelOnBlue{0x80 / 255.0f, 0x54 / 255.0f, 0x12 / 255.0f, 1};  // #805412
+
+void ShowChild(engine::Button& button, const char* name, bool shown) {
+  if (engine::GameObject* child = button.gameObject().Find(name)) child->SetActive(shown);
+}
+
+void FillButton(engine::Button& button, const std::string& label, popBtnColorType color,
+                bool show_icon) {
+  const bool red = color == popBtnColorType::red;
+  if (engine::GameObject* text = button.gameObject().Find("text")) {
+    if (auto* label_text = text->GetComponent<engine::Text>()) {
+      label_text->SetText(label);
+      label_text->SetColor(red ? kLabelOnRed : kLabelOnBlue);
+    }
+  }
+  ShowChild(button, "red", red);
+  ShowChild(button, "blue", !red);
+  ShowChild(button, "icon", show_icon);
+}
+
+// Every button of the box clicks like the rest of the game's.
+void BindWithClick(engine::Button& button, engine::ObjectId owner, std::function<void()> action) {
+  button.onClick.Add(owner, [action = std::move(action)] {
+    if (Global::A) Global::A->PlaySound(Audio::通用点击按钮);
+    action();
+  });
+}
+
+}  // namespace
+
+void RegisterPromptComponents() { engine::ComponentRegistry::Register<PromptBoxView>(); }
+
+void PromptBoxView::Init(ViewDataPtr data) { ViewBase::Init(std::move(data)); }
+
+void PromptBoxView::RegisterButtons() {
+  ViewBase::RegisterButtons();
+  if (btn1) BindWithClick(*btn1, id(), [this] { OnButton(true); });
+  if (btn2) BindWithClick(*btn2, id(), [this] { OnButton(false); });
+  if (btnClose) BindWithClick(*btnClose, id(), [this] { OnClose(); });
+}
+
+void PromptBoxView::Open(ViewDataPtr data) {
+  ViewBase::Open(data);
+  if (auto box = std::dynamic_pointer_cast<PromptBoxViewData>(data)) _data = std::move(box);
+  if (!_data) {
+    Close();
+    return;
+  }
+  closing_ = false;
+  Fill();
+  if (bg) animTool.Play_Open(bg->transform());
+  if (_data->AddGuideCallback && bg && btn1 && btn2) {
+    _data->AddGuideCallback(bg->transform(), btn1->transform(), btn2->transform());
+  }
+}
+
+void PromptBoxView::Close() { ViewBase::Close(); }
+
+void PromptBoxView::Fill() {
+  if (txtContent) txtContent->SetText(_data->Content);
+  if (btnClose) btnClose->gameObject().SetActive(_data->isShowClose);
+  if (btn1) {
+    FillButton(*btn1, _data->btn1Text, _data->btn1Color, _data->btn1ShowIcon);
+    btn1->gameObject().SetActive(true);
+  }
+  if (btn2) {
+    FillButton(*btn2, _data->btn2Text, _data->btn2Color, _data->btn2ShowIcon);
+    btn2->gameObject().SetActive(!_data->isOneBtn);
+  }
+}
+
+void PromptBoxView::OnButton(bool first) {
+  if (closing_ || !_data) return;
+  closing_ = true;
+  const std::shared_ptr<PromptBoxViewData> asked = _data;
+  auto answer = [this, asked, first] {
+    if (asked->Callback) asked->Callback(first ? asked->btn1Text : asked->btn2Text);
+    // A callback may ask a new question with this same box; that one stays open.
+    if (_data == asked) Close();
+  };
+  if (bg) {
+    animTool.Play_Close(bg->transform(), std::move(answer));
+  } else {
+    answer();
+  }
+}
+
+void PromptBoxView::OnClose() {
+  if (closing_) return;
+  closing_ = true;
+  if (bg) {
+    animTool.Play_Close(bg->transform(), [this] { Close(); });
+  } else {
+    Close();
+  }
+}
+
+}  // namespace hemline::game

@@ -1,0 +1,69 @@
+#include "game/bridges/house_ad_view.h"
+
+#include <cmath>
+
+#include "engine/scene/component_type.h"
+#include "engine/scene/game_object.h"
+#include "engine/time/time.h"
+#include "game/app/view/view_manager.h"
+#include "game/bridges/applovin_loading_tip.h"
+
+namespace hemline::game {
+
+void RegisterAdvertScreens() {
+  engine::ComponentRegistry::Register<HouseAdView>();
+  engine::ComponentRegistry::Register<Model::ApplovinLoadingTip>();
+}
+
+void HouseAdView::RegisterButtons() {
+  ViewBase::RegisterButtons();
+  if (btnClose) btnClose->onClick.Add(id(), [this] { OnClose(); });
+  if (btnPoster) {
+    btnPoster->onClick.Add(id(), [this] {
+      if (presenting_ && replies_.clicked) replies_.clicked();
+    });
+  }
+}
+
+void HouseAdView::Present(const platform::HouseAd& ad, platform::HouseAdReplies replies) {
+  replies_ = std::move(replies);
+  left_ = ad.countdown_seconds;
+  presenting_ = true;
+  if (ViewManager* manager = ViewManager::Instance(); manager && manager->IsRegister(ViewName())) {
+    manager->OpenView(ViewName(), nullptr);
+  } else {
+    Open();
+  }
+  ShowCountdown();
+  StopAllRoutines();
+  StartRoutine(CountDown());
+}
+
+int HouseAdView::SecondsLeft() const { return static_cast<int>(std::ceil(std::max(0.0, left_))); }
+
+engine::Routine HouseAdView::CountDown() {
+  while (left_ > 0) {
+    co_await engine::NextFrame();
+    // Real time: a slowed game must not make the player wait longer than the kit counts.
+    left_ -= engine::Time::UnscaledDeltaTime();
+    ShowCountdown();
+  }
+}
+
+void HouseAdView::ShowCountdown() {
+  const bool done = SecondsLeft() == 0;
+  if (txtCountdown) txtCountdown->SetText(std::to_string(SecondsLeft()));
+  if (countdownBadge) countdownBadge->SetActive(!done);
+  if (doneMark) doneMark->SetActive(done);
+}
+
+void HouseAdView::OnClose() {
+  if (!presenting_) return;
+  presenting_ = false;
+  platform::HouseAdReplies replies = std::move(replies_);
+  replies_ = {};
+  Close();
+  if (replies.closed) replies.closed();
+}
+
+}  // namespace hemline::game

@@ -1,0 +1,54 @@
+#pragma once
+// One item drawn alone as a reward picture: the item's own layers at the position and scale its
+// row gives, without a body, under a mask that switches on once every layer is drawn.
+
+#include <map>
+#include <vector>
+
+#include "game/studio/role/role_body.h"
+
+namespace hemline::game {
+
+struct RolePartIconData : ViewData {
+  int DressID = 0;
+};
+
+class RolePartIcon : public ViewBase {
+ public:
+  using ViewBase::Open;
+
+  void Close() override;
+  void ReView(ViewDataPtr data) override;
+  void Init(ViewDataPtr data) override;
+  void Open(ViewDataPtr data) override;
+  void ReView(int dressId);
+
+  // Hue values on one image; unlike the model, any category is recoloured.
+  void OnFreshShaderProperty(CustomImage* image, const std::vector<float>& values);
+  // The three recolour values back to neutral.
+  void OnResetShaderProperty(CustomImage* image);
+
+  // The part object of each category, by the table's index.
+  static const std::vector<GoodsType>& PartOrder();
+
+  engine::Handle<engine::Mask> ItemMask;
+  render::Sprite SprSpace;
+  std::vector<engine::Handle<engine::GameObject>> ListGoPart;
+  std::map<GoodsType, ImageList> layers;  // the 30 layer lists, by category
+
+ private:
+  void OnFresh();
+  void ShowMask(bool on);
+
+  std::map<GoodsType, ImageList*> _dicImgs;
+  std::map<GoodsType, engine::Handle<engine::GameObject>> _dicType;
+  std::shared_ptr<RolePartIconData> _data;
+
+ public:
+  BOOST_DESCRIBE_CLASS(RolePartIcon, (ViewBase), (), (), ())
+};
+
+// An icon of `size` under parent: a part object per category with that category's layers.
+RolePartIcon& BuildRolePartIcon(engine::GameObject& parent, glm::vec2 size);
+
+}  // namespace hemline::game

@@ -1,0 +1,103 @@
+#pragma once
+// The game as a desktop program runs it: the desktop platform on its folders, the game server
+// (started inside the process on loopback unless a shared one is named), the window with its GL
+// context, the engine and one launch of the game. `hemline` and `playtest` both drive one; each
+// frame is Frame() then, when pixels are wanted, Draw().
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/image.h"
+#include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/window.h"
+
+namespace hemline::engine {
+class Engine;
+class ManualTimeSource;
+}  // namespace hemline::engine
+namespace hemline::render {
+class AssetIndex;
+class Renderer;
+class SpriteLibrary;
+class TextureStore;
+}  // namespace hemline::render
+namespace hemline::text {
+class TextEngine;
+}
+namespace hemline::server {
+class GameServer;
+}
+namespace hemline::game {
+class GameLaunch;
+}
+
+namespace hemline::host {
+
+// The port the game's own server asks for first; any free one is taken when it is busy.
+inline constexpr int kPreferredServerPort = 8000;
+
+struct HostOptions {
+  std::optional<std::filesystem::path> data_dir;  // everything under one folder
+  std::optional<std::string> server_url;          // join this server instead of starting one
+  std::optional<std::string> language;            // a device language tag
+  std::filesystem::path assets;                   // the built assets
+  bool offscreen = false;                         // no display: the off-screen context
+  // Virtual time: the engine's clock moves only by Frame(seconds), and the wall clock starts here.
+  std::optional<std::chrono::system_clock::time_point> virtual_clock;
+  std::uint64_t seed = 1;
+  platform::desktop::AdsMode ads = platform::desktop::AdsMode::kManual;
+};
+
+class GameHost {
+ public:
+  // Opens everything and starts the launch; on failure, nothing and one line in `error`.
+  static std::unique_ptr<GameHost> Open(const HostOptions& options, std::string& error);
+  ~GameHost();
+  GameHost(const GameHost&) = delete;
+  GameHost& operator=(const GameHost&) = delete;
+
+  // One frame: the platform's answers, the engine's tick, then the frame's saves in one
+  // transaction. On virtual time the clock first moves on by `seconds`.
+  void Frame(double seconds = 0);
+  // Lays out the interface and records where everything is for taps, without drawing: for
+  // frames that need no pixels.
+  void Walk();
+  // Draws the frame into the window (letterboxed) and shows it.
+  void Present();
+  // Draws the frame off screen at the logical size.
+  render::Image DrawToImage();
+  int LastDrawCalls() const;
+
+  platform::desktop::DesktopPlatform& platform() { return *platform_; }
+  platform::desktop::Window& window() { return *window_; }
+  engine::Engine& engine() { return *engine_; }
+  // The virtual clock, or nullptr on real time.
+  engine::ManualTimeSource* virtual_clock() { return virtual_clock_; }
+  // Where the game's requests go.
+  const std::string& server_url() const { return server_url_; }
+
+ private:
+  GameHost();
+  void BuildDrawList();
+
+  std::unique_ptr<platform::desktop::DesktopPlatform> platform_;
+  std::unique_ptr<server::GameServer> server_;
+  std::unique_ptr<platform::desktop::Window> window_;
+  std::unique_ptr<render::AssetIndex> assets_;
+  std::unique_ptr<platform::Services> services_;
+  std::unique_ptr<render::TextureStore> textures_;
+  std::unique_ptr<render::Renderer> renderer_;
+  std::unique_ptr<render::SpriteLibrary> sprites_;
+  std::unique_ptr<text::TextEngine> text_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<game::GameLaunch> launch_;
+  std::unique_ptr<render::DrawList> draw_list_;
+  engine::ManualTimeSource* virtual_clock_ = nullptr;
+  std::shared_ptr<double> virtual_seconds_;
+  std::string server_url_;
+};
+
+}  // namespace hemline::host

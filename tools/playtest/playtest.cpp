@@ -1,0 +1,495 @@
+// playtest: the real game with no window, on virtual time at 60 frames a second, played one
+// command a line. Each command is answered by one JSON line on standard output; a script stops at
+// its first failure.
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
+
+#include <CLI/CLI.hpp>
+#include <cmath>
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/input/input_dispatcher.h"
+#include "engine/render/image.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
+#include "engine/time/time_source.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_walker.h"
+#include "game/app/view/view_base.h"
+#include "host/game_host.h"
+#include "object_path.h"
+#include "platform/file_io.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using hemline::engine::GameObject;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr double kUntilLimit = 30;
+constexpr int kFinger = 0;
+
+struct Failure {
+  std::string error;
+};
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+double Number(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    double value = std::stod(text, &used);
+    if (used == text.size() && std::isfinite(value)) return value;
+  } catch (const std::exception&) {
+  }
+  throw Failure{"not a number: " + text};
+}
+
+std::optional<std::chrono::system_clock::time_point> ParseClock(const std::string& text) {
+  std::tm local{};
+  std::istringstream in(text);
+  in >> std::get_time(&local, "%Y-%m-%d %H:%M:%S");
+  if (in.fail()) return std::nullopt;
+  local.tm_isdst = -1;
+  return std::chrono::system_clock::from_time_t(std::mktime(&local));
+}
+
+struct Box {
+  float x = 0, y = 0, w = 0, h = 0;
+  glm::vec2 centre() const { return {x + w / 2, y + h / 2}; }
+};
+
+std::optional<Box> ScreenBox(const GameObject& object) {
+  const auto* rect = object.rectTransform();
+  if (!rect) return std::nullopt;
+  const auto corners = rect->GetWorldCorners();
+  float min_x = corners[0].x, max_x = corners[0].x, min_y = corners[0].y, max_y = corners[0].y;
+  for (const auto& corner : corners) {
+    min_x = std::min(min_x, corner.x);
+    max_x = std::max(max_x, corner.x);
+    min_y = std::min(min_y, corner.y);
+    max_y = std::max(max_y, corner.y);
+  }
+  return Box{min_x, min_y, max_x - min_x, max_y - min_y};
+}
+
+class Playtest {
+ public:
+  explicit Playtest(hemline::host::HostOptions options) : options_(std::move(options)) {}
+
+  bool Launch(std::string& error) {
+    host_ = hemline::host::GameHost::Open(options_, error);
+    return host_ != nullptr;
+  }
+
+  // Runs one command; the answer's members besides "ok".
+  Json Run(const std::vector<std::string>& words, const std::string& rest) {
+    const std::string& command = words[0];
+    if (command == "wait") return Wait(Number(Arg(words, 1)));
+    if (command == "until")
+      return Until(Arg(words, 1), words.size() > 2 ? Number(words[2]) : kUntilLimit);
+    if (command == "tap")
+      return words.size() >= 3 ? TapAt({Number(words[1]), Number(words[2])}) : Tap(Arg(words, 1));
+    if (command == "drag") return Drag(words);
+    if (command == "type") return Type(rest);
+    if (command == "get") return Get(Arg(words, 1));
+    if (command == "expect") return Expect(Arg(words, 1), RestAfter(rest, 2));
+    if (command == "views") return {{"views", Views()}};
+    if (command == "targets") return {{"targets", Targets()}};
+    if (command == "pref") return Pref(Arg(words, 1));
+    if (command == "set-pref") return SetPref(words, rest);
+    if (command == "ads") return Ads(Arg(words, 1));
+    if (command == "net") return Net(Arg(words, 1));
+    if (command == "permission") return Permission(Arg(words, 1));
+    if (command == "clock") return Clock(Number(Arg(words, 1)));
+    if (command == "events") return Events();
+    if (command == "restart") return Restart();
+    if (command == "shot") return Shot(rest);
+    if (command == "stats") return Stats();
+    if (command == "monkey") return Monkey(static_cast<int>(Number(Arg(words, 1))));
+    throw Failure{"unknown command: " + command};
+  }
+
+ private:
+  static const std::string& Arg(const std::vector<std::string>& words, std::size_t index) {
+    if (index >= words.size()) throw Failure{words[0] + ": missing argument"};
+    return words[index];
+  }
+  // The line after its first `skip` + 1 words, spaces kept.
+  static std::string RestAfter(const std::string& rest, int skip) {
+    std::istringstream in(rest);
+    std::string word;
+    for (int i = 0; i < skip; ++i) in >> word;
+    std::string remainder;
+    std::getline(in, remainder);
+    const auto start = remainder.find_first_not_of(' ');
+    return start == std::string::npos ? "" : remainder.substr(start);
+  }
+
+  void Frame() {
+    host_->Frame(kFrame);
+    host_->Walk();
+  }
+  void Frames(double seconds) {
+    const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+
+  Json Wait(double seconds) {
+    if (seconds < 0) throw Failure{"wait: negative time"};
+    Frames(seconds);
+    return Json::object();
+  }
+
+  // Why a tap at the object's centre would not reach it, or nothing when it would.
+  std::optional<std::string> Unreachable(const std::string& name, glm::vec2* point = nullptr) {
+    hemline::playtest::Resolved found = hemline::playtest::ResolveObject(name);
+    if (!found.object) return found.error;
+    if (!found.object->activeInHierarchy()) return name + " is hidden";
+    auto box = ScreenBox(*found.object);
+    if (!box) return name + " is not on the screen";
+    GameObject* hit = host_->engine().input().Raycast(box->centre());
+    if (!hit || (hit != found.object && !hit->IsChildOf(*found.object)))
+      return name + " is covered by " +
+             (hit ? hemline::playtest::NameOf(*hit) : "nothing that takes taps");
+    if (point) *point = box->centre();
+    return std::nullopt;
+  }
+
+  Json Until(const std::string& name, double limit) {
+    for (double waited = 0;; waited += kFrame) {
+      if (!Unreachable(name)) return Json::object();
+      if (waited >= limit) throw Failure{"until: " + *Unreachable(name)};
+      Frame();
+    }
+  }
+
+  Json Tap(const std::string& name) {
+    glm::vec2 point{0};
+    if (auto why = Unreachable(name, &point)) throw Failure{"tap: " + *why};
+    return TapAt(point);
+  }
+
+  Json TapAt(glm::vec2 point) {
+    auto& input = host_->engine().input();
+    input.PointerDown(kFinger, point);
+    Frame();
+    input.PointerUp(kFinger, point);
+    Frame();
+    return Json::object();
+  }
+
+  Json Drag(const std::vector<std::string>& words) {
+    if (words.size() < 6) throw Failure{"drag: X1 Y1 X2 Y2 SECONDS"};
+    const glm::vec2 from{Number(words[1]), Number(words[2])},
+        to{Number(words[3]), Number(words[4])};
+    const int frames = std::max(1, static_cast<int>(std::lround(Number(words[5]) / kFrame)));
+    auto& input = host_->engine().input();
+    input.PointerDown(kFinger, from);
+    Frame();
+    for (int i = 1; i <= frames; ++i) {
+      input.PointerMove(kFinger, from + (to - from) * (static_cast<float>(i) / frames));
+      Frame();
+    }
+    input.PointerUp(kFinger, to);
+    Frame();
+    return Json::object();
+  }
+
+  Json Type(const std::string& rest) {
+    auto* field = hemline::engine::InputField::Focused();
+    if (!field) throw Failure{"type: no text field has the focus"};
+    field->Insert(RestAfter(rest, 1));
+    Frame();
+    return Json::object();
+  }
+
+  Json Get(const std::string& name) {
+    hemline::playtest::Resolved found = hemline::playtest::ResolveObject(name);
+    if (!found.object) throw Failure{"get: " + found.error};
+    GameObject& object = *found.object;
+    Json answer;
+    answer["visible"] = object.activeInHierarchy();
+    if (auto box = ScreenBox(object)) answer["rect"] = {box->x, box->y, box->w, box->h};
+    if (auto* text = object.GetComponentInChildren<hemline::engine::Text>(true))
+      answer["text"] = text->text();
+    if (auto* image = object.GetComponent<hemline::engine::Image>())
+      answer["sprite"] = image->spriteName();
+    if (auto* toggle = object.GetComponent<hemline::engine::Toggle>())
+      answer["on"] = toggle->isOn();
+    return answer;
+  }
+
+  Json Expect(const std::string& name, const std::string& text) {
+    Json got = Get(name);
+    const std::string shown = got.contains("text") ? got["text"].get<std::string>() : "";
+    if (shown != text) throw Failure{"expect: " + name + " shows \"" + shown + "\""};
+    return Json::object();
+  }
+
+  static Json Views() {
+    std::vector<hemline::game::ViewBase*> views;
+    hemline::engine::Scenes::ForEachObject(false, [&](GameObject& object) {
+      for (auto* view : object.GetComponents<hemline::game::ViewBase>())
+        if (view->enabled()) views.push_back(view);
+    });
+    std::stable_sort(views.begin(), views.end(),
+                     [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
+    Json names = Json::array();
+    for (auto* view : views) names.push_back(view->ViewName());
+    return names;
+  }
+
+  static Json Targets() {
+    Json targets = Json::array();
+    for (const auto& target : hemline::engine::UiWalker::ListTapTargets()) {
+      if (GameObject* control = target.control.Get())
+        targets.push_back({{"name", hemline::playtest::NameOf(*control)},
+                           {"x", target.point.x},
+                           {"y", target.point.y}});
+    }
+    return targets;
+  }
+
+  Json Pref(const std::string& key) {
+    auto value = host_->platform().preferences().Read(key);
+    if (!value) return {{"value", nullptr}};
+    return {{"value", std::visit([](const auto& held) { return Json(held); }, *value)}};
+  }
+
+  Json SetPref(const std::vector<std::string>& words, const std::string& rest) {
+    const std::string& key = Arg(words, 1);
+    const std::string& kind = Arg(words, 2);
+    auto& prefs = host_->platform().preferences();
+    if (kind == "int") {
+      prefs.SetInt(key, static_cast<int>(Number(Arg(words, 3))));
+    } else if (kind == "float") {
+      prefs.SetFloat(key, static_cast<float>(Number(Arg(words, 3))));
+    } else if (kind == "text") {
+      prefs.SetString(key, RestAfter(rest, 3));
+    } else {
+      throw Failure{"set-pref: the kind is int, float or text"};
+    }
+    prefs.Commit();
+    return Json::object();
+  }
+
+  Json Ads(const std::string& mode) {
+    auto named = hemline::platform::desktop::AdsModeNamed(mode);
+    if (!named) throw Failure{"ads: reward, skip, nofill, fail or manual"};
+    options_.ads = *named;
+    host_->platform().ads().SetMode(*named);
+    return Json::object();
+  }
+
+  Json Net(const std::string& mode) {
+    auto named = hemline::platform::desktop::NetModeNamed(mode);
+    if (!named) throw Failure{"net: ok, down, hang or garbage"};
+    host_->platform().web().SetMode(*named);
+    return Json::object();
+  }
+
+  Json Permission(const std::string& answer) {
+    auto named = hemline::platform::desktop::PermissionSwitchNamed(answer);
+    if (!named) throw Failure{"permission: grant, deny or never"};
+    host_->platform().device().SetPermissionSwitch(*named);
+    return Json::object();
+  }
+
+  Json Clock(double seconds) {
+    host_->virtual_clock()->ShiftWallClock(std::chrono::seconds(std::llround(seconds)));
+    return Json::object();
+  }
+
+  Json Events() {
+    Json events = Json::array();
+    for (const auto& event : host_->platform().attribution().TakeEvents()) {
+      Json params = Json::object();
+      for (const auto& [key, value] : event.parameters) params[key] = value;
+      events.push_back({{"name", event.token}, {"params", params}});
+    }
+    return {{"events", events}};
+  }
+
+  Json Restart() {
+    host_.reset();
+    std::string error;
+    if (!Launch(error)) throw Failure{"restart: " + error};
+    return Json::object();
+  }
+
+  Json Shot(const std::string& rest) {
+    const std::string file = RestAfter(rest, 1);
+    if (file.empty()) throw Failure{"shot: FILE"};
+    hemline::render::Image image = host_->DrawToImage();
+    hemline::render::Unpremultiply(image);
+    const auto png = hemline::render::EncodePng(image);
+    std::string error;
+    if (!hemline::platform::WriteFileWhole(
+            file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error))
+      throw Failure{"shot: " + error};
+    return Json::object();
+  }
+
+  Json Stats() {
+    std::size_t objects = 0;
+    hemline::engine::Scenes::ForEachObject(true, [&](GameObject&) { ++objects; });
+    return {{"objects", objects},
+            {"draw_calls", host_->LastDrawCalls()},
+            {"texture_bytes", nullptr},
+            {"errors", hemline::engine::log::ErrorCount()}};
+  }
+
+  // Random taps on what can be tapped, drags and waits, from the run's seed.
+  Json Monkey(int steps) {
+    std::mt19937_64 chance(options_.seed);
+    std::set<std::string> seen;
+    std::vector<std::string> replay;
+    for (int step = 0; step < steps; ++step) {
+      Json targets = Targets();
+      for (double waited = 0; targets.empty(); waited += kFrame) {
+        if (waited >= kUntilLimit) {
+          std::string script;
+          for (const auto& line : replay) script += line + "\n";
+          throw Failure{"monkey: nothing to tap for 30 s; replay with:\n" + script};
+        }
+        Frame();
+        targets = Targets();
+      }
+      for (const auto& view : Views()) seen.insert(view.get<std::string>());
+      const auto roll = std::uniform_int_distribution<int>(0, 9)(chance);
+      if (roll < 7) {
+        const Json& target =
+            targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(chance)];
+        const glm::vec2 point{target["x"].get<float>(), target["y"].get<float>()};
+        replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
+        TapAt(point);
+      } else if (roll < 8) {
+        std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
+        const float x1 = x(chance), y1 = y(chance), x2 = x(chance), y2 = y(chance);
+        replay.push_back("drag " + std::to_string(x1) + " " + std::to_string(y1) + " " +
+                         std::to_string(x2) + " " + std::to_string(y2) + " 0.3");
+        Drag({"drag", std::to_string(x1), std::to_string(y1), std::to_string(x2),
+              std::to_string(y2), "0.3"});
+      } else {
+        const double seconds = std::uniform_real_distribution<double>(0.1, 1.5)(chance);
+        replay.push_back("wait " + std::to_string(seconds));
+        Frames(seconds);
+      }
+    }
+    Json views = Json::array();
+    for (const auto& view : seen) views.push_back(view);
+    return {{"views", views}};
+  }
+
+  hemline::host::HostOptions options_;
+  std::unique_ptr<hemline::host::GameHost> host_;
+};
+
+std::filesystem::path DefaultAssets(const char* program) {
+  std::error_code error;
+  auto self = std::filesystem::canonical("/proc/self/exe", error);
+  auto bin = error ? std::filesystem::path(program).parent_path() : self.parent_path();
+  return bin.parent_path() / "assets";
+}
+
+void Answer(const Json& answer) { std::cout << answer.dump() << std::endl; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Plays the game off screen, one command a line"};
+  std::string data_dir, lang, clock, server, assets, script;
+  std::uint64_t seed = 1;
+  app.add_option("--data-dir", data_dir, "Folder for the saves and the log")->required();
+  app.add_option("--seed", seed, "Seed of the run's chance");
+  app.add_option("--lang", lang, "Device language tag");
+  app.add_option("--clock", clock, "Wall clock at the start, \"YYYY-MM-DD HH:MM:SS\"");
+  app.add_option("--server", server, "Join this game server instead of starting one");
+  app.add_option("--assets", assets, "Folder of the built assets");
+  app.add_option("SCRIPT", script, "Commands to run; standard input when absent");
+  CLI11_PARSE(app, argc, argv);
+
+  hemline::host::HostOptions options;
+  options.data_dir = data_dir;
+  if (!lang.empty()) options.language = lang;
+  if (!server.empty()) options.server_url = server;
+  options.assets = assets.empty() ? DefaultAssets(argv[0]) : std::filesystem::path(assets);
+  options.offscreen = true;
+  options.seed = seed;
+  options.ads = hemline::platform::desktop::AdsMode::kReward;
+  if (clock.empty()) {
+    options.virtual_clock = std::chrono::system_clock::now();
+  } else if (auto start = ParseClock(clock)) {
+    options.virtual_clock = *start;
+  } else {
+    std::cerr << "playtest: --clock wants \"YYYY-MM-DD HH:MM:SS\"\n";
+    return EXIT_FAILURE;
+  }
+
+  // Standard output carries only answers; the game's log goes to its file.
+  std::filesystem::create_directories(data_dir);
+  auto logger = std::make_shared<spdlog::logger>(
+      "hemline", std::make_shared<spdlog::sinks::basic_file_sink_mt>(
+                     (std::filesystem::path(data_dir) / "hemline.log").string()));
+  logger->flush_on(spdlog::level::warn);
+  spdlog::set_default_logger(logger);
+
+  Playtest playtest(options);
+  std::string error;
+  if (!playtest.Launch(error)) {
+    Answer({{"ok", false}, {"error", error}});
+    return EXIT_FAILURE;
+  }
+
+  std::ifstream file;
+  if (!script.empty()) {
+    file.open(script);
+    if (!file) {
+      Answer({{"ok", false}, {"error", "cannot read " + script}});
+      return EXIT_FAILURE;
+    }
+  }
+  std::istream& in = script.empty() ? std::cin : file;
+  bool failed = false;
+  for (std::string line; std::getline(in, line);) {
+    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    const auto words = Words(line);
+    if (words.empty()) continue;
+    Json answer{{"ok", true}};
+    try {
+      const Json result = playtest.Run(words, line);
+      for (auto it = result.begin(); it != result.end(); ++it) answer[it.key()] = it.value();
+    } catch (const Failure& failure) {
+      answer = {{"ok", false}, {"error", failure.error}};
+    } catch (const std::exception& failure) {
+      answer = {{"ok", false}, {"error", failure.what()}};
+    }
+    Answer(answer);
+    if (!answer["ok"].get<bool>()) {
+      failed = true;
+      if (!script.empty()) break;
+    }
+  }
+  spdlog::default_logger()->flush();
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
+}
