@@ -37,13 +37,6 @@ std::optional<std::filesystem::path> Samples(const std::filesystem::path& assets
   return std::nullopt;
 }
 
-// The templates beside the built assets; a build that does not copy them there reads them from
-// the source tree it was built from.
-std::filesystem::path TemplateFolder(const std::filesystem::path& assets) {
-  std::error_code error;
-  if (std::filesystem::is_directory(assets / "templates", error)) return assets / "templates";
-  return HEMLINE_TEMPLATE_SOURCE;
-}
 
 }  // namespace
 
@@ -130,7 +123,7 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
     host->engine_ = std::make_unique<engine::Engine>(std::move(engine_options));
 
     host->templates_ = std::make_unique<engine::TemplateLibrary>(
-        engine::TemplateLibrary::FromFolder(TemplateFolder(options.assets)));
+        engine::TemplateLibrary::FromIndex(*host->assets_));
     game::LaunchSettings settings;
     settings.templates = host->templates_.get();
     settings.server.base_url = host->server_url_;
