@@ -5,9 +5,11 @@
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/instantiate.h"
+#include "engine/serial/enum_names.h"
 #include "engine/time/time.h"
 #include "game/app/global.h"
 #include "game/app/utils.h"
+#include "game/app/widgets/ui_sound.h"
 #include "game/data/storage.h"
 
 namespace hemline::game {
@@ -30,6 +32,11 @@ void RegisterAudioComponents() {
 void AudioView::Init(ViewDataPtr data) {
   ViewBase::Init(std::move(data));
   Global::A = *this;
+  // Widgets and effects name their sounds; they play here from now on.
+  UiSound::SetPlayer([](std::string_view sound) {
+    const std::optional<Audio> name = serial::EnumFromName<Audio>(sound);
+    if (name && Global::A) Global::A->PlaySound(*name);
+  });
   if (!_audioMusic) {
     AudioSource* source = GetComponent<AudioSource>();
     if (!source) source = &gameObject().AddComponent<AudioSource>();
