@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/template/template_library.h"
 #include "game/app/global.h"
+#include "game/app/widgets/ui_sound.h"
 #include "game/data/memory_preferences.h"
 #include "game/data/storage.h"
 #include "game/net/log_capture.h"
@@ -71,7 +72,10 @@ class AudioViewTest : public engine::testing::EngineTest {
     view->audio_pool_cell = cell;
     view->Init(nullptr);
   }
-  ~AudioViewTest() override { AudioView::Output = nullptr; }
+  ~AudioViewTest() override {
+    AudioView::Output = nullptr;
+    UiSound::SetPlayer({});
+  }
 
   testing::MemoryPreferences prefs;
   FakeSoundOut out;
@@ -184,6 +188,15 @@ TEST_F(AudioViewTest, FadingOutLogsAndSilencesTheMusicOverItsTime) {
   view->StartRoutine(view->fadeInBgm(view->music()));
   RunFor(1.1);
   EXPECT_EQ(view->music()->volume(), 1);
+}
+
+TEST_F(AudioViewTest, WidgetSoundsNamedByTextPlayAsEffects) {
+  view->Open();
+  UiSound::Play(UiSound::kClick);
+  UiSound::Play("no such sound");
+  Frame();
+  EXPECT_EQ(view->playing().size(), 1u);
+  EXPECT_EQ(view->playing()[0]->clip(), audio::Clip{*out.ClipOf("通用点击按钮")});
 }
 
 TEST_F(AudioViewTest, ItsTemplateCarriesTheMusicSourceAndTheEffectCell) {
