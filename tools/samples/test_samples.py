@@ -7,10 +7,16 @@ order, the way the post card will draw it.
 import importlib.util
 import json
 import math
+import os
 import pathlib
+import socket
+import subprocess
 import sys
 import tempfile
+import time
 import unittest
+import urllib.error
+import urllib.request
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = TOOLS.parent / "assets"
@@ -279,6 +285,66 @@ face = { Lipstick = "red" }
             with self.subTest(change=change):
                 with self.assertRaisesRegex(builder.SampleError, message):
                     self.compose(**change)
+
+
+@unittest.skipUnless(os.environ.get("HEMLINE_SERVER"), "HEMLINE_SERVER names no game server program")
+class SeededServer(unittest.TestCase):
+    """The real game server takes the whole seed, as a new built-in server does, and hands every
+    look back as it was written: each one passed the checks a player's post goes through."""
+
+    START_SECONDS = 10
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        root = pathlib.Path(self.folder.name)
+        self.seed = builder.compose(ASSETS, TOOLS / "assets")
+        (root / "samples.json").write_text(json.dumps(self.seed, ensure_ascii=False), encoding="utf-8")
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            self.port = probe.getsockname()[1]
+        self.server = subprocess.Popen(
+            [os.environ["HEMLINE_SERVER"], "--data-dir", str(root / "data"), "--port", str(self.port),
+             "--samples", str(root / "samples.json")], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(self.stop)
+        self.token = self.call("user/login", {"user_id": "0"})["session_token"]
+
+    def stop(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        self.server.stderr.close()
+        self.folder.cleanup()
+
+    def call(self, path, body):
+        deadline = time.monotonic() + self.START_SECONDS
+        while True:
+            request = urllib.request.Request(f"http://127.0.0.1:{self.port}/{path}", json.dumps(body).encode(),
+                                             {"Content-Type": "application/json"})
+            try:
+                with urllib.request.urlopen(request, timeout=5) as reply:
+                    answer = json.loads(reply.read())
+                    self.assertEqual(answer["code"], 0, answer)
+                    return answer["data"]
+            except urllib.error.HTTPError:
+                raise
+            except urllib.error.URLError:  # not listening yet
+                if self.server.poll() is not None or time.monotonic() > deadline:
+                    raise AssertionError("the server did not start: " + self.server.stderr.read().decode())
+                time.sleep(0.1)
+
+    def test_every_stylist_and_look_comes_back_unchanged(self):
+        written = {(p["user_id"], p["text"]): p for p in self.seed["posts"]}
+        served = 0
+        for stylist in self.seed["stylists"]:
+            profile = self.call("user/info", {"user_id": stylist["user_id"], "session_token": self.token})
+            self.assertEqual((profile["name"], profile["avatar"]), (stylist["name"], stylist["avatar"]))
+            for post in profile["tweets"]:
+                mine = written[(stylist["user_id"], post["text"])]
+                self.assertEqual(post["img"], mine["img"])
+                self.assertEqual(post["like_num"], len(mine["liked_by"]))
+                served += 1
+        self.assertEqual(served, len(self.seed["posts"]))
+        latest = self.call("tweets/latest", {"session_token": self.token})["tweets"]
+        self.assertEqual(latest[0]["text"], min(self.seed["posts"], key=lambda p: p["minutes_ago"])["text"])
 
 
 class BuiltFile(unittest.TestCase):
