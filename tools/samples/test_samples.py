@@ -247,19 +247,20 @@ hair = "afro/black"
 """
     PALETTE = """
 [p]
-main = ["navy", "camel"]
-ground = ["white", "black", "cream"]
+main = [{colours}]
+ground = [{colours}]
 metal = ["gold"]
-face = { Lipstick = "red" }
+face = {{ Lipstick = "red" }}
 """
 
-    def compose(self, wear='"Dress:polka-skater/navy"', stickers='"heart"', comment_age=30, avatar="head_1001"):
+    def compose(self, wear='"Dress:polka-skater/navy"', stickers='"heart"', comment_age=30, avatar="head_1001",
+                colours='"navy", "camel", "white", "black", "cream"'):
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
             (root / "art").symlink_to(ASSETS / "art")
             (root / "samples").mkdir()
             (root / "samples" / "stylists.toml").write_text(self.STYLISTS.format(avatar=avatar))
-            (root / "samples" / "palettes.toml").write_text(self.PALETTE)
+            (root / "samples" / "palettes.toml").write_text(self.PALETTE.format(colours=colours))
             (root / "samples" / "posts.toml").write_text(
                 self.POST.format(wear=wear, stickers=stickers, comment_age=comment_age))
             return builder.compose(root, TOOLS / "assets")
@@ -280,6 +281,7 @@ face = { Lipstick = "red" }
             ({"stickers": '"unicorn"'}, "no sticker"),
             ({"comment_age": 90}, "older than its post"),
             ({"avatar": "head_9999"}, "not one of the avatars"),
+            ({"wear": "", "colours": '"no-such-colour"'}, "the rules found no"),
         ]
         for change, message in cases:
             with self.subTest(change=change):
