@@ -4,8 +4,8 @@
 // callback while the box is still open, then closes the box; the close button only closes it.
 //
 //   auto data = std::make_shared<PromptBoxViewData>();
-//   data->Content = Text::Get(kSaveQuestion);
-//   data->btn1Text = Text::Get(Text::kConfirm);
+//   data->Content = texts.Get_Text(kSaveQuestionId);
+//   data->btn1Text = texts.Get_Text(kConfirmId);
 //   data->Callback = [](const std::string& pressed) { ... };
 //   ViewManager::Instance()->OpenView<PromptBoxView>(data);
 

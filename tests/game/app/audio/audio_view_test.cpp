@@ -7,6 +7,7 @@
 
 #include "engine/engine_fixture.h"
 #include "engine/scene/game_object.h"
+#include "engine/template/template_library.h"
 #include "game/app/global.h"
 #include "game/data/memory_preferences.h"
 #include "game/data/storage.h"
@@ -183,6 +184,21 @@ TEST_F(AudioViewTest, FadingOutLogsAndSilencesTheMusicOverItsTime) {
   view->StartRoutine(view->fadeInBgm(view->music()));
   RunFor(1.1);
   EXPECT_EQ(view->music()->volume(), 1);
+}
+
+TEST_F(AudioViewTest, ItsTemplateCarriesTheMusicSourceAndTheEffectCell) {
+  RegisterAudioComponents();
+  engine::TemplateLibrary library = engine::TemplateLibrary::FromFolder(
+      std::filesystem::path(HEMLINE_SOURCE_DIR) / "assets/templates");
+  auto* built = library.Instantiate("AudioView").GetComponent<AudioView>();
+  ASSERT_NE(built, nullptr);
+  built->Init(nullptr);
+  built->Open();
+  Frame();
+  EXPECT_EQ(built->music(), built->GetComponent<AudioSource>());
+  AudioSource* effect = built->PlaySound(Audio::快门声);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->gameObject().parent()->name(), "Effects");
 }
 
 }  // namespace
