@@ -7,10 +7,16 @@ order, the way the post card will draw it.
 import importlib.util
 import json
 import math
+import os
 import pathlib
+import socket
+import subprocess
 import sys
 import tempfile
+import time
 import unittest
+import urllib.error
+import urllib.request
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = TOOLS.parent / "assets"
@@ -241,19 +247,20 @@ hair = "afro/black"
 """
     PALETTE = """
 [p]
-main = ["navy", "camel"]
-ground = ["white", "black", "cream"]
+main = [{colours}]
+ground = [{colours}]
 metal = ["gold"]
-face = { Lipstick = "red" }
+face = {{ Lipstick = "red" }}
 """
 
-    def compose(self, wear='"Dress:polka-skater/navy"', stickers='"heart"', comment_age=30, avatar="head_1001"):
+    def compose(self, wear='"Dress:polka-skater/navy"', stickers='"heart"', comment_age=30, avatar="head_1001",
+                colours='"navy", "camel", "white", "black", "cream"'):
         with tempfile.TemporaryDirectory() as folder:
             root = pathlib.Path(folder)
             (root / "art").symlink_to(ASSETS / "art")
             (root / "samples").mkdir()
             (root / "samples" / "stylists.toml").write_text(self.STYLISTS.format(avatar=avatar))
-            (root / "samples" / "palettes.toml").write_text(self.PALETTE)
+            (root / "samples" / "palettes.toml").write_text(self.PALETTE.format(colours=colours))
             (root / "samples" / "posts.toml").write_text(
                 self.POST.format(wear=wear, stickers=stickers, comment_age=comment_age))
             return builder.compose(root, TOOLS / "assets")
@@ -274,11 +281,72 @@ face = { Lipstick = "red" }
             ({"stickers": '"unicorn"'}, "no sticker"),
             ({"comment_age": 90}, "older than its post"),
             ({"avatar": "head_9999"}, "not one of the avatars"),
+            ({"wear": "", "colours": '"no-such-colour"'}, "the rules found no"),
         ]
         for change, message in cases:
             with self.subTest(change=change):
                 with self.assertRaisesRegex(builder.SampleError, message):
                     self.compose(**change)
+
+
+@unittest.skipUnless(os.environ.get("HEMLINE_SERVER"), "HEMLINE_SERVER names no game server program")
+class SeededServer(unittest.TestCase):
+    """The real game server takes the whole seed, as a new built-in server does, and hands every
+    look back as it was written: each one passed the checks a player's post goes through."""
+
+    START_SECONDS = 10
+
+    def setUp(self):
+        self.folder = tempfile.TemporaryDirectory()
+        root = pathlib.Path(self.folder.name)
+        self.seed = builder.compose(ASSETS, TOOLS / "assets")
+        (root / "samples.json").write_text(json.dumps(self.seed, ensure_ascii=False), encoding="utf-8")
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            self.port = probe.getsockname()[1]
+        self.server = subprocess.Popen(
+            [os.environ["HEMLINE_SERVER"], "--data-dir", str(root / "data"), "--port", str(self.port),
+             "--samples", str(root / "samples.json")], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.addCleanup(self.stop)
+        self.token = self.call("user/login", {"user_id": "0"})["session_token"]
+
+    def stop(self):
+        self.server.terminate()
+        self.server.wait(timeout=10)
+        self.server.stderr.close()
+        self.folder.cleanup()
+
+    def call(self, path, body):
+        deadline = time.monotonic() + self.START_SECONDS
+        while True:
+            request = urllib.request.Request(f"http://127.0.0.1:{self.port}/{path}", json.dumps(body).encode(),
+                                             {"Content-Type": "application/json"})
+            try:
+                with urllib.request.urlopen(request, timeout=5) as reply:
+                    answer = json.loads(reply.read())
+                    self.assertEqual(answer["code"], 0, answer)
+                    return answer["data"]
+            except urllib.error.HTTPError:
+                raise
+            except urllib.error.URLError:  # not listening yet
+                if self.server.poll() is not None or time.monotonic() > deadline:
+                    raise AssertionError("the server did not start: " + self.server.stderr.read().decode())
+                time.sleep(0.1)
+
+    def test_every_stylist_and_look_comes_back_unchanged(self):
+        written = {(p["user_id"], p["text"]): p for p in self.seed["posts"]}
+        served = 0
+        for stylist in self.seed["stylists"]:
+            profile = self.call("user/info", {"user_id": stylist["user_id"], "session_token": self.token})
+            self.assertEqual((profile["name"], profile["avatar"]), (stylist["name"], stylist["avatar"]))
+            for post in profile["tweets"]:
+                mine = written[(stylist["user_id"], post["text"])]
+                self.assertEqual(post["img"], mine["img"])
+                self.assertEqual(post["like_num"], len(mine["liked_by"]))
+                served += 1
+        self.assertEqual(served, len(self.seed["posts"]))
+        latest = self.call("tweets/latest", {"session_token": self.token})["tweets"]
+        self.assertEqual(latest[0]["text"], min(self.seed["posts"], key=lambda p: p["minutes_ago"])["text"])
 
 
 class BuiltFile(unittest.TestCase):

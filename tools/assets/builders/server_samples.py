@@ -38,7 +38,6 @@ STICKER_SPOTS = [((1, 1), 12), ((-1, -1), 348), ((-1, 1), 350), ((1, -1), 8)]
 # ---- Dressing ----
 
 NEEDED = ("Body", "Underwear", "Hair", "Shoes", "Eyes", "Eyebrow", "Lipstick")
-FACE = ("Eyeshadow", "Eyeliner", "Eyelash", "Blusher")
 BOTTOMS = ("Skirts", "Pants")
 # Accessories a theme reaches for first; a look wears ACCESSORIES of them, pinned ones included.
 ACCESSORY_ORDER = {
@@ -150,78 +149,107 @@ def stable(*parts):
 
 def dress(kit, stylist, brief, palette, pins, seed, where, avoid_hero=()):
     """One model's look: category -> (garment, colourway), following the theme and colour story."""
-    theme = brief["theme"]
-    look = {}
-    for text in pins:
-        g, way = kit.pinned(text, where)
-        if g.category in look:
-            raise SampleError(f"{where}: two pinned pieces are {g.category}")
-        look[g.category] = (g, way)
-    if "Dress" in look and any(c in look for c in ("Top", *BOTTOMS)):
-        raise SampleError(f"{where}: a dress is worn alone, without a top or a bottom")
-    if len([c for c in BOTTOMS if c in look]) > 1:
-        raise SampleError(f"{where}: a skirt and trousers cannot be worn together")
-    main, ground = palette["main"], palette["ground"]
+    look = Dresser(kit, brief["theme"], palette, seed, where)
+    look.pin(pins)
+    look.outfit(avoid_hero)
+    look.add("Shoes", look.ground + look.main, spread=True)
+    look.accessories()
+    look.model(stylist, brief.get("underwear"))
+    kit.wear(look.worn)
+    look.check()
+    return look.worn
 
-    def add(category, colours, avoid=(), spread=False):
-        if category not in look:
-            found = kit.pick(category, theme, colours, seed, avoid, spread)
+
+class Dresser:
+    """One look being put together: pinned pieces first, then the rules fill the rest."""
+
+    def __init__(self, kit, theme, palette, seed, where):
+        self.kit, self.theme, self.palette, self.seed, self.where = kit, theme, palette, seed, where
+        self.main, self.ground = palette["main"], palette["ground"]
+        self.worn = {}
+
+    def has(self, *categories):
+        return any(c in self.worn for c in categories)
+
+    def add(self, category, colours, avoid=(), spread=False):
+        if category not in self.worn:
+            found = self.kit.pick(category, self.theme, colours, self.seed, avoid, spread)
             if found:
-                look[category] = found
+                self.worn[category] = found
 
-    # The outfit: a dress, or a top with a bottom. A pinned piece decides which.
-    if not any(c in look for c in ("Dress", "Top", *BOTTOMS)):
-        if int(stable(seed, "outfit"), 16) % 2:
-            add("Dress", main, avoid_hero)
-        if "Dress" not in look:
-            add("Top", main, avoid_hero)
-    if "Dress" not in look:
-        top_colour = look["Top"][1].name if "Top" in look else None
-        add("Top", ground if any(c in look for c in BOTTOMS) else main, avoid_hero)
-        if not any(c in look for c in BOTTOMS):
-            # A bottom that sits beside the top: grounded under a bright top, brighter under a quiet one.
-            colours = [c for c in (ground + main if top_colour in main else main + ground) if c != look["Top"][1].name]
-            first = "Skirts" if int(stable(seed, "bottom"), 16) % 3 else "Pants"
-            for category in (first, "Pants" if first == "Skirts" else "Skirts"):
-                if not any(c in look for c in BOTTOMS):
-                    add(category, colours)
-    add("Shoes", ground + main, spread=True)
-    # Accessories: pinned ones count. Jewellery takes the hero piece's own stone when it comes in
-    # it, else the story's metal.
-    hero = next((look[c][1].name for c in ("Dress", "Top") if c in look), None)
-    worn = sum(1 for c in look if c in ACCESSORY_ORDER[theme] or c in ("Hat", "Glasses", "Belt") or c in JEWELLERY)
-    for category in ACCESSORY_ORDER[theme]:
-        if worn >= ACCESSORIES:
-            break
-        if category in look:
-            continue
-        if category in JEWELLERY:
-            add(category, [hero])
-            add(category, palette["metal"], spread=True)
-        else:
-            add(category, ground + main, spread=True)
-        worn += category in look
-    # The model herself: her skin, her hair, brows to match it, and the story's make-up.
-    if "Hair" not in look:
-        hair_key, hair_colour = stylist["hair"].split("/")
-        look["Hair"] = kit.item("Hair", hair_key, hair_colour, f"stylist {stylist['id']}")
-    look["Body"] = kit.item("Body", "model", stylist["skin"], f"stylist {stylist['id']}")
-    if "Underwear" not in look:
-        key, colour = brief.get("underwear", "slip/" + underwear_colour(kit, palette)).split("/")
-        look["Underwear"] = kit.item("Underwear", key, colour, where)
-    hair_colour = look["Hair"][1].name
-    brows = next((b for word, b in BROWS_FOR_HAIR if word in hair_colour), "brown")
-    look["Eyebrow"] = kit.item("Eyebrow", "natural-brows", brows, where)
-    eyes = EYE_COLOURS[int(stable(stylist["id"], "eyes"), 16) % len(EYE_COLOURS)]
-    look["Eyes"] = kit.item("Eyes", "clear-irises", eyes, where)
-    keys = FACE_KEYS["Evening" if theme == "Evening" else "other"]
-    for category, colour in palette["face"].items():
-        look[category] = kit.item(category, keys[category], colour, where)
-    kit.wear(look)
-    missing = [c for c in NEEDED if c not in look]
-    if missing or not ("Dress" in look or ("Top" in look and any(c in look for c in BOTTOMS))):
-        raise SampleError(f"{where}: the rules found no {', '.join(missing) or 'outfit'} for this theme and story")
-    return look
+    def pin(self, pins):
+        for text in pins:
+            g, way = self.kit.pinned(text, self.where)
+            if g.category in self.worn:
+                raise SampleError(f"{self.where}: two pinned pieces are {g.category}")
+            self.worn[g.category] = (g, way)
+        if self.has("Dress") and self.has("Top", *BOTTOMS):
+            raise SampleError(f"{self.where}: a dress is worn alone, without a top or a bottom")
+        if all(c in self.worn for c in BOTTOMS):
+            raise SampleError(f"{self.where}: a skirt and trousers cannot be worn together")
+
+    def outfit(self, avoid_hero):
+        """A dress, or a top with a bottom; a pinned piece decides which."""
+        if not self.has("Dress", "Top", *BOTTOMS):
+            if int(stable(self.seed, "outfit"), 16) % 2:
+                self.add("Dress", self.main, avoid_hero)
+            if not self.has("Dress"):
+                self.add("Top", self.main, avoid_hero)
+        if self.has("Dress"):
+            return
+        self.add("Top", self.ground if self.has(*BOTTOMS) else self.main, avoid_hero)
+        if self.has(*BOTTOMS) or not self.has("Top"):
+            return
+        # A bottom that sits beside the top: grounded under a bright top, brighter under a quiet one.
+        top_colour = self.worn["Top"][1].name
+        order = self.ground + self.main if top_colour in self.main else self.main + self.ground
+        colours = [c for c in order if c != top_colour]
+        first = "Skirts" if int(stable(self.seed, "bottom"), 16) % 3 else "Pants"
+        for category in (first, "Pants" if first == "Skirts" else "Skirts"):
+            if not self.has(*BOTTOMS):
+                self.add(category, colours)
+
+    def accessories(self):
+        """The theme's accessories up to ACCESSORIES, pinned ones counted. Jewellery takes the hero
+        piece's own stone when it comes in it, else the story's metal."""
+        hero = next((self.worn[c][1].name for c in ("Dress", "Top") if c in self.worn), None)
+        count = sum(1 for c in self.worn if c in ACCESSORY_ORDER[self.theme] or c in ("Hat", "Glasses", "Belt")
+                    or c in JEWELLERY)
+        for category in ACCESSORY_ORDER[self.theme]:
+            if count >= ACCESSORIES:
+                break
+            if category in self.worn:
+                continue
+            if category in JEWELLERY:
+                self.add(category, [hero])
+                self.add(category, self.palette["metal"], spread=True)
+            else:
+                self.add(category, self.ground + self.main, spread=True)
+            count += category in self.worn
+
+    def model(self, stylist, underwear):
+        """The model herself: her skin, her hair, brows to match it, and the story's make-up."""
+        kit, where, who = self.kit, self.where, f"stylist {stylist['id']}"
+        if "Hair" not in self.worn:
+            hair_key, hair_colour = stylist["hair"].split("/")
+            self.worn["Hair"] = kit.item("Hair", hair_key, hair_colour, who)
+        self.worn["Body"] = kit.item("Body", "model", stylist["skin"], who)
+        if "Underwear" not in self.worn:
+            key, colour = (underwear or "slip/" + underwear_colour(kit, self.palette)).split("/")
+            self.worn["Underwear"] = kit.item("Underwear", key, colour, where)
+        hair_colour = self.worn["Hair"][1].name
+        brows = next((b for word, b in BROWS_FOR_HAIR if word in hair_colour), "brown")
+        self.worn["Eyebrow"] = kit.item("Eyebrow", "natural-brows", brows, where)
+        eyes = EYE_COLOURS[int(stable(stylist["id"], "eyes"), 16) % len(EYE_COLOURS)]
+        self.worn["Eyes"] = kit.item("Eyes", "clear-irises", eyes, where)
+        keys = FACE_KEYS["Evening" if self.theme == "Evening" else "other"]
+        for category, colour in self.palette["face"].items():
+            self.worn[category] = kit.item(category, keys[category], colour, where)
+
+    def check(self):
+        missing = [c for c in NEEDED if c not in self.worn]
+        if missing or not (self.has("Dress") or (self.has("Top") and self.has(*BOTTOMS))):
+            raise SampleError(f"{self.where}: the rules found no {', '.join(missing) or 'outfit'} for this theme and story")
 
 
 def underwear_colour(kit, palette):
