@@ -1,6 +1,7 @@
 #include "game/app/widgets/load_image_mgr.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -54,7 +55,8 @@ std::string Png() {
 class LoadImageMgrTest : public engine::testing::EngineTest {
  protected:
   LoadImageMgrTest()
-      : root_(std::filesystem::temp_directory_path() / "hemline-picture-cache-test"),
+      : root_(std::filesystem::temp_directory_path() /
+              ("hemline-picture-cache-" + std::to_string(::getpid()))),
         index_(EmptyIndex(root_)),
         sprites_(index_, textures_) {
     Global::Begin();
