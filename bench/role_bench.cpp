@@ -9,12 +9,12 @@
 #include <memory>
 
 #include "engine/core/engine.h"
-#include "engine/time/time_source.h"
 #include "engine/render/asset_index.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/time/random.h"
+#include "engine/time/time_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
@@ -94,8 +94,8 @@ void RoleModel(benchmark::State& state) {
   RoleStage& stage = RoleStage::Get();
   engine::Random::Seed(kOutfitSeed);
   game::RoleBody& body = game::BuildRoleBodyTree(*stage.canvas);
-  auto look = std::make_shared<game::RoleBodyData>(game::GameDataTool::GetDefaultRoleBodyData(
-      static_cast<float>(state.range(0)) / 100.0f));
+  auto look = std::make_shared<game::RoleBodyData>(
+      game::GameDataTool::GetDefaultRoleBodyData(static_cast<float>(state.range(0)) / 100.0f));
   body.ReView(look);
   body.OnRandom2DressUp(true);
   stage.engine->Tick();

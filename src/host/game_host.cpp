@@ -37,7 +37,6 @@ std::optional<std::filesystem::path> Samples(const std::filesystem::path& assets
   return std::nullopt;
 }
 
-
 }  // namespace
 
 GameHost::GameHost() = default;

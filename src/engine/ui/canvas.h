@@ -76,8 +76,9 @@ class CanvasGroup : public Component, public AlphaTarget {
                        (alpha_, interactable_, blocks_raycasts_, ignore_parent_groups_))
 };
 
-// Fits a screen canvas (one not inside another interface element) to the logical screen. The reference screen is the logical screen, so one
-// canvas unit is one screen pixel whatever the window; the window's letterbox does the rest.
+// Fits a screen canvas (one not inside another interface element) to the logical screen. The
+// reference screen is the logical screen, so one canvas unit is one screen pixel whatever the
+// window; the window's letterbox does the rest.
 class CanvasScaler : public Component {
  public:
   glm::vec2 referenceResolution() const { return reference_resolution_; }

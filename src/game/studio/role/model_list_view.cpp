@@ -36,8 +36,10 @@ void PlayPurchaseSound() {
 // ---- The panel ----
 
 void ModelListView::RegisterButtons() {
-  const auto bind = [this](const engine::Handle<engine::Button>& button, void (ModelListView::*action)()) {
-    if (engine::Button* target = button.Get()) target->onClick.Add(id(), [this, action] { (this->*action)(); });
+  const auto bind = [this](const engine::Handle<engine::Button>& button,
+                           void (ModelListView::*action)()) {
+    if (engine::Button* target = button.Get())
+      target->onClick.Add(id(), [this, action] { (this->*action)(); });
   };
   bind(m_ChangeBtn, &ModelListView::OnClickChangeBtn);
   bind(m_UseBtn, &ModelListView::OnClickUseBtn);
@@ -101,7 +103,8 @@ void ModelListView::CaptureInto(int index) {
   RoleBoadyData::RoleRoadyImageObjActiveName.clear();
   RoleBoadyData::RoleRoadyImageObjActiveBool.clear();
   RoleBoadyData::RoleBoadyList.clear();
-  if (RoleBody* model = m_DressUpModel.Get()) RoleBoadyData::GetRoleBoadyImageList(model->gameObject());
+  if (RoleBody* model = m_DressUpModel.Get())
+    RoleBoadyData::GetRoleBoadyImageList(model->gameObject());
   ReadModelList();
   if (index < 0 || index >= static_cast<int>(m_ImgList.m_SendTweetParamImgList.size())) return;
   SendTweetParamImg slot;
@@ -158,8 +161,7 @@ void ModelListView::OnClickUseBtn() {
 
 void ModelListView::OnClickOrnSave() {
   const auto& slots = m_ImgList.m_SendTweetParamImgList;
-  if (OnHandToComposer && m_CurrentIndex >= 0 &&
-      m_CurrentIndex < static_cast<int>(slots.size()))
+  if (OnHandToComposer && m_CurrentIndex >= 0 && m_CurrentIndex < static_cast<int>(slots.size()))
     OnHandToComposer(slots[static_cast<std::size_t>(m_CurrentIndex)]);
   gameObject().SetActive(false);
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The saved looks: a list of slots into which the player saves the dress-up model's look, overwrites
-// it, puts a saved look back on the model, buys one more slot for 50 diamonds, or, when the post
-// composer asks, hands a saved look to the composer. The slots live in the preference "ModelList"
-// as one SendTweetParamImgList; a saved slot holds the look's snapshot lists only.
+// The saved looks: a list of slots into which the player saves the dress-up model's look,
+// overwrites it, puts a saved look back on the model, buys one more slot for 50 diamonds, or, when
+// the post composer asks, hands a saved look to the composer. The slots live in the preference
+// "ModelList" as one SendTweetParamImgList; a saved slot holds the look's snapshot lists only.
 
 #include <functional>
 #include <optional>
@@ -23,7 +23,7 @@ class ModelListTipsView;
 // One slot.
 class ModelListItem : public engine::Component {
  public:
-  int m_Id = 0;  // 0-based
+  int m_Id = 0;                                      // 0-based
   engine::Handle<engine::GameObject> m_AddIcon;      // marks the slot to buy
   engine::Handle<engine::GameObject> m_CurrentIcon;  // the selection mark
   engine::Handle<RoleBody> m_RoleBody;               // shows the saved look

@@ -53,8 +53,7 @@ std::vector<bool> RoleBoadyData::GetRoleBoadybool(const engine::GameObject& root
 }
 
 void RoleBoadyData::SetRoleBoadyImageList(std::vector<std::string> images,
-                                          std::vector<std::string> names,
-                                          std::vector<bool> flags) {
+                                          std::vector<std::string> names, std::vector<bool> flags) {
   RoleBoadyImageList = std::move(images);
   RoleRoadyImageObjActiveName = std::move(names);
   RoleRoadyImageObjActiveBool = std::move(flags);
@@ -80,8 +79,8 @@ void RoleBoadyData::SetImage(engine::GameObject& node) {
       for (std::size_t g = 0; g < child.childCount(); ++g) places.push_back(&child.GetChild(g));
     }
   }
-  const std::size_t flags = std::min(RoleRoadyImageObjActiveName.size(),
-                                     RoleRoadyImageObjActiveBool.size());
+  const std::size_t flags =
+      std::min(RoleRoadyImageObjActiveName.size(), RoleRoadyImageObjActiveBool.size());
   for (std::size_t i = 0; i < flags; ++i) {
     for (engine::GameObject* place : places) {
       if (place->name() == RoleRoadyImageObjActiveName[i])

@@ -40,8 +40,8 @@ class RoleBoadyData {
   static void GetRoleBoadyImage(const engine::GameObject& root);
   static std::vector<std::string> GetRoleBoadyName(const engine::GameObject& root);
   static std::vector<bool> GetRoleBoadybool(const engine::GameObject& root);
-  static void SetRoleBoadyImageList(std::vector<std::string> images,
-                                    std::vector<std::string> names, std::vector<bool> flags);
+  static void SetRoleBoadyImageList(std::vector<std::string> images, std::vector<std::string> names,
+                                    std::vector<bool> flags);
   // Applies the current snapshot; the caller clears RoleBoadyList first.
   static void SetRoleBoadyImage(engine::GameObject& node);
   static void SetImage(engine::GameObject& node);

@@ -4,9 +4,9 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
-#include "engine/scene/transform.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/transform.h"
 #include "engine/time/random.h"
 #include "engine/time/timer_scheduler.h"
 #include "game/data/game_data_tool.h"
@@ -23,10 +23,9 @@ constexpr int kHueValues = 3;
 constexpr int kCloseUpBand = 2;
 constexpr int kCloseUpWrap = 3;
 
-constexpr std::array kHiddenInCloseUp = {GoodsType::Hair,      GoodsType::Hat,
-                                         GoodsType::Top,       GoodsType::Underwear,
-                                         GoodsType::Dress,     GoodsType::Necklace,
-                                         GoodsType::Earrings};
+constexpr std::array kHiddenInCloseUp = {
+    GoodsType::Hair,  GoodsType::Hat,      GoodsType::Top,     GoodsType::Underwear,
+    GoodsType::Dress, GoodsType::Necklace, GoodsType::Earrings};
 
 // The last "/" segment of a piece's picture path.
 std::string SpriteNameOf(const std::string& path) {
@@ -94,36 +93,66 @@ void RoleBody::Open(ViewDataPtr data) {
 
 ImageList* RoleBody::LayersOf(GoodsType type) {
   switch (type) {
-    case GoodsType::Light: return &ListImgLight;
-    case GoodsType::Body: return &ListImgBody;
-    case GoodsType::Prop: return &ListImgProp;
-    case GoodsType::Top: return &ListImgTop;
-    case GoodsType::Wing: return &ListImgWing;
-    case GoodsType::Dress: return &ListImgDress;
-    case GoodsType::Skirts: return &ListImgSkirts;
-    case GoodsType::Pants: return &ListImgPants;
-    case GoodsType::Hat: return &ListImgHat;
-    case GoodsType::Hair: return &ListImgHair;
-    case GoodsType::Underwear: return &ListImgUnderwear;
-    case GoodsType::Blusher: return &ListImgBlusher;
-    case GoodsType::Eyes: return &ListImgEyes;
-    case GoodsType::Eyeshadow: return &ListImgEyeshadow;
-    case GoodsType::Eyeliner: return &ListImgEyeliner;
-    case GoodsType::Eyebrow: return &ListImgEyebrow;
-    case GoodsType::Eyelash: return &ListImgEyelash;
-    case GoodsType::Lipstick: return &ListImgLipstick;
-    case GoodsType::Socks: return &ListImgSocks;
-    case GoodsType::Gloves: return &ListImgGloves;
-    case GoodsType::Earrings: return &ListImgEarrings;
-    case GoodsType::Shoes: return &ListImgShoes;
-    case GoodsType::Oversleeve: return &ListImgOversleeve;
-    case GoodsType::Necklace: return &ListImgNecklace;
-    case GoodsType::Bracelet: return &ListImgBracelet;
-    case GoodsType::Belt: return &ListImgBelt;
-    case GoodsType::Bag: return &ListImgBag;
-    case GoodsType::Glasses: return &ListImgGlasses;
-    case GoodsType::Sticker: return &ListImgSticker;
-    default: return nullptr;
+    case GoodsType::Light:
+      return &ListImgLight;
+    case GoodsType::Body:
+      return &ListImgBody;
+    case GoodsType::Prop:
+      return &ListImgProp;
+    case GoodsType::Top:
+      return &ListImgTop;
+    case GoodsType::Wing:
+      return &ListImgWing;
+    case GoodsType::Dress:
+      return &ListImgDress;
+    case GoodsType::Skirts:
+      return &ListImgSkirts;
+    case GoodsType::Pants:
+      return &ListImgPants;
+    case GoodsType::Hat:
+      return &ListImgHat;
+    case GoodsType::Hair:
+      return &ListImgHair;
+    case GoodsType::Underwear:
+      return &ListImgUnderwear;
+    case GoodsType::Blusher:
+      return &ListImgBlusher;
+    case GoodsType::Eyes:
+      return &ListImgEyes;
+    case GoodsType::Eyeshadow:
+      return &ListImgEyeshadow;
+    case GoodsType::Eyeliner:
+      return &ListImgEyeliner;
+    case GoodsType::Eyebrow:
+      return &ListImgEyebrow;
+    case GoodsType::Eyelash:
+      return &ListImgEyelash;
+    case GoodsType::Lipstick:
+      return &ListImgLipstick;
+    case GoodsType::Socks:
+      return &ListImgSocks;
+    case GoodsType::Gloves:
+      return &ListImgGloves;
+    case GoodsType::Earrings:
+      return &ListImgEarrings;
+    case GoodsType::Shoes:
+      return &ListImgShoes;
+    case GoodsType::Oversleeve:
+      return &ListImgOversleeve;
+    case GoodsType::Necklace:
+      return &ListImgNecklace;
+    case GoodsType::Bracelet:
+      return &ListImgBracelet;
+    case GoodsType::Belt:
+      return &ListImgBelt;
+    case GoodsType::Bag:
+      return &ListImgBag;
+    case GoodsType::Glasses:
+      return &ListImgGlasses;
+    case GoodsType::Sticker:
+      return &ListImgSticker;
+    default:
+      return nullptr;
   }
 }
 
@@ -417,12 +446,21 @@ void RoleBody::ShowMakeUpEffect(GoodsType type) {
   engine::GameObject* chosen = nullptr;
   switch (type) {
     case GoodsType::Blusher:
-    case GoodsType::Eyeshadow: chosen = parShuaZi.Get(); break;
+    case GoodsType::Eyeshadow:
+      chosen = parShuaZi.Get();
+      break;
     case GoodsType::Eyeliner:
-    case GoodsType::Eyebrow: chosen = parMeiBi.Get(); break;
-    case GoodsType::Eyelash: chosen = parJieMao.Get(); break;
-    case GoodsType::Lipstick: chosen = parKouHong.Get(); break;
-    default: break;
+    case GoodsType::Eyebrow:
+      chosen = parMeiBi.Get();
+      break;
+    case GoodsType::Eyelash:
+      chosen = parJieMao.Get();
+      break;
+    case GoodsType::Lipstick:
+      chosen = parKouHong.Get();
+      break;
+    default:
+      break;
   }
   if (chosen != nullptr) {
     chosen->SetActive(false);
@@ -493,10 +531,12 @@ void RoleBody::ShowRoleScoreEffOnPart(GoodsType type, engine::Transform* target,
     at.y = part_y + kControlRise;
     control->transform().SetLocalPosition(at);
   }
-  engine::GameObject* control =
-      engine::Random::Int(1, kControlDraw) > kControlLeftAbove ? m_ControlL.Get() : m_ControlR.Get();
+  engine::GameObject* control = engine::Random::Int(1, kControlDraw) > kControlLeftAbove
+                                    ? m_ControlL.Get()
+                                    : m_ControlR.Get();
   const glm::vec3 start = part.position();
-  const glm::vec3 bend = control ? control->transform().position() : (start + target->position()) * 0.5f;
+  const glm::vec3 bend =
+      control ? control->transform().position() : (start + target->position()) * 0.5f;
   const glm::vec3 end = target->position();
   engine::GameObject& effect = engine::Instantiate(*prototype, prototype->parent());
   effect.SetActive(true);

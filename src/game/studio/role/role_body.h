@@ -71,8 +71,8 @@ class RoleBody : public ViewBase {
   // hair, hat and clothes above the waist).
   void ShowMode(PrimpType mode);
 
-  // ---- Masks (tucks, boots over trousers, hats over hair, blusher by skin, covered underwear) ----
-  // The dress-up screen's tuck toggle; only a worn Top is affected.
+  // ---- Masks (tucks, boots over trousers, hats over hair, blusher by skin, covered underwear)
+  // ---- The dress-up screen's tuck toggle; only a worn Top is affected.
   void SetMaskSwitch(GoodsType type, bool on);
   // Recomputes every mask from the record; nothing for an id of 0 or less unless onlyPart.
   void OnAdaptPart(GoodsType type, int id, bool onlyPart);
@@ -128,9 +128,9 @@ class RoleBody : public ViewBase {
   ImageList ListImgHair;
   MaskList ListMaskUnderwear;
   ImageList ListImgUnderwear, ListImgBlusher, ListImgEyes, ListImgEyeshadow, ListImgEyeliner,
-      ListImgEyebrow, ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves,
-      ListImgEarrings, ListImgShoes, ListImgOversleeve, ListImgNecklace, ListImgBracelet,
-      ListImgBelt, ListImgBag, ListImgGlasses, ListImgSticker;
+      ListImgEyebrow, ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves, ListImgEarrings,
+      ListImgShoes, ListImgOversleeve, ListImgNecklace, ListImgBracelet, ListImgBelt, ListImgBag,
+      ListImgGlasses, ListImgSticker;
   engine::Handle<engine::GameObject> goMakeUpEffect;
   // Lipstick, brow pencil, brush and eyelash effects.
   engine::Handle<engine::GameObject> parKouHong, parMeiBi, parShuaZi, parJieMao;

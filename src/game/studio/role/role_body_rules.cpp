@@ -215,11 +215,16 @@ struct OutfitDraw {
 // Whether a garment category is picked under the draw; nothing for other categories.
 std::optional<bool> GarmentPicked(GoodsType type, OutfitDraw draw) {
   switch (type) {
-    case GoodsType::Top: return draw.a == 0;
-    case GoodsType::Pants: return draw.a == 0 && draw.b == 1;
-    case GoodsType::Skirts: return draw.a == 0 && draw.b == 0;
-    case GoodsType::Dress: return draw.a == 1;
-    default: return std::nullopt;
+    case GoodsType::Top:
+      return draw.a == 0;
+    case GoodsType::Pants:
+      return draw.a == 0 && draw.b == 1;
+    case GoodsType::Skirts:
+      return draw.a == 0 && draw.b == 0;
+    case GoodsType::Dress:
+      return draw.a == 1;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -254,8 +259,8 @@ void RoleBody::OnRandom2DressUp(bool anyItem) {
   if (!_data) return;
   _is_show_makeup_effect = false;
   const OutfitDraw draw = DrawOutfit();
-  constexpr std::array kKept = {GoodsType::BackGround, GoodsType::Gloves, GoodsType::Glasses,
-                                GoodsType::Bracelet,   GoodsType::Prop,   GoodsType::Belt,
+  constexpr std::array kKept = {GoodsType::BackGround, GoodsType::Gloves,    GoodsType::Glasses,
+                                GoodsType::Bracelet,   GoodsType::Prop,      GoodsType::Belt,
                                 GoodsType::Wing,       GoodsType::Oversleeve};
   const auto rows = GameDataTool::GetDataListByRole();
   for (const TypeData* row : rows.value_or(std::vector<const TypeData*>{})) {

@@ -14,29 +14,33 @@ namespace {
 
 using G = GoodsType;
 
-constexpr ModelEntry L(G type, int slot, std::string_view what) { return {false, type, slot, what}; }
-constexpr ModelEntry M(G type, int index, std::string_view what) { return {true, type, index, what}; }
+constexpr ModelEntry L(G type, int slot, std::string_view what) {
+  return {false, type, slot, what};
+}
+constexpr ModelEntry M(G type, int index, std::string_view what) {
+  return {true, type, index, what};
+}
 
 constexpr std::array<ModelEntry, kModelPictures> kOrder = {
-    L(G::Light, 0, "behind"),      L(G::Wing, 0, "wings"),        L(G::Hat, 0, "back"),
-    M(G::Hair, 0, "hair-back"),    L(G::Hair, 0, "back"),         L(G::Dress, 0, "back"),
-    L(G::Skirts, 0, "back"),       L(G::Shoes, 2, "heel-back"),   M(G::Top, 0, "top-back"),
-    L(G::Top, 0, "back"),          L(G::Body, 0, "figure"),       M(G::Underwear, 0, "set"),
-    L(G::Underwear, 0, "set"),     L(G::Body, 3, "wrap"),         L(G::Socks, 0, "socks"),
-    L(G::Shoes, 0, "shoe"),        M(G::Pants, 1, "pants-lower"), L(G::Pants, 1, "lower"),
-    L(G::Shoes, 1, "shaft"),       M(G::Pants, 0, "pants-upper"), L(G::Pants, 0, "upper"),
-    L(G::Skirts, 1, "front"),      L(G::Dress, 1, "main"),        M(G::Top, 2, "top-main"),
-    L(G::Top, 2, "main"),          L(G::Belt, 0, "belt"),         L(G::Necklace, 0, "necklace"),
-    M(G::Top, 1, "top-outer"),     L(G::Top, 1, "outer"),         L(G::Bag, 1, "strap"),
-    L(G::Oversleeve, 0, "sleeves"), L(G::Dress, 2, "over"),       L(G::Bag, 0, "bag"),
-    L(G::Body, 1, "hand-on-hip"),  L(G::Body, 4, "hand-holding"), L(G::Gloves, 0, "left"),
-    L(G::Gloves, 1, "right"),      L(G::Bracelet, 0, "left"),     L(G::Bracelet, 1, "right"),
-    L(G::Prop, 0, "held"),         L(G::Body, 5, "head"),         L(G::Blusher, 0, "blush"),
-    L(G::Eyeshadow, 0, "shadow"),  L(G::Eyes, 0, "irises"),       L(G::Eyeliner, 0, "liner"),
-    L(G::Eyelash, 0, "lashes"),    L(G::Eyebrow, 0, "brows"),     L(G::Lipstick, 0, "lips"),
-    L(G::Body, 2, "band"),         L(G::Glasses, 0, "glasses"),   L(G::Earrings, 0, "pair"),
-    M(G::Hair, 1, "hair-front"),   L(G::Hair, 1, "front"),        L(G::Hat, 1, "front"),
-    L(G::Light, 1, "front"),       L(G::Sticker, 0, "sticker"),
+    L(G::Light, 0, "behind"),       L(G::Wing, 0, "wings"),        L(G::Hat, 0, "back"),
+    M(G::Hair, 0, "hair-back"),     L(G::Hair, 0, "back"),         L(G::Dress, 0, "back"),
+    L(G::Skirts, 0, "back"),        L(G::Shoes, 2, "heel-back"),   M(G::Top, 0, "top-back"),
+    L(G::Top, 0, "back"),           L(G::Body, 0, "figure"),       M(G::Underwear, 0, "set"),
+    L(G::Underwear, 0, "set"),      L(G::Body, 3, "wrap"),         L(G::Socks, 0, "socks"),
+    L(G::Shoes, 0, "shoe"),         M(G::Pants, 1, "pants-lower"), L(G::Pants, 1, "lower"),
+    L(G::Shoes, 1, "shaft"),        M(G::Pants, 0, "pants-upper"), L(G::Pants, 0, "upper"),
+    L(G::Skirts, 1, "front"),       L(G::Dress, 1, "main"),        M(G::Top, 2, "top-main"),
+    L(G::Top, 2, "main"),           L(G::Belt, 0, "belt"),         L(G::Necklace, 0, "necklace"),
+    M(G::Top, 1, "top-outer"),      L(G::Top, 1, "outer"),         L(G::Bag, 1, "strap"),
+    L(G::Oversleeve, 0, "sleeves"), L(G::Dress, 2, "over"),        L(G::Bag, 0, "bag"),
+    L(G::Body, 1, "hand-on-hip"),   L(G::Body, 4, "hand-holding"), L(G::Gloves, 0, "left"),
+    L(G::Gloves, 1, "right"),       L(G::Bracelet, 0, "left"),     L(G::Bracelet, 1, "right"),
+    L(G::Prop, 0, "held"),          L(G::Body, 5, "head"),         L(G::Blusher, 0, "blush"),
+    L(G::Eyeshadow, 0, "shadow"),   L(G::Eyes, 0, "irises"),       L(G::Eyeliner, 0, "liner"),
+    L(G::Eyelash, 0, "lashes"),     L(G::Eyebrow, 0, "brows"),     L(G::Lipstick, 0, "lips"),
+    L(G::Body, 2, "band"),          L(G::Glasses, 0, "glasses"),   L(G::Earrings, 0, "pair"),
+    M(G::Hair, 1, "hair-front"),    L(G::Hair, 1, "front"),        L(G::Hat, 1, "front"),
+    L(G::Light, 1, "front"),        L(G::Sticker, 0, "sticker"),
 };
 
 engine::GameObject& Stretched(std::string name, engine::GameObject& parent) {
@@ -56,11 +60,16 @@ void Place(std::vector<engine::Handle<T>>& list, int slot, T& item) {
 
 MaskList* MasksOf(RoleBody& body, GoodsType type) {
   switch (type) {
-    case GoodsType::Top: return &body.ListMaskTop;
-    case GoodsType::Pants: return &body.ListMaskPants;
-    case GoodsType::Hair: return &body.ListMaskHair;
-    case GoodsType::Underwear: return &body.ListMaskUnderwear;
-    default: return nullptr;
+    case GoodsType::Top:
+      return &body.ListMaskTop;
+    case GoodsType::Pants:
+      return &body.ListMaskPants;
+    case GoodsType::Hair:
+      return &body.ListMaskHair;
+    case GoodsType::Underwear:
+      return &body.ListMaskUnderwear;
+    default:
+      return nullptr;
   }
 }
 

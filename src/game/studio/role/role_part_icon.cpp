@@ -33,7 +33,9 @@ void SetHue(CustomImage& image, const std::array<float, 3>& values) {
 
 // Backgrounds and stickers are ready-made pictures: their part object holds one image the size of
 // the icon, which shows the item's icon picture.
-bool IsPicture(GoodsType type) { return type == GoodsType::BackGround || type == GoodsType::Sticker; }
+bool IsPicture(GoodsType type) {
+  return type == GoodsType::BackGround || type == GoodsType::Sticker;
+}
 
 // Layers of a category's part object: the model's layers of that category, and never fewer than
 // two for drawn items, so that only pictures take the single-image path.
@@ -50,47 +52,78 @@ int LayerCount(GoodsType type) {
 const std::vector<GoodsType>& RolePartIcon::PartOrder() {
   using G = GoodsType;
   static const std::vector<GoodsType> order = {
-      G::Hair,     G::BackGround, G::Body,      G::Underwear, G::Socks,    G::Top,
-      G::Pants,    G::Skirts,     G::Dress,     G::Shoes,     G::Gloves,   G::Oversleeve,
-      G::Bag,      G::Hat,        G::Glasses,   G::Necklace,  G::Earrings, G::Bracelet,
-      G::Belt,     G::Prop,       G::Wing,      G::Light,     G::Blusher,  G::Eyes,
-      G::Eyeshadow, G::Eyeliner,  G::Eyelash,   G::Eyebrow,   G::Lipstick, G::Sticker};
+      G::Hair,      G::BackGround, G::Body,    G::Underwear, G::Socks,    G::Top,
+      G::Pants,     G::Skirts,     G::Dress,   G::Shoes,     G::Gloves,   G::Oversleeve,
+      G::Bag,       G::Hat,        G::Glasses, G::Necklace,  G::Earrings, G::Bracelet,
+      G::Belt,      G::Prop,       G::Wing,    G::Light,     G::Blusher,  G::Eyes,
+      G::Eyeshadow, G::Eyeliner,   G::Eyelash, G::Eyebrow,   G::Lipstick, G::Sticker};
   return order;
 }
 
 ImageList* RolePartIcon::LayersOf(GoodsType type) {
   switch (type) {
-    case GoodsType::BackGround: return &ListImgBg;
-    case GoodsType::Light: return &ListImgLight;
-    case GoodsType::Body: return &ListImgBody;
-    case GoodsType::Prop: return &ListImgProp;
-    case GoodsType::Top: return &ListImgTop;
-    case GoodsType::Wing: return &ListImgWing;
-    case GoodsType::Dress: return &ListImgDress;
-    case GoodsType::Skirts: return &ListImgSkirts;
-    case GoodsType::Pants: return &ListImgPants;
-    case GoodsType::Hat: return &ListImgHat;
-    case GoodsType::Hair: return &ListImgHair;
-    case GoodsType::Underwear: return &ListImgUnderwear;
-    case GoodsType::Blusher: return &ListImgBlusher;
-    case GoodsType::Eyes: return &ListImgEyes;
-    case GoodsType::Eyeshadow: return &ListImgEyeshadow;
-    case GoodsType::Eyeliner: return &ListImgEyeliner;
-    case GoodsType::Eyebrow: return &ListImgEyebrow;
-    case GoodsType::Eyelash: return &ListImgEyelash;
-    case GoodsType::Lipstick: return &ListImgLipstick;
-    case GoodsType::Socks: return &ListImgSocks;
-    case GoodsType::Gloves: return &ListImgGloves;
-    case GoodsType::Earrings: return &ListImgEarrings;
-    case GoodsType::Shoes: return &ListImgShoes;
-    case GoodsType::Oversleeve: return &ListImgOversleeve;
-    case GoodsType::Necklace: return &ListImgNecklace;
-    case GoodsType::Bracelet: return &ListImgBracelet;
-    case GoodsType::Belt: return &ListImgBelt;
-    case GoodsType::Bag: return &ListImgBag;
-    case GoodsType::Glasses: return &ListImgGlasses;
-    case GoodsType::Sticker: return &ListImgSticker;
-    default: return nullptr;
+    case GoodsType::BackGround:
+      return &ListImgBg;
+    case GoodsType::Light:
+      return &ListImgLight;
+    case GoodsType::Body:
+      return &ListImgBody;
+    case GoodsType::Prop:
+      return &ListImgProp;
+    case GoodsType::Top:
+      return &ListImgTop;
+    case GoodsType::Wing:
+      return &ListImgWing;
+    case GoodsType::Dress:
+      return &ListImgDress;
+    case GoodsType::Skirts:
+      return &ListImgSkirts;
+    case GoodsType::Pants:
+      return &ListImgPants;
+    case GoodsType::Hat:
+      return &ListImgHat;
+    case GoodsType::Hair:
+      return &ListImgHair;
+    case GoodsType::Underwear:
+      return &ListImgUnderwear;
+    case GoodsType::Blusher:
+      return &ListImgBlusher;
+    case GoodsType::Eyes:
+      return &ListImgEyes;
+    case GoodsType::Eyeshadow:
+      return &ListImgEyeshadow;
+    case GoodsType::Eyeliner:
+      return &ListImgEyeliner;
+    case GoodsType::Eyebrow:
+      return &ListImgEyebrow;
+    case GoodsType::Eyelash:
+      return &ListImgEyelash;
+    case GoodsType::Lipstick:
+      return &ListImgLipstick;
+    case GoodsType::Socks:
+      return &ListImgSocks;
+    case GoodsType::Gloves:
+      return &ListImgGloves;
+    case GoodsType::Earrings:
+      return &ListImgEarrings;
+    case GoodsType::Shoes:
+      return &ListImgShoes;
+    case GoodsType::Oversleeve:
+      return &ListImgOversleeve;
+    case GoodsType::Necklace:
+      return &ListImgNecklace;
+    case GoodsType::Bracelet:
+      return &ListImgBracelet;
+    case GoodsType::Belt:
+      return &ListImgBelt;
+    case GoodsType::Bag:
+      return &ListImgBag;
+    case GoodsType::Glasses:
+      return &ListImgGlasses;
+    case GoodsType::Sticker:
+      return &ListImgSticker;
+    default:
+      return nullptr;
   }
 }
 
@@ -212,14 +245,15 @@ RolePartIcon& BuildRolePartIcon(engine::GameObject& parent, glm::vec2 size) {
   mask.SetShowMaskGraphic(false);
   icon.ItemMask = &mask;
   for (GoodsType type : RolePartIcon::PartOrder()) {
-    engine::GameObject& part = engine::GameObject::CreateRect(
-        "Part" + std::string(EnumName(type)), &clip);
-    part.rectTransform()->SetSizeDelta(IsPicture(type) ? size : glm::vec2{kModelWidth, kModelHeight});
+    engine::GameObject& part =
+        engine::GameObject::CreateRect("Part" + std::string(EnumName(type)), &clip);
+    part.rectTransform()->SetSizeDelta(IsPicture(type) ? size
+                                                       : glm::vec2{kModelWidth, kModelHeight});
     icon.ListGoPart.push_back(&part);
     ImageList& list = *icon.LayersOf(type);
     for (int i = 0; i < LayerCount(type); ++i) {
-      engine::GameObject& layer =
-          engine::GameObject::CreateRect(std::string(EnumName(type)) + "_" + std::to_string(i), &part);
+      engine::GameObject& layer = engine::GameObject::CreateRect(
+          std::string(EnumName(type)) + "_" + std::to_string(i), &part);
       engine::RectTransform& rect = *layer.rectTransform();
       rect.SetAnchors({0, 0}, {1, 1});
       rect.SetSizeDelta({0, 0});

@@ -35,7 +35,12 @@ class RolePartIcon : public ViewBase {
   render::Sprite SprSpace;
   std::vector<engine::Handle<engine::GameObject>> ListGoPart;
   // The 30 layer lists, one per category (BackGround's is ListImgBg).
-  ImageList ListImgBg, ListImgLight, ListImgBody, ListImgProp, ListImgTop, ListImgWing, ListImgDress, ListImgSkirts, ListImgPants, ListImgHat, ListImgHair, ListImgUnderwear, ListImgBlusher, ListImgEyes, ListImgEyeshadow, ListImgEyeliner, ListImgEyebrow, ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves, ListImgEarrings, ListImgShoes, ListImgOversleeve, ListImgNecklace, ListImgBracelet, ListImgBelt, ListImgBag, ListImgGlasses, ListImgSticker;
+  ImageList ListImgBg, ListImgLight, ListImgBody, ListImgProp, ListImgTop, ListImgWing,
+      ListImgDress, ListImgSkirts, ListImgPants, ListImgHat, ListImgHair, ListImgUnderwear,
+      ListImgBlusher, ListImgEyes, ListImgEyeshadow, ListImgEyeliner, ListImgEyebrow,
+      ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves, ListImgEarrings, ListImgShoes,
+      ListImgOversleeve, ListImgNecklace, ListImgBracelet, ListImgBelt, ListImgBag, ListImgGlasses,
+      ListImgSticker;
   // The layer list of a category; null for one without a part object.
   ImageList* LayersOf(GoodsType type);
 
@@ -49,7 +54,13 @@ class RolePartIcon : public ViewBase {
 
  public:
   BOOST_DESCRIBE_CLASS(RolePartIcon, (ViewBase),
-                       (ItemMask, SprSpace, ListGoPart, ListImgBg, ListImgLight, ListImgBody, ListImgProp, ListImgTop, ListImgWing, ListImgDress, ListImgSkirts, ListImgPants, ListImgHat, ListImgHair, ListImgUnderwear, ListImgBlusher, ListImgEyes, ListImgEyeshadow, ListImgEyeliner, ListImgEyebrow, ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves, ListImgEarrings, ListImgShoes, ListImgOversleeve, ListImgNecklace, ListImgBracelet, ListImgBelt, ListImgBag, ListImgGlasses, ListImgSticker),
+                       (ItemMask, SprSpace, ListGoPart, ListImgBg, ListImgLight, ListImgBody,
+                        ListImgProp, ListImgTop, ListImgWing, ListImgDress, ListImgSkirts,
+                        ListImgPants, ListImgHat, ListImgHair, ListImgUnderwear, ListImgBlusher,
+                        ListImgEyes, ListImgEyeshadow, ListImgEyeliner, ListImgEyebrow,
+                        ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves,
+                        ListImgEarrings, ListImgShoes, ListImgOversleeve, ListImgNecklace,
+                        ListImgBracelet, ListImgBelt, ListImgBag, ListImgGlasses, ListImgSticker),
                        (), ())
 };
 

@@ -1,8 +1,9 @@
 // The saved-look slots: first use, buying a slot, saving, changing, using and the composer's view.
 
+#include "game/studio/role/model_list_view.h"
+
 #include "engine/scene/instantiate.h"
 #include "game/app/net/server_json.h"
-#include "game/studio/role/model_list_view.h"
 #include "game/studio/role/role_boady_data.h"
 #include "role_fixture.h"
 
@@ -28,11 +29,13 @@ class ModelListViewTest : public RoleTest {
     slot.m_RoleBody = &BuildRoleBodyTree(item);
     item.SetActive(false);
     view_->m_Item = &item;
-    for (auto* button : {&view_->m_ChangeBtn, &view_->m_UseBtn, &view_->m_SaveBtn, &view_->m_OrnSave})
+    for (auto* button :
+         {&view_->m_ChangeBtn, &view_->m_UseBtn, &view_->m_SaveBtn, &view_->m_OrnSave})
       *button = &engine::GameObject::CreateRect("Button", &panel).AddComponent<engine::Button>();
     engine::GameObject& tips = engine::GameObject::CreateRect("Tips", &panel);
     tips_ = &tips.AddComponent<ModelListTipsView>();
-    tips_->m_CancelBtn = &engine::GameObject::CreateRect("Cancel", &tips).AddComponent<engine::Button>();
+    tips_->m_CancelBtn =
+        &engine::GameObject::CreateRect("Cancel", &tips).AddComponent<engine::Button>();
     tips_->m_BuyBtn = &engine::GameObject::CreateRect("Buy", &tips).AddComponent<engine::Button>();
     tips_->m_NeedText = &engine::GameObject::CreateRect("Need", &tips).AddComponent<engine::Text>();
     view_->m_ModelListTipsView = tips_;

@@ -21,8 +21,8 @@
 #include "game/data/config_tables.h"
 #include "game/data/custom_theme_data.h"
 #include "game/data/game_data_tool.h"
-#include "game/data/storage.h"
 #include "game/data/memory_preferences.h"
+#include "game/data/storage.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_body.h"
 #include "game/studio/role/role_model_tree.h"
@@ -156,14 +156,14 @@ class RoleTest : public engine::testing::EngineTest {
 
     auto pieces = std::make_unique<PieceConfig>();
     for (int piece : pieces_)
-      pieces->data_cache.push_back(PieceData{.ID = piece, .ImgName = "wardrobe/p" +
-                                                                     std::to_string(piece)});
+      pieces->data_cache.push_back(
+          PieceData{.ID = piece, .ImgName = "wardrobe/p" + std::to_string(piece)});
     Install(std::move(pieces));
 
     auto types = std::make_unique<TypeConfig>();
     const auto type = [](G id, PrimpType primp, std::vector<G> excluded = {}, int def = 0) {
-      return TypeData{.ID = id, .PrimpTy = primp, .IsOpen = true, .ListExclusion = excluded,
-                      .DefID = def};
+      return TypeData{
+          .ID = id, .PrimpTy = primp, .IsOpen = true, .ListExclusion = excluded, .DefID = def};
     };
     types->data_cache = {
         type(G::Body, PrimpType::DressUp, {}, kSkinFair),
@@ -192,10 +192,8 @@ class RoleTest : public engine::testing::EngineTest {
     Install(std::move(shops));
 
     auto body = std::make_unique<RoleBodyConfig>();
-    body->default_data.defaultdressList = {{G::Body, kSkinFair},
-                                           {G::Hair, kHair},
-                                           {G::Underwear, kUnderwear},
-                                           {G::Shoes, kFlats}};
+    body->default_data.defaultdressList = {
+        {G::Body, kSkinFair}, {G::Hair, kHair}, {G::Underwear, kUnderwear}, {G::Shoes, kFlats}};
     Install(std::move(body));
 
     auto themes = std::make_unique<ThemeConfig>();

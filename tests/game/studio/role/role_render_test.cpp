@@ -7,12 +7,12 @@
 #include <fstream>
 
 #include "engine/core/engine.h"
-#include "engine/time/time_source.h"
 #include "engine/render/gl_fixture.h"
 #include "engine/render/image.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
 #include "engine/time/random.h"
+#include "engine/time/time_source.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
@@ -24,9 +24,9 @@
 #include "game/data/table_loader.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_boady_data.h"
-#include "game/studio/role/role_part_icon.h"
 #include "game/studio/role/role_body.h"
 #include "game/studio/role/role_model_tree.h"
+#include "game/studio/role/role_part_icon.h"
 
 namespace hemline::game::testing {
 namespace {
@@ -92,7 +92,8 @@ class RoleRenderTest : public render::testing::GlTest {
       std::filesystem::create_directories(folder);
       const auto png = render::EncodePng(picture);
       std::ofstream(std::filesystem::path(folder) / (name + ".png"), std::ios::binary)
-          .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+          .write(reinterpret_cast<const char*>(png.data()),
+                 static_cast<std::streamsize>(png.size()));
     }
     return picture;
   }
@@ -101,8 +102,7 @@ class RoleRenderTest : public render::testing::GlTest {
     const render::Rgba8 back{236, 230, 245, 255};
     int covered = 0;
     for (int y = 0; y < picture.height; y += 4)
-      for (int x = 0; x < picture.width; x += 4)
-        covered += !Near(At(picture, x, y), back, 6);
+      for (int x = 0; x < picture.width; x += 4) covered += !Near(At(picture, x, y), back, 6);
     return covered / double((picture.width / 4) * (picture.height / 4));
   }
   static int Differing(const render::Image& a, const render::Image& b) {
@@ -235,23 +235,33 @@ TEST_F(RoleRenderTest, TheFourShapedMasksCutTheLayersUnderThem) {
     const std::vector<const DressData*> rows =
         GameDataTool::GetDressDataListByType(type).value_or(std::vector<const DressData*>{});
     for (const DressData* dress : rows) {
-      const bool fits = type == G::Top      ? dress->IsTrck && !dress->ImgMask.empty()
-                        : type == G::Pants  ? dress->ContainPieceID.size() > 1 &&
-                                                 dress->ContainPieceID[1] > 0
-                        : type == G::Shoes  ? dress->ContainPieceID.size() > 1 &&
-                                                 dress->ContainPieceID[1] > 0 &&
-                                                 !dress->ImgMask.empty()
-                                            : !dress->ImgMask.empty();
+      const bool fits =
+          type == G::Top     ? dress->IsTrck && !dress->ImgMask.empty()
+          : type == G::Pants ? dress->ContainPieceID.size() > 1 && dress->ContainPieceID[1] > 0
+          : type == G::Shoes ? dress->ContainPieceID.size() > 1 && dress->ContainPieceID[1] > 0 &&
+                                   !dress->ImgMask.empty()
+                             : !dress->ImgMask.empty();
       if (fits) return dress->ID;
     }
     return 0;
   };
   const std::vector<Case> cases = {
-      {"mask-tuck", {G::Skirts, G::Top}, G::Skirts,
-       [](RoleBody& b) { b.SetMaskSwitch(G::Top, true); return b.ListMaskTop[2].Get(); }},
-      {"mask-boots", {G::Pants, G::Shoes}, G::Shoes, [](RoleBody& b) { return b.ListMaskPants[1].Get(); }},
+      {"mask-tuck",
+       {G::Skirts, G::Top},
+       G::Skirts,
+       [](RoleBody& b) {
+         b.SetMaskSwitch(G::Top, true);
+         return b.ListMaskTop[2].Get();
+       }},
+      {"mask-boots",
+       {G::Pants, G::Shoes},
+       G::Shoes,
+       [](RoleBody& b) { return b.ListMaskPants[1].Get(); }},
       {"mask-hat", {G::Hat}, G::Hat, [](RoleBody& b) { return b.ListMaskHair[1].Get(); }},
-      {"mask-underwear", {G::Top}, G::Top, [](RoleBody& b) { return b.ListMaskUnderwear[0].Get(); }},
+      {"mask-underwear",
+       {G::Top},
+       G::Top,
+       [](RoleBody& b) { return b.ListMaskUnderwear[0].Get(); }},
   };
   for (const Case& c : cases) {
     RoleBody& body = Model(DefaultLook());

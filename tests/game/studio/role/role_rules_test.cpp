@@ -25,8 +25,13 @@ struct MaskCase {
 
 TEST_F(RoleRulesTest, EachWornCombinationSetsTheMasks) {
   const std::vector<MaskCase> cases = {
-      {"tucked over skirt and pants: the skirt's shape", {kTuckTop, kSlimPants, kSkirt}, true,
-       "mask_skirt", "", "", "mask_top"},
+      {"tucked over skirt and pants: the skirt's shape",
+       {kTuckTop, kSlimPants, kSkirt},
+       true,
+       "mask_skirt",
+       "",
+       "",
+       "mask_top"},
       {"tucked over pants", {kTuckTop, kSlimPants}, true, "mask_pants", "", "", "mask_top"},
       {"switch off", {kTuckTop, kSkirt}, false, "", "", "", "mask_top"},
       {"slim pants into boots", {kSlimPants, kBoots}, false, "", "mask_boots", "", ""},
