@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/engine_fixture.h"
@@ -9,18 +10,25 @@
 #include "engine/input/input_dispatcher.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/template/template_library.h"
 #include "engine/time/time.h"
 #include "game/app/effects/click_eff_view.h"
-#include "game/app/effects/effect_templates.h"
 #include "game/app/effects/effect_view.h"
 #include "game/app/effects/ui_particle.h"
 #include "game/app/global.h"
 #include "game/app/widgets/ui_sound.h"
+#include "game/app/widgets/widget_components.h"
 
 namespace hemline::game {
 namespace {
 
 using engine::GameObject;
+
+engine::TemplateLibrary Library() {
+  RegisterWidgetComponents();
+  return engine::TemplateLibrary::FromFolder(std::filesystem::path(HEMLINE_SOURCE_DIR) /
+                                             "assets/templates");
+}
 
 class EffectsTest : public engine::testing::EngineTest {
  protected:
@@ -52,11 +60,12 @@ class EffectsTest : public engine::testing::EngineTest {
   }
 
   GameObject& holder_;
+  engine::TemplateLibrary templates_ = Library();
   std::vector<std::string> sounds_;
 };
 
 TEST_F(EffectsTest, AFlightBurstsTenToNineteenIconsWhateverTheCount) {
-  auto& view = Live<EffectView>(BuildEffectViewTemplate(holder_));
+  auto& view = Live<EffectView>(templates_.Instantiate("EffectView", &holder_));
   EXPECT_EQ(Global::E.Get(), &view);
   EXPECT_FALSE(view.mask->activeSelf());
   GameObject& start = Point("start", {540, 400, 0});
@@ -83,7 +92,7 @@ TEST_F(EffectsTest, IconsScatterStreamToTheTargetAndTheCallbackFollowsEvenWhenPa
        {Case{ItemID::Diamond, "parEndDiamond", "goDiamond"},
         Case{ItemID::Cash, "parEndCash", "goCash"}, Case{ItemID::Star, "parEndCash", ""}}) {
     sounds_.clear();
-    GameObject& made = BuildEffectViewTemplate(holder_);
+    GameObject& made = templates_.Instantiate("EffectView", &holder_);
     auto& view = Live<EffectView>(made);
     GameObject& start = Point("start", {540, 400, 0});
     GameObject& target = Point("target", {900, 1800, 0});
@@ -115,12 +124,8 @@ TEST_F(EffectsTest, IconsScatterStreamToTheTargetAndTheCallbackFollowsEvenWhenPa
 class ClickEffectTest : public EffectsTest {
  protected:
   ClickEffectTest() {
-    overlay_ = &Live<ClickEffView>(BuildClickEffViewTemplate(holder_));
-    GameObject& clicker = GameObject::Create("clicker");
-    clicker.SetActive(false);
-    clicks_ = &clicker.AddComponent<ScreenClickEffect>();
-    clicks_->clickEffTemplate = BuildClickRippleTemplate(holder_);
-    clicker.SetActive(true);
+    overlay_ = &Live<ClickEffView>(templates_.Instantiate("ClickEffView", &holder_));
+    clicks_ = overlay_->gameObject().Find("clicks")->GetComponent<ScreenClickEffect>();
   }
   void Press(glm::vec2 at) {
     engine_->input().PointerDown(0, at);
@@ -182,7 +187,7 @@ TEST_F(EffectsTest, ParticleGraphicGrowsATrailChildAndOnlyHidesIt) {
   GameObject& object = GameObject::CreateRect("sparks");
   object.SetActive(false);
   auto& system = object.AddComponent<engine::ParticleSystem>();
-  system.settings.trails = true;
+  system.settings().trails = true;
   auto& graphic = object.AddComponent<UIParticle>();
   object.SetActive(true);
   EXPECT_EQ(graphic.m_ParticleSystem.Get(), &system);
@@ -190,7 +195,7 @@ TEST_F(EffectsTest, ParticleGraphicGrowsATrailChildAndOnlyHidesIt) {
   ASSERT_NE(trail, nullptr);
   EXPECT_TRUE(trail->activeSelf());
   EXPECT_TRUE(trail->GetComponent<UIParticle>()->m_IsTrail);
-  system.settings.trails = false;
+  system.settings().trails = false;
   graphic.CheckTrail();
   EXPECT_EQ(object.Find(UIParticle::kTrailName), trail);
   EXPECT_FALSE(trail->activeSelf());
