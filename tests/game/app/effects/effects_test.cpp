@@ -12,12 +12,15 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/template/template_library.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "game/app/effects/click_eff_view.h"
 #include "game/app/effects/effect_view.h"
+#include "game/app/effects/fly_item.h"
 #include "game/app/effects/ui_particle.h"
 #include "game/app/global.h"
 #include "game/app/widgets/ui_sound.h"
 #include "game/app/widgets/widget_components.h"
+#include "game/data/config_tables.h"
 
 namespace hemline::game {
 namespace {
@@ -202,6 +205,42 @@ TEST_F(EffectsTest, ParticleGraphicGrowsATrailChildAndOnlyHidesIt) {
 
   system.Emit(3);
   EXPECT_EQ(graphic.Mesh().vertices.size(), 12u);  // a quad per spark
+}
+
+TEST_F(EffectsTest, AFlyingItemShowsItsIconTrailsItsColourAndRemovesItselfOnArrival) {
+  auto items = std::make_unique<ItemConfig>();
+  ItemData star;
+  star._itemId = ItemID::Star;
+  star._itemSprite = "item_star";
+  items->data_cache.push_back(star);
+  Global::config_datas.push_back(std::move(items));
+
+  GameObject& made = templates_.Instantiate("FlyItem", &holder_);
+  made.SetParent(nullptr, false);
+  auto& item = *made.GetComponent<FlyItem>();
+  made.transform().SetPosition({300, 300, 0});
+  GameObject& target = Point("target", {800, 1500, 0});
+  auto data = std::make_shared<FlyItemData>();
+  data->ID = ItemID::Star;
+  data->TargetTf = target.transform();
+  data->TraiColor = {1, 0.4f, 0.7f, 1};
+  FlyItem* arrived = nullptr;
+  data->Callback = [&](FlyItem& flown) { arrived = &flown; };
+  item.Open(data);
+  EXPECT_EQ(made.transform().position(), glm::vec3(0));
+  EXPECT_EQ(item.imgIcon->spriteName(), "item_star");
+  EXPECT_EQ(item.trail->colour_start, data->TraiColor);
+  EXPECT_FLOAT_EQ(item.trail->colour_end.a, 0);
+  EXPECT_TRUE(item.trail->isPlaying());
+
+  engine::Handle<GameObject> alive = made;
+  item.ShowAnim();
+  RunFor(0.5);
+  EXPECT_EQ(arrived, nullptr);
+  RunFor(0.6);
+  EXPECT_EQ(arrived, &item);
+  Frame();
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace
