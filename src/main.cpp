@@ -5,9 +5,12 @@
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <variant>
 
 #include "engine/core/engine.h"
@@ -22,6 +25,9 @@ using hemline::platform::desktop::PointerEvent;
 using hemline::platform::desktop::ScrollEvent;
 
 constexpr int kMouseFinger = 0;
+// Frames never come faster than this, so a display without vertical sync (or a driver that
+// ignores it) does not spin the processor.
+constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
 
 // The built assets beside the program's folder: bin/../assets.
 std::filesystem::path DefaultAssets(const char* program) {
@@ -82,12 +88,15 @@ int main(int argc, char** argv) {
 
   hemline::platform::desktop::InputPump pump(host->window());
   auto& input = host->engine().input();
+  auto next_frame = std::chrono::steady_clock::now();
   while (!pump.quit_requested()) {
     for (const InputEvent& event : pump.Poll()) Deliver(event, input);
     if (pump.quit_requested()) break;
     host->Frame();
     // A minimised window draws nothing; the pump sleeps until it is back.
     if (!pump.minimised()) host->Present();
+    next_frame = std::max(next_frame + kShortestFrame, std::chrono::steady_clock::now());
+    std::this_thread::sleep_until(next_frame);
   }
   spdlog::info("closed");
   return EXIT_SUCCESS;

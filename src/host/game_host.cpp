@@ -8,6 +8,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
+#include "engine/template/template_library.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_layout.h"
 #include "engine/time/time_source.h"
@@ -36,6 +37,7 @@ std::optional<std::filesystem::path> Samples(const std::filesystem::path& assets
   return std::nullopt;
 }
 
+
 }  // namespace
 
 GameHost::GameHost() = default;
@@ -43,6 +45,7 @@ GameHost::GameHost() = default;
 GameHost::~GameHost() {
   launch_.reset();
   engine_.reset();
+  templates_.reset();
   engine::UiServices::Get().sprites = nullptr;
   engine::UiServices::Get().text = nullptr;
   text_.reset();
@@ -74,6 +77,8 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
       return nullptr;
     }
     host->platform_ = std::move(opening.platform);
+    if (options.net) host->platform_->web().SetMode(*options.net);
+    if (options.permission) host->platform_->device().SetPermissionSwitch(*options.permission);
 
     host->assets_ = std::make_unique<render::AssetIndex>(render::AssetIndex::Load(options.assets));
 
@@ -117,7 +122,10 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
     }
     host->engine_ = std::make_unique<engine::Engine>(std::move(engine_options));
 
+    host->templates_ = std::make_unique<engine::TemplateLibrary>(
+        engine::TemplateLibrary::FromIndex(*host->assets_));
     game::LaunchSettings settings;
+    settings.templates = host->templates_.get();
     settings.server.base_url = host->server_url_;
     settings.picture_base_url = picture_base;
     host->services_ = std::make_unique<platform::Services>(host->platform_->services());

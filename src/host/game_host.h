@@ -27,6 +27,9 @@ class TextureStore;
 namespace hemline::text {
 class TextEngine;
 }
+namespace hemline::engine {
+class TemplateLibrary;
+}
 namespace hemline::server {
 class GameServer;
 }
@@ -49,6 +52,9 @@ struct HostOptions {
   std::optional<std::chrono::system_clock::time_point> virtual_clock;
   std::uint64_t seed = 1;
   platform::desktop::AdsMode ads = platform::desktop::AdsMode::kManual;
+  // How web requests end and how the storage request is answered, from the first frame on.
+  std::optional<platform::desktop::NetMode> net;
+  std::optional<platform::desktop::PermissionSwitch> permission;
 };
 
 class GameHost {
@@ -92,6 +98,7 @@ class GameHost {
   std::unique_ptr<render::Renderer> renderer_;
   std::unique_ptr<render::SpriteLibrary> sprites_;
   std::unique_ptr<text::TextEngine> text_;
+  std::unique_ptr<engine::TemplateLibrary> templates_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<game::GameLaunch> launch_;
   std::unique_ptr<render::DrawList> draw_list_;

@@ -304,6 +304,7 @@ class Playtest {
   Json Net(const std::string& mode) {
     auto named = hemline::platform::desktop::NetModeNamed(mode);
     if (!named) throw Failure{"net: ok, down, hang or garbage"};
+    options_.net = *named;
     host_->platform().web().SetMode(*named);
     return Json::object();
   }
@@ -311,6 +312,7 @@ class Playtest {
   Json Permission(const std::string& answer) {
     auto named = hemline::platform::desktop::PermissionSwitchNamed(answer);
     if (!named) throw Failure{"permission: grant, deny or never"};
+    options_.permission = *named;
     host_->platform().device().SetPermissionSwitch(*named);
     return Json::object();
   }
@@ -333,6 +335,7 @@ class Playtest {
   Json Restart() {
     host_.reset();
     std::string error;
+    // The switches thrown so far hold for the new launch from its first frame.
     if (!Launch(error)) throw Failure{"restart: " + error};
     return Json::object();
   }

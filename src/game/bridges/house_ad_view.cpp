@@ -28,6 +28,7 @@ void HouseAdView::RegisterButtons() {
 void HouseAdView::Present(const platform::HouseAd& ad, platform::HouseAdReplies replies) {
   replies_ = std::move(replies);
   left_ = ad.countdown_seconds;
+  total_ = ad.countdown_seconds;
   presenting_ = true;
   if (ViewManager* manager = ViewManager::Instance(); manager && manager->IsRegister(ViewName())) {
     manager->OpenView(ViewName(), nullptr);
@@ -55,6 +56,10 @@ void HouseAdView::ShowCountdown() {
   if (txtCountdown) txtCountdown->SetText(std::to_string(SecondsLeft()));
   if (countdownBadge) countdownBadge->SetActive(!done);
   if (doneMark) doneMark->SetActive(done);
+  if (progressFill) {
+    const double watched = total_ > 0 ? 1 - std::max(0.0, left_) / total_ : 1;
+    progressFill->SetFillAmount(static_cast<float>(watched));
+  }
 }
 
 void HouseAdView::OnClose() {

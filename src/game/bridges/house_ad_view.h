@@ -5,6 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/time/routine.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/app/view/view_base.h"
@@ -27,6 +28,8 @@ class HouseAdView : public ViewBase, public platform::HouseAdPresenter {
   // Shown in place of the countdown once it has run out.
   engine::Handle<engine::GameObject> doneMark;
   engine::Handle<engine::GameObject> countdownBadge;
+  // A bar that fills as the advert plays.
+  engine::Handle<engine::Image> progressFill;
 
  private:
   engine::Routine CountDown();
@@ -35,11 +38,13 @@ class HouseAdView : public ViewBase, public platform::HouseAdPresenter {
 
   platform::HouseAdReplies replies_;
   double left_ = 0;
+  double total_ = 0;
   bool presenting_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(HouseAdView, (ViewBase),
-                       (txtCountdown, btnClose, btnPoster, doneMark, countdownBadge), (), ())
+                       (txtCountdown, btnClose, btnPoster, doneMark, countdownBadge, progressFill),
+                       (), ())
 };
 
 // Lets templates name the advert screens' components.

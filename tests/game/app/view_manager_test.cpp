@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/net/log_capture.h"
@@ -239,6 +243,30 @@ TEST_F(ViewManagerTest, TwoTemplatesOfOneNameAreRefused) {
   EXPECT_THROW(
       ViewManager(*hub, {ViewConfig{a, ViewDepth::NormalUI}, ViewConfig{b, ViewDepth::PopUI}}),
       std::invalid_argument);
+}
+
+TEST_F(ViewManagerTest, AScreenCanDropItsListenersAndPopItsPanelOpen) {
+  auto* map = manager->OpenView<MapView>();
+  auto& hidden = engine::GameObject::CreateRect("Hidden", &map->gameObject());
+  hidden.SetActive(false);
+  auto& button = engine::GameObject::CreateRect("Button", &hidden).AddComponent<engine::Button>();
+  auto& toggle =
+      engine::GameObject::CreateRect("Toggle", &map->gameObject()).AddComponent<engine::Toggle>();
+  int clicks = 0, changes = 0;
+  button.onClick.Add([&] { ++clicks; });
+  toggle.onValueChanged.Add([&](bool) { ++changes; });
+  map->CleanButtonListener();
+  map->CleanToggleListener();
+  button.onClick.Raise();
+  toggle.onValueChanged.Raise(true);
+  EXPECT_EQ(clicks + changes, 0);
+
+  auto& panel = engine::GameObject::CreateRect(
+      "Panel", &engine::GameObject::CreateRect("BG", &map->gameObject()));
+  map->ShowViewOpenByScaleAnim();
+  EXPECT_EQ(panel.transform().localScale().x, 0);
+  RunFor(0.6);
+  EXPECT_FLOAT_EQ(panel.transform().localScale().x, 1);
 }
 
 }  // namespace

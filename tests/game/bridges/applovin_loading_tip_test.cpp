@@ -43,5 +43,16 @@ TEST_F(LoadingTipTest, DotsCycleEveryHalfSecondOnTopOfItsSiblings) {
   EXPECT_EQ(Shown(), "Loading.");  // the dots stopped with it
 }
 
+TEST_F(LoadingTipTest, ShowingTheOverlayThatHoldsItStartsTheDotsAfresh) {
+  tip->gameObject().SetActive(true);
+  RunFor(1.1);
+  EXPECT_EQ(Shown(), "Loading...");
+  parent->SetActive(false);
+  parent->SetActive(true);
+  EXPECT_EQ(Shown(), "Loading.");
+  RunFor(0.6);
+  EXPECT_EQ(Shown(), "Loading..");
+}
+
 }  // namespace
 }  // namespace hemline::game::Model

@@ -4,10 +4,11 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
-#include "engine/scene/instantiate.h"
+#include "engine/serial/enum_names.h"
 #include "engine/time/time.h"
 #include "game/app/global.h"
 #include "game/app/utils.h"
+#include "game/app/widgets/ui_sound.h"
 #include "game/data/storage.h"
 
 namespace hemline::game {
@@ -30,11 +31,21 @@ void RegisterAudioComponents() {
 void AudioView::Init(ViewDataPtr data) {
   ViewBase::Init(std::move(data));
   Global::A = *this;
+  // Widgets and effects name their sounds; they play here from now on.
+  UiSound::SetPlayer([](std::string_view sound) {
+    const std::optional<Audio> name = serial::EnumFromName<Audio>(sound);
+    if (name && Global::A) Global::A->PlaySound(*name);
+  });
   if (!_audioMusic) {
     AudioSource* source = GetComponent<AudioSource>();
     if (!source) source = &gameObject().AddComponent<AudioSource>();
     source->Connect(Output, true);
     _audioMusic = *source;
+  }
+  if (!audio_pool.m_Prefab) {
+    audio_pool = PoolManager(
+        audio_pool_cell,
+        audio_pool_parent ? audio_pool_parent : engine::Handle<engine::GameObject>(gameObject()));
   }
 }
 
@@ -109,11 +120,11 @@ engine::Routine AudioView::fadeInBgm(AudioSource* source) {
 
 AudioSource* AudioView::NewEffectSource() {
   if (!audio_pool_cell) return nullptr;
-  engine::GameObject* parent = audio_pool_parent ? audio_pool_parent.Get() : &gameObject();
-  engine::GameObject& cell = engine::Instantiate(*audio_pool_cell, parent);
-  cell.SetActive(true);
-  AudioSource* source = cell.GetComponent<AudioSource>();
-  if (!source) source = &cell.AddComponent<AudioSource>();
+  engine::GameObject* cell = audio_pool.Get();
+  if (!cell) return nullptr;
+  cell->SetActive(true);
+  AudioSource* source = cell->GetComponent<AudioSource>();
+  if (!source) source = &cell->AddComponent<AudioSource>();
   source->Connect(Output, false);
   return source;
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/time/routine.h"
+#include "game/app/assets/pool_manager.h"
 #include "game/app/audio/audio.h"
 #include "game/app/audio/audio_source.h"
 #include "game/app/view/view_base.h"
@@ -42,9 +43,11 @@ class AudioView : public ViewBase {
   engine::Routine fadeOutBgm();
   engine::Routine fadeInBgm(AudioSource* source);
 
-  // The cell template of the effect pool (it must carry an AudioSource) and where cells go.
+  // The cell template of the effect pool (it carries an AudioSource) and where cells go (the
+  // view itself when unset); the pool is made from them at Init. Cells are never given back.
   engine::Handle<engine::GameObject> audio_pool_cell;
   engine::Handle<engine::GameObject> audio_pool_parent;
+  PoolManager audio_pool;
   float fadeOutTime = 1;
   float fadeInTime = 1;
 

@@ -13,6 +13,7 @@
 #include "engine/time/random.h"
 #include "engine/time/time_source.h"
 #include "engine/ui/ui_services.h"
+#include "game/app/effects/click_eff_view.h"
 #include "game/app/global.h"
 #include "game/app/utils.h"
 #include "game/data/config_tables.h"
@@ -308,7 +309,12 @@ void TextureTool::SetPhotoNewScale(engine::Image& image) {
   if (!rect) return;
   const float width = rect->rect().width;
   if (width >= kFitBelowWidth || width <= 0) return;
-  const float scale = Global::ScreenSize.x / width * kFitShare;
+  // The click overlay spans the whole interface, so its width is the screen's.
+  float screen = Global::ScreenSize.x;
+  if (const ClickEffView* overlay = ClickEffView::Current()) {
+    if (const engine::RectTransform* full = overlay->rectTransform()) screen = full->rect().width;
+  }
+  const float scale = screen / width * kFitShare;
   image.transform().SetLocalScale(glm::vec3(scale, scale, 1));
 }
 

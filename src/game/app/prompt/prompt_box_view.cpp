@@ -2,8 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
-#include "game/app/audio/audio_view.h"
-#include "game/app/global.h"
+#include "game/app/widgets/button_extension.h"
 
 namespace hemline::game {
 namespace {
@@ -29,25 +28,20 @@ void FillButton(engine::Button& button, const std::string& label, popBtnColorTyp
   ShowChild(button, "icon", show_icon);
 }
 
-// Every button of the box clicks like the rest of the game's.
-void BindWithClick(engine::Button& button, engine::ObjectId owner, std::function<void()> action) {
-  button.onClick.Add(owner, [action = std::move(action)] {
-    if (Global::A) Global::A->PlaySound(Audio::通用点击按钮);
-    action();
-  });
-}
-
 }  // namespace
 
-void RegisterPromptComponents() { engine::ComponentRegistry::Register<PromptBoxView>(); }
+void RegisterPromptComponents() {
+  engine::ComponentRegistry::Register<PromptBoxView>();
+  engine::ComponentRegistry::Register<AnimTool>();
+}
 
 void PromptBoxView::Init(ViewDataPtr data) { ViewBase::Init(std::move(data)); }
 
 void PromptBoxView::RegisterButtons() {
   ViewBase::RegisterButtons();
-  if (btn1) BindWithClick(*btn1, id(), [this] { OnButton(true); });
-  if (btn2) BindWithClick(*btn2, id(), [this] { OnButton(false); });
-  if (btnClose) BindWithClick(*btnClose, id(), [this] { OnClose(); });
+  if (btn1) ButtonExtension::AddListener(*btn1, [this] { OnButton(true); });
+  if (btn2) ButtonExtension::AddListener(*btn2, [this] { OnButton(false); });
+  if (btnClose) ButtonExtension::AddListener(*btnClose, [this] { OnClose(); });
 }
 
 void PromptBoxView::Open(ViewDataPtr data) {
@@ -59,7 +53,10 @@ void PromptBoxView::Open(ViewDataPtr data) {
   }
   closing_ = false;
   Fill();
-  if (bg) animTool.Play_Open(bg->transform());
+  if (animTool) {
+    animTool->Kill_Anim();  // a box re-opened while it shuts stays open
+    animTool->Play_Open();
+  }
   if (_data->AddGuideCallback && bg && btn1 && btn2) {
     _data->AddGuideCallback(bg->transform(), btn1->transform(), btn2->transform());
   }
@@ -89,8 +86,8 @@ void PromptBoxView::OnButton(bool first) {
     // A callback may ask a new question with this same box; that one stays open.
     if (_data == asked) Close();
   };
-  if (bg) {
-    animTool.Play_Close(bg->transform(), std::move(answer));
+  if (animTool) {
+    animTool->Play_Close(std::move(answer));
   } else {
     answer();
   }
@@ -99,8 +96,8 @@ void PromptBoxView::OnButton(bool first) {
 void PromptBoxView::OnClose() {
   if (closing_) return;
   closing_ = true;
-  if (bg) {
-    animTool.Play_Close(bg->transform(), [this] { Close(); });
+  if (animTool) {
+    animTool->Play_Close([this] { Close(); });
   } else {
     Close();
   }

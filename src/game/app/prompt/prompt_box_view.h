@@ -4,8 +4,8 @@
 // callback while the box is still open, then closes the box; the close button only closes it.
 //
 //   auto data = std::make_shared<PromptBoxViewData>();
-//   data->Content = Text::Get(kSaveQuestion);
-//   data->btn1Text = Text::Get(Text::kConfirm);
+//   data->Content = texts.Get_Text(kSaveQuestionId);
+//   data->btn1Text = texts.Get_Text(kConfirmId);
 //   data->Callback = [](const std::string& pressed) { ... };
 //   ViewManager::Instance()->OpenView<PromptBoxView>(data);
 
@@ -15,9 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
-#include "game/app/prompt/pop_anim.h"
 #include "game/app/prompt/prompt_box_view_data.h"
 #include "game/app/view/view_base.h"
+#include "game/app/widgets/anim_tool.h"
 
 namespace hemline::game {
 
@@ -36,7 +36,8 @@ class PromptBoxView : public ViewBase {
   engine::Handle<engine::Button> btn1;
   engine::Handle<engine::Button> btn2;
   engine::Handle<engine::Button> btnClose;
-  PopAnim animTool;
+  // On the box's panel: its pop open and shut.
+  engine::Handle<AnimTool> animTool;
 
   const std::shared_ptr<PromptBoxViewData>& data() const { return _data; }
 
@@ -49,7 +50,8 @@ class PromptBoxView : public ViewBase {
   bool closing_ = false;
 
  public:
-  BOOST_DESCRIBE_CLASS(PromptBoxView, (ViewBase), (bg, txtContent, btn1, btn2, btnClose), (), ())
+  BOOST_DESCRIBE_CLASS(PromptBoxView, (ViewBase), (bg, txtContent, btn1, btn2, btnClose, animTool),
+                       (), ())
 };
 
 // Lets templates name PromptBoxView.

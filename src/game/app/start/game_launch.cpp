@@ -1,17 +1,24 @@
 #include "game/app/start/game_launch.h"
 
+#include "engine/render/asset_index.h"
 #include "engine/scene/scenes.h"
+#include "game/app/audio/audio_view.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
 #include "game/app/launch_context.h"
 #include "game/app/net/player_server_data.h"
+#include "game/app/prompt/prompt_box_view.h"
 #include "game/app/start/game_start.h"
 #include "game/app/start/screen_templates.h"
 #include "game/app/utils.h"
 #include "game/app/view/view_manager.h"
+#include "game/bridges/house_ad_view.h"
+#include "game/bridges/sdk_kits.h"
+#include "game/bridges/service_components.h"
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
+#include "platform/file_io.h"
 
 namespace hemline::game {
 
@@ -32,13 +39,23 @@ void BuildFirstScene(engine::Scene&) {
   boot.SetActive(true);
 }
 
+// The launch's template library, for the main scene's builder.
+engine::TemplateLibrary* launch_templates = nullptr;
+
 void BuildMainScene(engine::Scene&) {
   // The hub is made inactive so that its templates and links are in place before it wakes.
   auto& root = engine::GameObject::CreateRect("GameHub");
   root.SetActive(false);
   GameHub& hub = root.AddComponent<GameHub>();
-  BuildHubContent(hub);
+  BuildHubContent(hub, launch_templates);
   root.SetActive(true);
+}
+
+std::optional<std::string> ReadDataAsset(std::string_view address) {
+  const render::AssetIndex* index = LaunchContext::Assets();
+  const render::FileEntry* entry = index ? index->FindTable(address) : nullptr;
+  if (!entry) return std::nullopt;
+  return platform::ReadFileWhole(index->PathOf(entry->file));
 }
 
 }  // namespace
@@ -55,12 +72,20 @@ GameLaunch::GameLaunch(platform::Services& services, const render::AssetIndex& a
   HttpServerManager::Begin(services.web, settings.server);
   LaunchContext::Begin(services, assets);
   if (!settings.picture_base_url.empty()) Global::ResBaseUrl = settings.picture_base_url;
+  SdkKits::Begin(services.ads, services.attribution, services.social, ReadDataAsset);
+  RegisterServiceComponents();
+  RegisterAudioComponents();
+  RegisterPromptComponents();
+  RegisterAdvertScreens();
+  launch_templates = settings.templates;
   engine::Scenes::Register(kFirstScene, BuildFirstScene);
   engine::Scenes::Register(GameStart::kMainScene, BuildMainScene);
 }
 
 GameLaunch::~GameLaunch() {
   ViewManager::Begin();
+  SdkKits::End();
+  launch_templates = nullptr;
   Utils::SetDevice(nullptr);
   LaunchContext::End();
 }

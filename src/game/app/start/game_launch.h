@@ -12,6 +12,9 @@
 namespace hemline::render {
 class AssetIndex;
 }
+namespace hemline::engine {
+class TemplateLibrary;
+}
 
 namespace hemline::game {
 
@@ -19,6 +22,9 @@ struct LaunchSettings {
   ServerSettings server;
   // The prefix of remote pictures, ending in "/".
   std::string picture_base_url;
+  // Where the screens' templates are read from; must outlive the launch. Without one only the
+  // screens built in code are registered.
+  engine::TemplateLibrary* templates = nullptr;
 };
 
 class GameLaunch {

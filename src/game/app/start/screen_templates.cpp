@@ -1,6 +1,8 @@
 #include "game/app/start/screen_templates.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/template/template_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -27,7 +29,7 @@ constexpr float kProgressFontSize = 40;
 // Above every screen layer: nothing else can be used until the server answers.
 constexpr int kLoginFailedOrder = 4500;
 constexpr engine::Color kShade{0.1f, 0.08f, 0.14f, 0.82f};
-constexpr const char* kLoginFailedText = "The game server does not answer.\nTrying again...";
+constexpr const char* kLoginFailedText = "The game server does not answer. Trying again...";
 constexpr const char* kRetryButton = "ui_btn_rose";
 constexpr const char* kRetryLabel = "RETRY";
 constexpr glm::vec2 kMessageSize{900, 300};
@@ -99,6 +101,27 @@ engine::GameObject& LoadingTemplate(engine::GameObject& holder) {
   return screen;
 }
 
+// The screens whose templates are files, with their depths.
+struct TemplateScreen {
+  const char* name;
+  ViewDepth depth;
+};
+constexpr TemplateScreen kTemplateScreens[] = {
+    {"SDKView", ViewDepth::FuncUI},
+    {"AudioView", ViewDepth::None},
+    {"PromptBoxView", ViewDepth::TipsUI},
+};
+
+void AddTemplateScreens(GameHub& hub, engine::TemplateLibrary& templates) {
+  for (const TemplateScreen& screen : kTemplateScreens) {
+    try {
+      hub._viewCache.push_back(ViewConfig{templates.Load(screen.name), screen.depth});
+    } catch (const engine::TemplateError& error) {
+      engine::log::Error("{}", error.what());
+    }
+  }
+}
+
 }  // namespace
 
 void FitToScreen(engine::GameObject& root) {
@@ -109,13 +132,14 @@ void FitToScreen(engine::GameObject& root) {
   screen.SetAnchoredPosition({0, 0});
 }
 
-void BuildHubContent(GameHub& hub) {
+void BuildHubContent(GameHub& hub, engine::TemplateLibrary* templates) {
   engine::GameObject& root = hub.gameObject();
   FitToScreen(root);
-  engine::GameObject& templates = Child("Templates", root);
-  Stretch(templates);
-  templates.SetActive(false);
-  hub._viewCache = {ViewConfig{LoadingTemplate(templates), ViewDepth::NormalUI}};
+  engine::GameObject& holder = Child("Templates", root);
+  Stretch(holder);
+  holder.SetActive(false);
+  hub._viewCache = {ViewConfig{LoadingTemplate(holder), ViewDepth::NormalUI}};
+  if (templates) AddTemplateScreens(hub, *templates);
 
   Child("Inactive", root).SetActive(false);
   Child("rayCheckLayer", Child("Canvas", Child("ClickRayLayer", root)));

@@ -6,7 +6,8 @@
 
 namespace hemline::engine {
 class GameObject;
-}
+class TemplateLibrary;
+}  // namespace hemline::engine
 
 namespace hemline::game {
 
@@ -15,8 +16,10 @@ class GameHub;
 // Gives a root interface object the whole logical screen, which everything under it shares.
 void FitToScreen(engine::GameObject& root);
 
-// Fills the hub's object and its template list. The hub's object should be inactive meanwhile.
-void BuildHubContent(GameHub& hub);
+// Fills the hub's object and its template list, with the screens `templates` holds (when given).
+// A template that does not load is logged with its file and line and left out. The hub's object
+// should be inactive meanwhile.
+void BuildHubContent(GameHub& hub, engine::TemplateLibrary* templates = nullptr);
 
 // The hidden panel that says a login failed, with a button that runs `retry`.
 engine::GameObject& BuildLoginFailedPanel(engine::GameObject& parent, std::function<void()> retry);

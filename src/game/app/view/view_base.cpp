@@ -4,6 +4,8 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
 
@@ -36,6 +38,16 @@ void ViewBase::Init(ViewDataPtr /*data*/) {
 void ViewBase::Open(ViewDataPtr /*data*/) {
   _viewStatu = ViewStatu::开启;
   gameObject().SetActive(true);
+}
+
+void ViewBase::CleanButtonListener() {
+  for (engine::Button* button : gameObject().GetComponentsInChildren<engine::Button>(true))
+    button->onClick.Clear();
+}
+
+void ViewBase::CleanToggleListener() {
+  for (engine::Toggle* toggle : gameObject().GetComponentsInChildren<engine::Toggle>(true))
+    toggle->onValueChanged.Clear();
 }
 
 void ViewBase::ShowViewOpenByScaleAnim() {

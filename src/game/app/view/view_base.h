@@ -47,6 +47,11 @@ class ViewBase : public engine::Component {
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+  // Removes every click listener of every button below the screen, hidden ones included.
+  void CleanButtonListener();
+  // Removes every value-changed listener of every toggle below the screen, hidden ones included.
+  void CleanToggleListener();
+
   // Scales the first child of the child "BG" from 0 to 1 with a small overshoot; nothing without
   // one.
   void ShowViewOpenByScaleAnim();

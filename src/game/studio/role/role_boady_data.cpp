@@ -95,6 +95,9 @@ void RoleBoadyData::SetImage(engine::GameObject& node) {
     if (image == nullptr) continue;
     const auto sprite = LayerSprites::Find(RoleBoadyImageList[i]);
     image->SetSprite(sprite ? *sprite : LayerSprites::Blank());
+    // A mask's picture is its shape: the mask clips with it, and is never drawn as a picture.
+    if (auto* mask = image->gameObject().GetComponent<engine::Mask>())
+      mask->SetEnabled(sprite && !LayerSprites::IsBlank(*sprite));
   }
 }
 

@@ -178,7 +178,19 @@ class RoleBody : public ViewBase {
   std::map<GoodsType, int> serial_;
 
  public:
-  BOOST_DESCRIBE_CLASS(RoleBody, (ViewBase), (), (), ())
+  // Copies of a model tree carry every list, pointed into the copy.
+  BOOST_DESCRIBE_CLASS(RoleBody, (ViewBase),
+                       (SprSpace, m_ControlL, m_ControlR, ParLight, Materials, ListImgLight,
+                        ListImgBody, ListImgProp, ListMaskTop, ListImgTop, ListImgWing,
+                        ListImgDress, ListImgSkirts, ListMaskPants, ListImgPants, ListImgHat,
+                        ListMaskHair, ListImgHair, ListMaskUnderwear, ListImgUnderwear,
+                        ListImgBlusher, ListImgEyes, ListImgEyeshadow, ListImgEyeliner,
+                        ListImgEyebrow, ListImgEyelash, ListImgLipstick, ListImgSocks,
+                        ListImgGloves, ListImgEarrings, ListImgShoes, ListImgOversleeve,
+                        ListImgNecklace, ListImgBracelet, ListImgBelt, ListImgBag, ListImgGlasses,
+                        ListImgSticker, goMakeUpEffect, parKouHong, parMeiBi, parShuaZi, parJieMao,
+                        scoreEffPrototype),
+                       (), ())
 };
 
 }  // namespace hemline::game

@@ -1,5 +1,7 @@
 #include "game/studio/role/role_part_icon.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 #include "game/data/game_data_tool.h"
@@ -29,12 +31,18 @@ void SetHue(CustomImage& image, const std::array<float, 3>& values) {
   }
 }
 
-// Layers of a category on the model.
+// Backgrounds and stickers are ready-made pictures: their part object holds one image the size of
+// the icon, which shows the item's icon picture.
+bool IsPicture(GoodsType type) { return type == GoodsType::BackGround || type == GoodsType::Sticker; }
+
+// Layers of a category's part object: the model's layers of that category, and never fewer than
+// two for drawn items, so that only pictures take the single-image path.
 int LayerCount(GoodsType type) {
+  if (IsPicture(type)) return 1;
   int count = 0;
   for (const ModelEntry& entry : ModelOrder())
     if (!entry.mask && entry.type == type) ++count;
-  return type == GoodsType::BackGround ? 1 : count;
+  return std::max(count, 2);
 }
 
 }  // namespace
@@ -48,6 +56,42 @@ const std::vector<GoodsType>& RolePartIcon::PartOrder() {
       G::Belt,     G::Prop,       G::Wing,      G::Light,     G::Blusher,  G::Eyes,
       G::Eyeshadow, G::Eyeliner,  G::Eyelash,   G::Eyebrow,   G::Lipstick, G::Sticker};
   return order;
+}
+
+ImageList* RolePartIcon::LayersOf(GoodsType type) {
+  switch (type) {
+    case GoodsType::BackGround: return &ListImgBg;
+    case GoodsType::Light: return &ListImgLight;
+    case GoodsType::Body: return &ListImgBody;
+    case GoodsType::Prop: return &ListImgProp;
+    case GoodsType::Top: return &ListImgTop;
+    case GoodsType::Wing: return &ListImgWing;
+    case GoodsType::Dress: return &ListImgDress;
+    case GoodsType::Skirts: return &ListImgSkirts;
+    case GoodsType::Pants: return &ListImgPants;
+    case GoodsType::Hat: return &ListImgHat;
+    case GoodsType::Hair: return &ListImgHair;
+    case GoodsType::Underwear: return &ListImgUnderwear;
+    case GoodsType::Blusher: return &ListImgBlusher;
+    case GoodsType::Eyes: return &ListImgEyes;
+    case GoodsType::Eyeshadow: return &ListImgEyeshadow;
+    case GoodsType::Eyeliner: return &ListImgEyeliner;
+    case GoodsType::Eyebrow: return &ListImgEyebrow;
+    case GoodsType::Eyelash: return &ListImgEyelash;
+    case GoodsType::Lipstick: return &ListImgLipstick;
+    case GoodsType::Socks: return &ListImgSocks;
+    case GoodsType::Gloves: return &ListImgGloves;
+    case GoodsType::Earrings: return &ListImgEarrings;
+    case GoodsType::Shoes: return &ListImgShoes;
+    case GoodsType::Oversleeve: return &ListImgOversleeve;
+    case GoodsType::Necklace: return &ListImgNecklace;
+    case GoodsType::Bracelet: return &ListImgBracelet;
+    case GoodsType::Belt: return &ListImgBelt;
+    case GoodsType::Bag: return &ListImgBag;
+    case GoodsType::Glasses: return &ListImgGlasses;
+    case GoodsType::Sticker: return &ListImgSticker;
+    default: return nullptr;
+  }
 }
 
 void RolePartIcon::Close() { ViewBase::Close(); }
@@ -66,7 +110,7 @@ void RolePartIcon::Init(ViewDataPtr data) {
   _dicType.clear();
   const auto& order = PartOrder();
   for (std::size_t i = 0; i < order.size(); ++i) {
-    _dicImgs[order[i]] = &layers[order[i]];
+    _dicImgs[order[i]] = LayersOf(order[i]);
     if (i < ListGoPart.size()) _dicType[order[i]] = ListGoPart[i];
   }
 }
@@ -103,7 +147,7 @@ void RolePartIcon::OnFresh() {
   for (auto& image : images)
     if (image) image->SetSprite(SprSpace);
 
-  if (object.childCount() == 1 && !dress->ImgExtraIcon.empty()) {
+  if (object.childCount() == 1) {
     if (CustomImage* first = images[0].Get()) {
       OnFreshShaderProperty(first, dress->ListHueVal);
       const auto sprite = LayerSprites::Find(dress->ImgExtraIcon);
@@ -170,9 +214,9 @@ RolePartIcon& BuildRolePartIcon(engine::GameObject& parent, glm::vec2 size) {
   for (GoodsType type : RolePartIcon::PartOrder()) {
     engine::GameObject& part = engine::GameObject::CreateRect(
         "Part" + std::string(EnumName(type)), &clip);
-    part.rectTransform()->SetSizeDelta({kModelWidth, kModelHeight});
+    part.rectTransform()->SetSizeDelta(IsPicture(type) ? size : glm::vec2{kModelWidth, kModelHeight});
     icon.ListGoPart.push_back(&part);
-    ImageList& list = icon.layers[type];
+    ImageList& list = *icon.LayersOf(type);
     for (int i = 0; i < LayerCount(type); ++i) {
       engine::GameObject& layer =
           engine::GameObject::CreateRect(std::string(EnumName(type)) + "_" + std::to_string(i), &part);

@@ -34,7 +34,10 @@ class RolePartIcon : public ViewBase {
   engine::Handle<engine::Mask> ItemMask;
   render::Sprite SprSpace;
   std::vector<engine::Handle<engine::GameObject>> ListGoPart;
-  std::map<GoodsType, ImageList> layers;  // the 30 layer lists, by category
+  // The 30 layer lists, one per category (BackGround's is ListImgBg).
+  ImageList ListImgBg, ListImgLight, ListImgBody, ListImgProp, ListImgTop, ListImgWing, ListImgDress, ListImgSkirts, ListImgPants, ListImgHat, ListImgHair, ListImgUnderwear, ListImgBlusher, ListImgEyes, ListImgEyeshadow, ListImgEyeliner, ListImgEyebrow, ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves, ListImgEarrings, ListImgShoes, ListImgOversleeve, ListImgNecklace, ListImgBracelet, ListImgBelt, ListImgBag, ListImgGlasses, ListImgSticker;
+  // The layer list of a category; null for one without a part object.
+  ImageList* LayersOf(GoodsType type);
 
  private:
   void OnFresh();
@@ -45,7 +48,9 @@ class RolePartIcon : public ViewBase {
   std::shared_ptr<RolePartIconData> _data;
 
  public:
-  BOOST_DESCRIBE_CLASS(RolePartIcon, (ViewBase), (), (), ())
+  BOOST_DESCRIBE_CLASS(RolePartIcon, (ViewBase),
+                       (ItemMask, SprSpace, ListGoPart, ListImgBg, ListImgLight, ListImgBody, ListImgProp, ListImgTop, ListImgWing, ListImgDress, ListImgSkirts, ListImgPants, ListImgHat, ListImgHair, ListImgUnderwear, ListImgBlusher, ListImgEyes, ListImgEyeshadow, ListImgEyeliner, ListImgEyebrow, ListImgEyelash, ListImgLipstick, ListImgSocks, ListImgGloves, ListImgEarrings, ListImgShoes, ListImgOversleeve, ListImgNecklace, ListImgBracelet, ListImgBelt, ListImgBag, ListImgGlasses, ListImgSticker),
+                       (), ())
 };
 
 // An icon of `size` under parent: a part object per category with that category's layers.

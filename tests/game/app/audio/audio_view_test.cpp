@@ -7,7 +7,9 @@
 
 #include "engine/engine_fixture.h"
 #include "engine/scene/game_object.h"
+#include "engine/template/template_library.h"
 #include "game/app/global.h"
+#include "game/app/widgets/ui_sound.h"
 #include "game/data/memory_preferences.h"
 #include "game/data/storage.h"
 #include "game/net/log_capture.h"
@@ -70,7 +72,10 @@ class AudioViewTest : public engine::testing::EngineTest {
     view->audio_pool_cell = cell;
     view->Init(nullptr);
   }
-  ~AudioViewTest() override { AudioView::Output = nullptr; }
+  ~AudioViewTest() override {
+    AudioView::Output = nullptr;
+    UiSound::SetPlayer({});
+  }
 
   testing::MemoryPreferences prefs;
   FakeSoundOut out;
@@ -183,6 +188,30 @@ TEST_F(AudioViewTest, FadingOutLogsAndSilencesTheMusicOverItsTime) {
   view->StartRoutine(view->fadeInBgm(view->music()));
   RunFor(1.1);
   EXPECT_EQ(view->music()->volume(), 1);
+}
+
+TEST_F(AudioViewTest, WidgetSoundsNamedByTextPlayAsEffects) {
+  view->Open();
+  UiSound::Play(UiSound::kClick);
+  UiSound::Play("no such sound");
+  Frame();
+  EXPECT_EQ(view->playing().size(), 1u);
+  EXPECT_EQ(view->playing()[0]->clip(), audio::Clip{*out.ClipOf("通用点击按钮")});
+}
+
+TEST_F(AudioViewTest, ItsTemplateCarriesTheMusicSourceAndTheEffectCell) {
+  RegisterAudioComponents();
+  engine::TemplateLibrary library = engine::TemplateLibrary::FromFolder(
+      std::filesystem::path(HEMLINE_SOURCE_DIR) / "assets/templates");
+  auto* built = library.Instantiate("AudioView").GetComponent<AudioView>();
+  ASSERT_NE(built, nullptr);
+  built->Init(nullptr);
+  built->Open();
+  Frame();
+  EXPECT_EQ(built->music(), built->GetComponent<AudioSource>());
+  AudioSource* effect = built->PlaySound(Audio::快门声);
+  ASSERT_NE(effect, nullptr);
+  EXPECT_EQ(effect->gameObject().parent()->name(), "Effects");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/scene/rect_transform.h"
 #include "game/app/global.h"
+#include "game/data/config_tables.h"
 #include "game/net/log_capture.h"
 #include "platform/fakes/fake_pictures.h"
 #include "platform/fakes/scripted_web_client.h"
@@ -35,7 +36,7 @@ std::string Png(int width, std::uint8_t red) {
 
 class TextureToolTest : public engine::testing::EngineTest {
  protected:
-  TextureToolTest() : index(render::AssetIndex::Load(Temp() / "no-assets")), sprites(index, store) {
+  TextureToolTest() : index(Assets()), sprites(index, store, "not-packed/") {
     Global::Begin();
     Global::ResBaseUrl = "http://host/pictures/";
     fs::remove_all(Temp());
@@ -46,6 +47,15 @@ class TextureToolTest : public engine::testing::EngineTest {
     TextureTool::Begin();
     TextureTool::SetServices({});
     fs::remove_all(Temp());
+  }
+  // The built assets, with one avatar drawn with the panel's picture when the build has none.
+  static render::AssetIndex Assets() {
+    render::AssetIndex assets = render::AssetIndex::Load(HEMLINE_ASSET_DIR);
+    if (assets.FindSprite("head_1005")) return assets;
+    assets.Merge(R"({"sprites":{"head_1005":{"file":"sprites/ui/ui_panel.png","size":[120,120],)"
+                 R"("trim":[0,0,120,120]}}})",
+                 "avatar fixture");
+    return assets;
   }
   // One folder per process, so tests run side by side never share files.
   static fs::path Temp() {
@@ -105,6 +115,37 @@ TEST_F(TextureToolTest, RemoteSpritesComeFromTheHostThenMemoryThenTheFileCacheAf
   ASSERT_TRUE(got);
   EXPECT_EQ(Width(*got), 6);
   EXPECT_EQ(web.sent().size(), 1u);
+}
+
+TEST_F(TextureToolTest, BuiltInSpritesAndAvatarsAreAnsweredAtOnce) {
+  TextureTool& tool = TextureTool::getInstance();
+  std::optional<render::Sprite> got;
+  tool.LoadSprite(nullptr, "ui_panel", true, [&](engine::Image*, auto s) { got = s; });
+  ASSERT_TRUE(got);
+  EXPECT_EQ(Width(*got), 120);
+  EXPECT_TRUE(web.sent().empty());
+
+  Global::config_datas.clear();
+  auto heads = std::make_unique<HeadConfig>();
+  heads->headSpriteAtlas = {"HeadAtlas", {"head_1005"}};
+  Global::config_datas.push_back(std::move(heads));
+  std::vector<bool> found;
+  for (int id : {1005, 1006}) {
+    tool.LoadHeadIcon(nullptr, id, [&](engine::Image*, auto s) { found.push_back(s.has_value()); });
+  }
+  EXPECT_EQ(found, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TextureToolTest, AMissingBuiltInSpriteIsLookedForByPathThenOnTheHost) {
+  bool answered = false;
+  TextureTool::getInstance().LoadSprite(nullptr, "items/none", true, [&](engine::Image*, auto s) {
+    answered = true;
+    EXPECT_FALSE(s);
+  });
+  Answer();
+  EXPECT_TRUE(answered);
+  ASSERT_EQ(web.sent().size(), 1u);
+  EXPECT_EQ(web.sent()[0].url, "http://host/pictures/items\\\\none");
 }
 
 TEST_F(TextureToolTest, EachLoadAnswersItsOwnImageWhenDownloadsFinishInReverse) {
@@ -223,6 +264,12 @@ TEST_F(TextureToolTest, DeletingAFileAnswersItsPathOrNothing) {
   TextureTool::getInstance().DeleteLocalFile(file, note);
   EXPECT_EQ(answers, (std::vector<std::string>{file, ""}));
   EXPECT_FALSE(fs::exists(file));
+
+  // A failure of the file system reaches the caller with its message.
+  fs::create_directories(Temp() / "full" / "inside");
+  EXPECT_THROW(TextureTool::getInstance().DeleteLocalFile((Temp() / "full").string(), note),
+               std::runtime_error);
+  EXPECT_EQ(answers.size(), 2u);
 }
 
 TEST_F(TextureToolTest, GalleryAndShareAreAskedAndCallBackAtOnce) {

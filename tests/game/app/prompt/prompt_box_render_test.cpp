@@ -29,7 +29,7 @@ TEST_F(PromptBoxRender, TwoButtonsAndOneButtonBoxesDrawTheirFaces) {
   data->btn2ShowIcon = true;
   data->isShowClose = true;
   view->Open(data);
-  RunFor(0.5);
+  RunFor(0.8);
   const render::Image two = Draw("prompt-box-two-buttons");
   // Dimmed around the box, cream inside, a red face on the left and a blue one on the right.
   EXPECT_LT(At(two, 60, 300).r, 120);
@@ -46,7 +46,7 @@ TEST_F(PromptBoxRender, TwoButtonsAndOneButtonBoxesDrawTheirFaces) {
   one->isOneBtn = true;
   one->isShowClose = false;
   view->Open(one);
-  RunFor(0.5);
+  RunFor(0.8);
   const render::Image single = Draw("prompt-box-one-button");
   // The one button sits in the middle.
   const render::Rgba8 middle = At(single, 400, kButtonRow);

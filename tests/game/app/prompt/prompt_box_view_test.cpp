@@ -20,6 +20,7 @@ class PromptBoxTest : public engine::testing::EngineTest {
     view = &root.AddComponent<PromptBoxView>();
     GameObject& panel = GameObject::CreateRect("bg", &root);
     view->bg = panel.AddComponent<engine::Image>();
+    view->animTool = panel.AddComponent<AnimTool>();
     view->txtContent = GameObject::CreateRect("txtContent", &panel).AddComponent<engine::Text>();
     view->btn1 = MakeButton("btn1", panel);
     view->btn2 = MakeButton("btn2", panel);

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/scene/instantiate.h"
 #include "role_fixture.h"
 
 namespace hemline::game::testing {
@@ -245,6 +246,33 @@ TEST_F(RoleBodyTest, TheLightAndTheQueries) {
   EXPECT_EQ(body.GetRolePart(G::Hair), &body.Layers(G::Hair)->at(0)->gameObject().transform());
   body.HidePart(G::Hair);
   EXPECT_FALSE(body.Layers(G::Hair)->at(1)->gameObject().activeSelf());
+}
+
+TEST_F(RoleBodyTest, ACopiedModelDressesItsOwnLayers) {
+  RoleBody& original = BuildRoleBodyTree(*canvas_);
+  RoleBody& copy = engine::Instantiate(original, canvas_);
+  copy.ReView(std::make_shared<RoleBodyData>(GameDataTool::GetDefaultRoleBodyData()));
+  copy.SetDress(kDress);
+  ASSERT_EQ(copy.Layers(G::Dress)->size(), 3u);
+  EXPECT_TRUE(copy.Layers(G::Dress)->at(0)->gameObject().IsChildOf(copy.gameObject()));
+  EXPECT_EQ(Shown(copy, G::Dress), (std::vector<std::string>{"p7001", "p7002", "p7003"}));
+  EXPECT_EQ(Shown(original, G::Dress), (std::vector<std::string>{"", "", ""}));
+  EXPECT_TRUE(copy.ListMaskUnderwear.at(0)->gameObject().IsChildOf(copy.gameObject()));
+}
+
+TEST_F(RoleBodyTest, AScoreFlightLandsOnItsTargetAfterOneAndAHalfSeconds) {
+  RoleBody& body = Model();
+  engine::GameObject& target = engine::GameObject::CreateRect("Score", canvas_);
+  target.transform().SetPosition({300, 900, 0});
+  int landed = 0;
+  body.ShowRoleScoreEffOnPart(G::Hat, &target.transform(), [&] { ++landed; });  // nothing worn
+  const std::size_t children = body.gameObject().childCount();
+  RunFor(1.4);
+  EXPECT_EQ(landed, 0);
+  RunFor(0.2);
+  EXPECT_EQ(landed, 1);
+  Frame();
+  EXPECT_EQ(body.gameObject().childCount(), children - 1);  // the effect's copy is gone
 }
 
 TEST_F(RoleBodyTest, MakeUpEffectsPlayOnTheDressUpModelButNeverOnTheRival) {

@@ -23,6 +23,8 @@
 #include "game/data/storage.h"
 #include "game/data/table_loader.h"
 #include "game/studio/role/layer_sprites.h"
+#include "game/studio/role/role_boady_data.h"
+#include "game/studio/role/role_part_icon.h"
 #include "game/studio/role/role_body.h"
 #include "game/studio/role/role_model_tree.h"
 
@@ -36,6 +38,7 @@ constexpr glm::vec4 kBackdrop{0.93f, 0.9f, 0.96f, 1};
 // Where the face sits on the model's canvas, from its centre.
 constexpr glm::vec2 kFaceFromCentre{0, 560};
 constexpr float kCloseUp = 3.75f;
+constexpr float kSmallest = 0.2f;
 
 class RoleRenderTest : public render::testing::GlTest {
  protected:
@@ -134,10 +137,14 @@ TEST_F(RoleRenderTest, FullRandomLooksOnTheFairestAndTheDeepestSkin) {
     auto look = DefaultLook();
     look->dicBodyID()[G::Body] = Skin(deepest);
     RoleBody& body = Model(look);
-    body.OnRandomDressUp(true);
+    body.OnRandom2DressUp(true);
     body.SetDress(Skin(deepest));
     const render::Image picture = Draw(deepest ? "random-deepest" : "random-fairest");
     EXPECT_GT(Covered(picture), 0.1);
+    // The smallest a model is shown (a feed card's extra models).
+    body.gameObject().transform().SetLocalScale({kSmallest, kSmallest, 1});
+    const render::Image small = Draw(deepest ? "random-deepest-small" : "random-fairest-small");
+    EXPECT_GT(Covered(small), 0.002);
     Destroy(body.gameObject());
   }
 }
@@ -161,6 +168,58 @@ TEST_F(RoleRenderTest, TheCloseUpShowsTheFaceAtItsLargestScale) {
   body.gameObject().rectTransform()->SetAnchoredPosition(-kFaceFromCentre * kCloseUp);
   const render::Image picture = Draw("close-up");
   EXPECT_GT(Covered(picture), 0.5);
+}
+
+TEST_F(RoleRenderTest, ASnapshotAppliedToAnotherModelDrawsTheSamePicture) {
+  auto look = DefaultLook();
+  RoleBody& dressed = Model(look);
+  for (GoodsType type : {G::Hat, G::Top, G::Skirts}) {
+    const std::vector<const DressData*> rows =
+        GameDataTool::GetDressDataListByType(type).value_or(std::vector<const DressData*>{});
+    for (const DressData* dress : rows) {
+      if (!dress->ImgMask.empty() && (type != G::Top || dress->IsTrck)) {
+        dressed.SetDress(dress->ID);
+        break;
+      }
+    }
+  }
+  dressed.SetMaskSwitch(G::Top, true);
+  const render::Image original = Draw("snapshot-original");
+  RoleBoadyData::Begin();
+  RoleBoadyData::GetRoleBoadyImageList(dressed.gameObject());
+  Destroy(dressed.gameObject());
+
+  RoleBody& plain = Model(DefaultLook());
+  RoleBoadyData::SetRoleBoadyImage(plain.gameObject());
+  const render::Image applied = Draw("snapshot-applied");
+  EXPECT_LT(Differing(original, applied), 20);
+  RoleBoadyData::Begin();
+}
+
+TEST_F(RoleRenderTest, PartIconsFillTheirFrames) {
+  const std::vector<GoodsType> shown = {G::Hair,     G::Dress,      G::Top,      G::Shoes,
+                                        G::Hat,      G::Bag,        G::Lipstick, G::Earrings,
+                                        G::Necklace, G::BackGround, G::Eyes,     G::Sticker};
+  constexpr glm::vec2 kIcon{240, 300};
+  std::vector<RolePartIcon*> icons;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    RolePartIcon& icon = BuildRolePartIcon(*canvas_, kIcon);
+    const glm::vec2 cell{static_cast<float>(i % 4), static_cast<float>(i / 4)};
+    icon.gameObject().rectTransform()->SetAnchoredPosition(
+        {(cell.x - 1.5f) * (kIcon.x + 20), (1 - cell.y) * (kIcon.y + 40)});
+    icon.ReView(GameDataTool::GetDressDataListByType(shown[i])->front()->ID);
+    icons.push_back(&icon);
+  }
+  const render::Image picture = Draw("part-icons");
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    EXPECT_TRUE(icons[i]->ItemMask->enabled()) << EnumName(shown[i]);
+  }
+  EXPECT_GT(Covered(picture), 0.1);
+  // A one-layer item is drawn from its own layer, small inside its frame, not as a stretched tile.
+  const glm::vec2 lipstick_centre{540 + 0.5f * 260, 960 + 0 * 340};
+  EXPECT_TRUE(Near(At(picture, static_cast<int>(lipstick_centre.x) - 100,
+                      static_cast<int>(lipstick_centre.y) - 120),
+                   {236, 230, 245, 255}, 6));
 }
 
 // Each shaped mask really cuts the layer under it. The item that gives the shape is hidden, so the

@@ -126,12 +126,12 @@ TEST_F(RolePartIconTest, AnIconShowsOnlyTheItemsPartAtItsPlaceAndRecoloursAnyCat
   ASSERT_TRUE(part.activeInHierarchy());
   EXPECT_FLOAT_EQ(part.transform().localScale().x, 0.25f);
   EXPECT_FLOAT_EQ(part.transform().localPosition().y, -30);
-  EXPECT_EQ(icon.layers[G::Bag][1]->spriteName(), "p16002");
-  EXPECT_FLOAT_EQ(icon.layers[G::Bag][0]->material().GetFloat(render::Shader::kHuePosition), 0.5f);
+  EXPECT_EQ((*icon.LayersOf(G::Bag))[1]->spriteName(), "p16002");
+  EXPECT_FLOAT_EQ((*icon.LayersOf(G::Bag))[0]->material().GetFloat(render::Shader::kHuePosition), 0.5f);
   EXPECT_TRUE(icon.ItemMask->enabled());
 
-  icon.OnResetShaderProperty(icon.layers[G::Bag][0].Get());
-  EXPECT_FLOAT_EQ(icon.layers[G::Bag][0]->material().GetFloat(render::Shader::kHuePosition), 0);
+  icon.OnResetShaderProperty((*icon.LayersOf(G::Bag))[0].Get());
+  EXPECT_FLOAT_EQ((*icon.LayersOf(G::Bag))[0]->material().GetFloat(render::Shader::kHuePosition), 0);
 }
 
 TEST_F(RolePartIconTest, TheMaskWaitsForEveryPictureAndAnUnknownItemShowsNothing) {
