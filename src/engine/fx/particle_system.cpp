@@ -32,7 +32,7 @@ void ParticleSystem::Play() {
   playing_ = true;
   played_ = 0;
   owed_ = 0;
-  Emit(settings.burst);
+  Emit(settings().burst);
 }
 
 void ParticleSystem::Stop() { playing_ = false; }
@@ -47,10 +47,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Spawn() {
-  const ParticleSettings& s = settings;
+  const ParticleSettings& s = settings();
   Particle p;
   const float along = Random::Float(0, glm::two_pi<float>());
-  p.position = settings.emit_radius * std::sqrt(Random::Value()) *
+  p.position = settings().emit_radius * std::sqrt(Random::Value()) *
                glm::vec2(std::cos(along), std::sin(along));
   p.previous = p.position;
   const float angle = s.angle + Random::Float(-s.spread / 2, s.spread / 2);
@@ -62,12 +62,12 @@ void ParticleSystem::Spawn() {
 }
 
 void ParticleSystem::OnUpdate() {
-  Simulate(settings.unscaled_time ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+  Simulate(settings().unscaled_time ? Time::UnscaledDeltaTime() : Time::DeltaTime());
 }
 
 void ParticleSystem::Simulate(float seconds) {
   if (seconds <= 0) return;
-  if (settings.world_space) {
+  if (settings().world_space) {
     // Move the sparks back by the emitter's own travel so they stay put on screen.
     const glm::vec3 now = transform().localPosition();
     const glm::vec2 moved = placed_ ? glm::vec2(now - last_place_) : glm::vec2(0);
@@ -78,11 +78,11 @@ void ParticleSystem::Simulate(float seconds) {
       p.previous -= moved;
     }
   }
-  const float keep = std::max(0.0f, 1 - settings.drag * seconds);
+  const float keep = std::max(0.0f, 1 - settings().drag * seconds);
   const float trail_share = std::min(1.0f, seconds / kTrailSeconds);
   for (Particle& p : particles_) {
     p.age += seconds;
-    p.velocity = (p.velocity + settings.gravity * seconds) * keep;
+    p.velocity = (p.velocity + settings().gravity * seconds) * keep;
     p.previous += (p.position - p.previous) * trail_share;
     p.position += p.velocity * seconds;
     p.rotation += p.spin * seconds;
@@ -90,14 +90,14 @@ void ParticleSystem::Simulate(float seconds) {
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!playing_) return;
   played_ += seconds;
-  owed_ += settings.rate * seconds;
+  owed_ += settings().rate * seconds;
   const int due = static_cast<int>(owed_);
   owed_ -= static_cast<float>(due);
   Emit(due);
-  if (played_ < settings.duration) return;
-  if (settings.loop) {
+  if (played_ < settings().duration) return;
+  if (settings().loop) {
     played_ = 0;
-    Emit(settings.burst);
+    Emit(settings().burst);
   } else {
     playing_ = false;
   }
@@ -106,10 +106,11 @@ void ParticleSystem::Simulate(float seconds) {
 void ParticleSystem::BakeQuads(UiMesh& mesh, glm::vec2 uv_min, glm::vec2 uv_max) const {
   for (const Particle& p : particles_) {
     const float life = p.life();
-    const float half = (settings.size_start + (settings.size_end - settings.size_start) * life) / 2;
+    const float half =
+        (settings().size_start + (settings().size_end - settings().size_start) * life) / 2;
     const glm::vec2 x = Direction(p.rotation) * half;
     const glm::vec2 y{-x.y, x.x};
-    const render::Rgba8 colour = ColourAt(settings, life);
+    const render::Rgba8 colour = ColourAt(settings(), life);
     const std::uint32_t first = mesh.AddVertex(p.position - x - y, uv_min, colour);
     mesh.AddVertex(p.position + x - y, {uv_max.x, uv_min.y}, colour);
     mesh.AddVertex(p.position + x + y, uv_max, colour);
@@ -126,7 +127,7 @@ void ParticleSystem::BakeTrails(UiMesh& mesh, glm::vec2 uv_min, glm::vec2 uv_max
     const float length = std::hypot(along.x, along.y);
     if (length < 1e-3f) continue;
     const glm::vec2 side = glm::vec2(-along.y, along.x) / length * (width / 2);
-    const render::Rgba8 head = ColourAt(settings, p.life());
+    const render::Rgba8 head = ColourAt(settings(), p.life());
     const render::Rgba8 tail{0, 0, 0, 0};
     const std::uint32_t first = mesh.AddVertex(p.previous - side, uv_min, tail);
     mesh.AddVertex(p.position - side, {uv_max.x, uv_min.y}, head);

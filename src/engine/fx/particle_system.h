@@ -7,6 +7,7 @@
 // Positions are in the emitter object's own space (interface pixels for one on a canvas). The
 // chance that shapes each spark comes from the engine's Random, so a seeded run replays.
 
+#include <boost/describe/class.hpp>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -18,6 +19,7 @@
 
 namespace hemline::engine {
 
+// What shapes the sparks; templates set these fields by name on a ParticleSystem.
 struct ParticleSettings {
   float rate = 0;             // sparks per second while playing
   int burst = 0;              // sparks let out at once on Play
@@ -43,6 +45,12 @@ struct ParticleSettings {
   bool world_space = false;    // sparks stay where they were born when the emitter moves
 };
 
+BOOST_DESCRIBE_STRUCT(ParticleSettings, (),
+                      (rate, burst, duration, loop, lifetime_min, lifetime_max, speed_min,
+                       speed_max, angle, spread, emit_radius, gravity, drag, size_start, size_end,
+                       spin_min, spin_max, colour_start, colour_end, unscaled_time, trails,
+                       world_space))
+
 struct Particle {
   glm::vec2 position{0};
   glm::vec2 velocity{0};
@@ -54,9 +62,10 @@ struct Particle {
   float life() const { return lifetime > 0 ? age / lifetime : 1; }  // 0 at birth, 1 at death
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem : public Component, public ParticleSettings {
  public:
-  ParticleSettings settings;
+  ParticleSettings& settings() { return *this; }
+  const ParticleSettings& settings() const { return *this; }
 
   // Starts a play: lets out the burst and begins the rate for `duration`.
   void Play();
@@ -95,7 +104,7 @@ class ParticleSystem : public Component {
   bool placed_ = false;
 
  public:
-  BOOST_DESCRIBE_CLASS(ParticleSystem, (Component), (settings), (), ())
+  BOOST_DESCRIBE_CLASS(ParticleSystem, (Component, ParticleSettings), (), (), ())
 };
 
 }  // namespace hemline::engine

@@ -7,6 +7,7 @@
 // A graphic with raycastTarget on catches pointer hits where it is drawn (inside every mask
 // around it); one with it off is drawn but lets touches through.
 
+#include <boost/describe/enum.hpp>
 #include <cstdint>
 #include <glm/mat4x4.hpp>
 #include <optional>
@@ -18,6 +19,10 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/ui/ui_mesh.h"
+
+namespace hemline::render {
+BOOST_DESCRIBE_ENUM(BlendMode, kNormal, kAdditive)
+}  // namespace hemline::render
 
 namespace hemline::engine {
 
@@ -113,7 +118,7 @@ class Graphic : public Component, public HitTarget, public AlphaTarget, public C
   WalkState walk_;
 
  public:
-  BOOST_DESCRIBE_CLASS(Graphic, (Component), (), (), (color_, raycast_target_))
+  BOOST_DESCRIBE_CLASS(Graphic, (Component), (), (), (color_, raycast_target_, blend_))
 };
 
 }  // namespace hemline::engine

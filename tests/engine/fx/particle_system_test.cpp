@@ -15,10 +15,10 @@ class ParticleSystemTest : public testing::EngineTest {
 };
 
 TEST_F(ParticleSystemTest, BurstsThenLetsOutSparksAtItsRateUntilItsDurationEnds) {
-  system_.settings.burst = 5;
-  system_.settings.rate = 60;
-  system_.settings.duration = 0.5f;
-  system_.settings.lifetime_min = system_.settings.lifetime_max = 10;
+  system_.settings().burst = 5;
+  system_.settings().rate = 60;
+  system_.settings().duration = 0.5f;
+  system_.settings().lifetime_min = system_.settings().lifetime_max = 10;
   system_.Play();
   EXPECT_EQ(system_.particles().size(), 5u);
   RunFor(0.5);
@@ -30,11 +30,11 @@ TEST_F(ParticleSystemTest, BurstsThenLetsOutSparksAtItsRateUntilItsDurationEnds)
 }
 
 TEST_F(ParticleSystemTest, SparksFallFadeAndDieAtTheEndOfTheirLives) {
-  system_.settings.lifetime_min = system_.settings.lifetime_max = 1;
-  system_.settings.speed_min = system_.settings.speed_max = 0;
-  system_.settings.gravity = {0, -100};
-  system_.settings.colour_start = {1, 1, 1, 1};
-  system_.settings.colour_end = {1, 1, 1, 0};
+  system_.settings().lifetime_min = system_.settings().lifetime_max = 1;
+  system_.settings().speed_min = system_.settings().speed_max = 0;
+  system_.settings().gravity = {0, -100};
+  system_.settings().colour_start = {1, 1, 1, 1};
+  system_.settings().colour_end = {1, 1, 1, 0};
   system_.Emit(1);
   system_.Simulate(0.5f);
   ASSERT_EQ(system_.particles().size(), 1u);
@@ -49,9 +49,9 @@ TEST_F(ParticleSystemTest, SparksFallFadeAndDieAtTheEndOfTheirLives) {
 }
 
 TEST_F(ParticleSystemTest, WorldSpaceSparksStayBehindAMovingEmitter) {
-  system_.settings.world_space = true;
-  system_.settings.speed_min = system_.settings.speed_max = 0;
-  system_.settings.lifetime_min = system_.settings.lifetime_max = 5;
+  system_.settings().world_space = true;
+  system_.settings().speed_min = system_.settings().speed_max = 0;
+  system_.settings().lifetime_min = system_.settings().lifetime_max = 5;
   system_.Simulate(0.01f);
   system_.Emit(1);
   system_.transform().SetLocalPosition({100, 0, 0});

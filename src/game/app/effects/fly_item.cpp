@@ -25,10 +25,10 @@ void FlyItem::Open(ViewDataPtr data) {
   if (trail) {
     engine::Color faded = data_->TraiColor;
     faded.a = 0;
-    trail->settings.colour_start = data_->TraiColor;
-    trail->settings.colour_end = faded;
-    trail->settings.trails = true;
-    trail->settings.world_space = true;
+    trail->settings().colour_start = data_->TraiColor;
+    trail->settings().colour_end = faded;
+    trail->settings().trails = true;
+    trail->settings().world_space = true;
     trail->SetEnabled(true);
     trail->Play();
   }

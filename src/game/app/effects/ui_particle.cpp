@@ -23,7 +23,7 @@ void UIParticle::OnDisable() {
 
 void UIParticle::CheckTrail() {
   const bool wanted =
-      isActiveAndEnabled() && !m_IsTrail && m_ParticleSystem && m_ParticleSystem->settings.trails;
+      isActiveAndEnabled() && !m_IsTrail && m_ParticleSystem && m_ParticleSystem->settings().trails;
   if (wanted && !m_TrailParticle) {
     engine::GameObject& child = engine::GameObject::CreateRect(kTrailName, &gameObject());
     child.SetActive(false);

@@ -1,8 +1,7 @@
 #pragma once
 // The short interface sounds that widgets and effects ask for, by the name of the sound in the
-// game's sound list (the click "通用点击按钮", the coin chime "GoldDiamond"). The audio screen
-// installs the player when it starts; until then, and in tests that install none, asking plays
-// nothing.
+// game's sound list (the click "通用点击按钮", the coin chime "GoldDiamond"). They play through
+// the audio screen (Global::A) when it is there; a test may install its own player instead.
 
 #include <functional>
 #include <string_view>
@@ -16,10 +15,9 @@ class UiSound {
   static constexpr std::string_view kClick = "通用点击按钮";  // every button press
   static constexpr std::string_view kCoins = "GoldDiamond";   // a reward lands on its counter
 
+  // Replaces the audio screen as the player; an empty player puts it back.
   static void SetPlayer(Player player) { player_ = std::move(player); }
-  static void Play(std::string_view sound) {
-    if (player_) player_(sound);
-  }
+  static void Play(std::string_view sound);
 
  private:
   static inline Player player_;

@@ -9,6 +9,7 @@
 #include "engine/ui/layout_element.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/app/audio/audio_source.h"
 #include "game/app/effects/click_eff_view.h"
 #include "game/app/effects/effect_view.h"
 #include "game/app/effects/fly_item.h"
@@ -16,6 +17,7 @@
 #include "game/app/effects/ui_hollow_out_image.h"
 #include "game/app/effects/ui_particle.h"
 #include "game/app/widgets/anim_tool.h"
+#include "game/app/widgets/audio_tool.h"
 #include "game/app/widgets/by_btn_color_change_text_color.h"
 #include "game/app/widgets/cust_image.h"
 #include "game/app/widgets/icon_shake.h"
@@ -35,6 +37,7 @@ void RegisterWidgetComponents() {
   using engine::ComponentRegistry;
   ComponentRegistry::Register<engine::ParticleSystem>();
   ComponentRegistry::Register<AnimTool>();
+  ComponentRegistry::Register<AudioTool>();
   ComponentRegistry::Register<NumberScroller>();
   ComponentRegistry::Register<TextTool>();
   ComponentRegistry::Register<TypewriterEffect>();

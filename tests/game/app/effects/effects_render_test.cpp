@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/template/template_library.h"
 #include "engine/text/font_library.h"
 #include "engine/text/text_layout.h"
 #include "engine/time/time_source.h"
@@ -20,11 +21,11 @@
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
 #include "game/app/effects/click_eff_view.h"
-#include "game/app/effects/effect_templates.h"
 #include "game/app/effects/effect_view.h"
 #include "game/app/effects/text_gradient_color.h"
 #include "game/app/effects/ui_hollow_out_image.h"
 #include "game/app/global.h"
+#include "game/app/widgets/widget_components.h"
 
 namespace hemline::game {
 namespace {
@@ -61,6 +62,7 @@ class EffectsRenderTest : public render::testing::GlTest {
   }
   ~EffectsRenderTest() override {
     ScreenClickEffect::IsStart = false;
+    library_.reset();
     engine_.reset();
     engine::UiServices::Get() = {};
   }
@@ -131,6 +133,16 @@ class EffectsRenderTest : public render::testing::GlTest {
   text::TextEngine texts_;
   engine::ManualTimeSource* clock_ = nullptr;
   std::unique_ptr<engine::Engine> engine_;
+  std::optional<engine::TemplateLibrary> library_;
+  engine::TemplateLibrary& templates_ = Templates();
+
+ private:
+  engine::TemplateLibrary& Templates() {
+    RegisterWidgetComponents();
+    library_.emplace(engine::TemplateLibrary::FromFolder(std::filesystem::path(HEMLINE_SOURCE_DIR) /
+                                                         "assets/templates"));
+    return *library_;
+  }
 };
 
 TEST_F(EffectsRenderTest, ARewardFlightShowsItsIconsThenSparklesAtTheCounter) {
@@ -141,7 +153,7 @@ TEST_F(EffectsRenderTest, ARewardFlightShowsItsIconsThenSparklesAtTheCounter) {
   GameObject& target = Marker(canvas, "item_cash", {750, 1800}, {90, 90});
   GameObject& start = Marker(canvas, "ui_btn_mint", {540, 500}, {420, 150});
   (void)counter;
-  auto& view = Live<EffectView>(BuildEffectViewTemplate(holder), canvas);
+  auto& view = Live<EffectView>(templates_.Instantiate("EffectView", &holder), canvas);
   Run(kFrame);
   bool landed = false;
   view.FlyAnim(ItemID::Cash, start.transform(), target.transform(), 100, [&] { landed = true; });
@@ -164,12 +176,7 @@ TEST_F(EffectsRenderTest, APressRipplesUnderTheFinger) {
   GameObject& canvas = Canvas();
   GameObject& holder = GameObject::CreateRect("Templates");
   holder.SetActive(false);
-  Live<ClickEffView>(BuildClickEffViewTemplate(holder), canvas);
-  GameObject& clicker = GameObject::Create("clicker");
-  clicker.SetActive(false);
-  auto& clicks = clicker.AddComponent<ScreenClickEffect>();
-  clicks.clickEffTemplate = BuildClickRippleTemplate(holder);
-  clicker.SetActive(true);
+  Live<ClickEffView>(templates_.Instantiate("ClickEffView", &holder), canvas);
   ScreenClickEffect::IsStart = true;
   engine_->input().PointerDown(0, {300, 1200});
   Run(0.1);

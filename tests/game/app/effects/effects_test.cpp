@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "engine/engine_fixture.h"
@@ -9,18 +10,28 @@
 #include "engine/input/input_dispatcher.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/template/template_library.h"
 #include "engine/time/time.h"
+#include "engine/ui/image.h"
 #include "game/app/effects/click_eff_view.h"
-#include "game/app/effects/effect_templates.h"
 #include "game/app/effects/effect_view.h"
+#include "game/app/effects/fly_item.h"
 #include "game/app/effects/ui_particle.h"
 #include "game/app/global.h"
 #include "game/app/widgets/ui_sound.h"
+#include "game/app/widgets/widget_components.h"
+#include "game/data/config_tables.h"
 
 namespace hemline::game {
 namespace {
 
 using engine::GameObject;
+
+engine::TemplateLibrary Library() {
+  RegisterWidgetComponents();
+  return engine::TemplateLibrary::FromFolder(std::filesystem::path(HEMLINE_SOURCE_DIR) /
+                                             "assets/templates");
+}
 
 class EffectsTest : public engine::testing::EngineTest {
  protected:
@@ -52,11 +63,12 @@ class EffectsTest : public engine::testing::EngineTest {
   }
 
   GameObject& holder_;
+  engine::TemplateLibrary templates_ = Library();
   std::vector<std::string> sounds_;
 };
 
 TEST_F(EffectsTest, AFlightBurstsTenToNineteenIconsWhateverTheCount) {
-  auto& view = Live<EffectView>(BuildEffectViewTemplate(holder_));
+  auto& view = Live<EffectView>(templates_.Instantiate("EffectView", &holder_));
   EXPECT_EQ(Global::E.Get(), &view);
   EXPECT_FALSE(view.mask->activeSelf());
   GameObject& start = Point("start", {540, 400, 0});
@@ -83,7 +95,7 @@ TEST_F(EffectsTest, IconsScatterStreamToTheTargetAndTheCallbackFollowsEvenWhenPa
        {Case{ItemID::Diamond, "parEndDiamond", "goDiamond"},
         Case{ItemID::Cash, "parEndCash", "goCash"}, Case{ItemID::Star, "parEndCash", ""}}) {
     sounds_.clear();
-    GameObject& made = BuildEffectViewTemplate(holder_);
+    GameObject& made = templates_.Instantiate("EffectView", &holder_);
     auto& view = Live<EffectView>(made);
     GameObject& start = Point("start", {540, 400, 0});
     GameObject& target = Point("target", {900, 1800, 0});
@@ -115,12 +127,8 @@ TEST_F(EffectsTest, IconsScatterStreamToTheTargetAndTheCallbackFollowsEvenWhenPa
 class ClickEffectTest : public EffectsTest {
  protected:
   ClickEffectTest() {
-    overlay_ = &Live<ClickEffView>(BuildClickEffViewTemplate(holder_));
-    GameObject& clicker = GameObject::Create("clicker");
-    clicker.SetActive(false);
-    clicks_ = &clicker.AddComponent<ScreenClickEffect>();
-    clicks_->clickEffTemplate = BuildClickRippleTemplate(holder_);
-    clicker.SetActive(true);
+    overlay_ = &Live<ClickEffView>(templates_.Instantiate("ClickEffView", &holder_));
+    clicks_ = overlay_->gameObject().Find("clicks")->GetComponent<ScreenClickEffect>();
   }
   void Press(glm::vec2 at) {
     engine_->input().PointerDown(0, at);
@@ -182,7 +190,7 @@ TEST_F(EffectsTest, ParticleGraphicGrowsATrailChildAndOnlyHidesIt) {
   GameObject& object = GameObject::CreateRect("sparks");
   object.SetActive(false);
   auto& system = object.AddComponent<engine::ParticleSystem>();
-  system.settings.trails = true;
+  system.settings().trails = true;
   auto& graphic = object.AddComponent<UIParticle>();
   object.SetActive(true);
   EXPECT_EQ(graphic.m_ParticleSystem.Get(), &system);
@@ -190,13 +198,49 @@ TEST_F(EffectsTest, ParticleGraphicGrowsATrailChildAndOnlyHidesIt) {
   ASSERT_NE(trail, nullptr);
   EXPECT_TRUE(trail->activeSelf());
   EXPECT_TRUE(trail->GetComponent<UIParticle>()->m_IsTrail);
-  system.settings.trails = false;
+  system.settings().trails = false;
   graphic.CheckTrail();
   EXPECT_EQ(object.Find(UIParticle::kTrailName), trail);
   EXPECT_FALSE(trail->activeSelf());
 
   system.Emit(3);
   EXPECT_EQ(graphic.Mesh().vertices.size(), 12u);  // a quad per spark
+}
+
+TEST_F(EffectsTest, AFlyingItemShowsItsIconTrailsItsColourAndRemovesItselfOnArrival) {
+  auto items = std::make_unique<ItemConfig>();
+  ItemData star;
+  star._itemId = ItemID::Star;
+  star._itemSprite = "item_star";
+  items->data_cache.push_back(star);
+  Global::config_datas.push_back(std::move(items));
+
+  GameObject& made = templates_.Instantiate("FlyItem", &holder_);
+  made.SetParent(nullptr, false);
+  auto& item = *made.GetComponent<FlyItem>();
+  made.transform().SetPosition({300, 300, 0});
+  GameObject& target = Point("target", {800, 1500, 0});
+  auto data = std::make_shared<FlyItemData>();
+  data->ID = ItemID::Star;
+  data->TargetTf = target.transform();
+  data->TraiColor = {1, 0.4f, 0.7f, 1};
+  FlyItem* arrived = nullptr;
+  data->Callback = [&](FlyItem& flown) { arrived = &flown; };
+  item.Open(data);
+  EXPECT_EQ(made.transform().position(), glm::vec3(0));
+  EXPECT_EQ(item.imgIcon->spriteName(), "item_star");
+  EXPECT_EQ(item.trail->colour_start, data->TraiColor);
+  EXPECT_FLOAT_EQ(item.trail->colour_end.a, 0);
+  EXPECT_TRUE(item.trail->isPlaying());
+
+  engine::Handle<GameObject> alive = made;
+  item.ShowAnim();
+  RunFor(0.5);
+  EXPECT_EQ(arrived, nullptr);
+  RunFor(0.6);
+  EXPECT_EQ(arrived, &item);
+  Frame();
+  EXPECT_FALSE(alive);
 }
 
 }  // namespace

@@ -166,6 +166,56 @@ TEST_F(AnimToolTest, RotationTurnsOnceEveryFiveSecondsPastFullCircle) {
   EXPECT_NEAR(panel_.transform().localEulerAngles().z, -180, 1);
 }
 
+TEST_F(AnimToolTest, EveryMoveEndsWhereItShouldInItsTime) {
+  panel_.rectTransform()->SetSizeDelta({200, 100});
+  struct Case {
+    const char* name;
+    std::function<void(AnimTool&, AnimTool::Callback)> play;
+    double seconds;
+    glm::vec3 position;
+    float scale_x;
+  };
+  const Case cases[] = {
+      {"flip", [](AnimTool& t, auto cb) { t.PlayFlip(cb); }, 0.4, {0, 0, 0}, 1},
+      {"move", [](AnimTool& t, auto cb) { t.PlayMove(30, 40, 0, cb); }, 0.2, {30, 40, 0}, 1},
+      {"move and flip",
+       [](AnimTool& t, auto cb) { t.PlayMoveAndFlip(-5, 6, 0, cb); },
+       0.4,
+       {-5, 6, 0},
+       1},
+      {"right to left",
+       [](AnimTool& t, auto cb) { t.Play_Right_To_Left(cb); },
+       0.2,
+       {-640, 0, 0},
+       1},
+      {"down to up", [](AnimTool& t, auto cb) { t.Play_Down_To_Up(cb); }, 0.5, {0, 1920, 0}, 1},
+  };
+  for (const Case& c : cases) {
+    called_ = false;
+    panel_.transform().SetLocalPosition({0, 0, 0});
+    c.play(tool_, [this] { called_ = true; });
+    EXPECT_NEAR(TimeUntil(called_), c.seconds, 0.03) << c.name;
+    const glm::vec3 at = panel_.transform().position();
+    EXPECT_NEAR(at.x, c.position.x, 1e-3) << c.name;
+    EXPECT_NEAR(at.y, c.position.y, 1e-3) << c.name;
+    EXPECT_FLOAT_EQ(ScaleNow(), c.scale_x) << c.name;
+  }
+}
+
+TEST_F(AnimToolTest, SwingWaitsThenWobblesThreeTimesAndComesToRest) {
+  tool_.Play_Swing();
+  RunFor(0.45);
+  EXPECT_FLOAT_EQ(panel_.transform().localEulerAngles().z, 0);
+  float lowest = 0;
+  for (int i = 0; i < 120; ++i) {
+    Frame();
+    lowest = std::min(lowest, panel_.transform().localEulerAngles().z);
+  }
+  EXPECT_NEAR(lowest, -15, 0.5f);
+  EXPECT_FALSE(tool_.seq.IsActive());
+  EXPECT_NEAR(panel_.transform().localEulerAngles().z, 0, 1e-3);
+}
+
 TEST(BezierToolTest, SamplesTheCurveAfterItsStartEndingOnTheEnd) {
   const auto path = BezierTool::Bezier2Path({0, 0, 0}, {1, 1, 0}, {2, 0, 0});
   const glm::vec3 expected[] = {

@@ -4,11 +4,15 @@
 
 #include "engine/engine_fixture.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/text.h"
 #include "game/app/global.h"
 #include "game/app/widgets/by_btn_color_change_text_color.h"
+#include "game/app/widgets/input_field_scaler.h"
 #include "game/app/widgets/input_width_adaptive.h"
 #include "game/app/widgets/number_scroller.h"
 #include "game/app/widgets/text_chars.h"
@@ -191,6 +195,41 @@ TEST_F(TextWidgetTest, ButtonLabelTakesTheColourOfItsButtonsSprite) {
     EXPECT_NEAR(got.g, c.expected.g, 1e-3) << c.sprite;
     EXPECT_NEAR(got.b, c.expected.b, 1e-3) << c.sprite;
   }
+}
+
+TEST_F(TextWidgetTest, GrowingFieldTakesTheSizeOfItsTextButNeverLessThanItsMinimum) {
+  GameObject& field_object = GameObject::CreateRect("comment");
+  field_object.SetActive(false);
+  auto& field = field_object.AddComponent<engine::InputField>();
+  GameObject& layout = GameObject::CreateRect("Layout", &field_object);
+  auto& group = layout.AddComponent<engine::VerticalLayoutGroup>();
+  group.SetChildForceExpand(false, false);
+  auto& minimum = layout.AddComponent<engine::LayoutElement>();
+  minimum.SetMinWidth(300);
+  minimum.SetMinHeight(80);
+  GameObject& content = GameObject::CreateRect("content", &layout);
+  content.AddComponent<engine::Text>();
+  auto& sized = content.AddComponent<engine::LayoutElement>();
+  auto& scaler = field_object.AddComponent<InputFieldScaler>();
+  field_object.SetActive(true);
+  ASSERT_EQ(scaler.input.Get(), &field);
+
+  struct Case {
+    const char* typed;
+    glm::vec2 content;
+    glm::vec2 expected;
+  };
+  for (Case c :
+       {Case{"a long comment", {500, 120}, {500, 120}}, Case{"typed", {100, 40}, {300, 80}}}) {
+    sized.SetPreferredWidth(c.content.x);
+    sized.SetPreferredHeight(c.content.y);
+    field.SetText(c.typed);
+    EXPECT_EQ(field_object.rectTransform()->rect().size(), c.expected);
+  }
+  EXPECT_EQ(scaler.GetInputContent(), "typed");
+  scaler.CleanText();
+  EXPECT_EQ(field.text(), "");
+  EXPECT_EQ(scaler.GetInputContent(), "");
 }
 
 }  // namespace
