@@ -70,8 +70,9 @@ def afro_front(a):
 
 @layer("hair/puff-back", TILT, hair="#3a2418")
 def puff_back(a):
-    shape = bumpy(0, -168, 78, 66, 14, 7)
-    mass(a, shape, (0, -168, 78, 66), 240, 4.4)
+    # Set low on the crown, so that the top of the puff stays inside the canvas.
+    shape = bumpy(0, -138, 80, 58, 15, 6)
+    mass(a, shape, (0, -138, 80, 58), 240, 4.4)
     a.fill("-34,-112 0,-120 34,-112 30,-100 0,-106 -30,-100", "#e0507a")
 
 

@@ -105,8 +105,15 @@ LAYER_COUNT = 56
 # Drawn at the close-up's zoom so the face stays sharp at 3.75 times.
 CLOSE_UP_ZOOM = 3.75
 CLOSE_UP_VIEW = (250, 40, 300, 420)
+# The wrap reaches far below the face, so it is drawn over a taller view of its own.
+CLOSE_UP_VIEWS = {("Body", "wrap"): (170, 300, 480, 540)}
 CLOSE_UP = {("Body", "head"), ("Body", "band"), ("Body", "wrap"), ("Blusher", "blush"), ("Eyeshadow", "shadow"),
             ("Eyes", "irises"), ("Eyeliner", "liner"), ("Eyelash", "lashes"), ("Eyebrow", "brows"), ("Lipstick", "lips")}
+
+
+def close_up_view(category, slot):
+    """The part of the canvas a close-up layer is drawn over, in canvas units (x, y, width, height)."""
+    return CLOSE_UP_VIEWS.get((category, slot), CLOSE_UP_VIEW)
 
 
 def depth(category, slot):

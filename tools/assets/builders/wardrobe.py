@@ -82,7 +82,7 @@ def jobs(garments, template, tables, cache):
         for way in g.colourways:
             for slot, drawing in g.layers.items():
                 close = (g.category, slot) in template.CLOSE_UP
-                view = template.CLOSE_UP_VIEW if close else (0, 0, 800, 1700)
+                view = template.close_up_view(g.category, slot) if close else (0, 0, 800, 1700)
                 zoom = template.CLOSE_UP_ZOOM if close else 1
                 yield tables.sprite_name(g, way, slot), (drawing, way.colours, view, zoom, str(cache))
             if g.tile:
