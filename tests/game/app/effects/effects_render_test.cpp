@@ -1,6 +1,7 @@
 // Draws the effects off screen over a plain backdrop and checks that they really light it up.
 // The frames are written beside the other test pictures for a look by eye.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -113,11 +114,13 @@ class EffectsRenderTest : public render::testing::GlTest {
                static_cast<std::streamsize>(bytes.size()));
     return picture;
   }
-  // Pixels in a box (y up) noticeably brighter than the backdrop.
+  // Pixels in a box (y up, clipped to the screen) noticeably brighter than the backdrop.
   static int Lit(const render::Image& picture, glm::ivec2 centre, int half) {
     int lit = 0;
-    for (int y = centre.y - half; y < centre.y + half; y += 2) {
-      for (int x = centre.x - half; x < centre.x + half; x += 2) {
+    const int top = std::min(centre.y + half, 1920);
+    const int right = std::min(centre.x + half, 1080);
+    for (int y = std::max(centre.y - half, 1); y < top; y += 2) {
+      for (int x = std::max(centre.x - half, 0); x < right; x += 2) {
         const render::Rgba8 p = At(picture, x, 1920 - y);
         if (p.r + p.g + p.b > kBackdrop.r + kBackdrop.g + kBackdrop.b + 150) ++lit;
       }

@@ -56,13 +56,15 @@ TEST_F(AnimToolTest, CloseSnapsToFullSizeThenGrowsAndShrinksAwayInPointFourSecon
 
 TEST_F(AnimToolTest, PopsOpenFromNothingWithOvershoot) {
   struct Case {
-    void (AnimTool::*play)(AnimTool::Callback);
+    std::function<void(AnimTool&, AnimTool::Callback)> play;
     double seconds;
   };
-  for (Case c : {Case{&AnimTool::Play_Open, 0.6}, Case{&AnimTool::Play_Scale, 0.6}}) {
+  const Case cases[] = {{[](AnimTool& t, auto cb) { t.Play_Open(cb); }, 0.6},
+                        {[](AnimTool& t, auto cb) { t.Play_Scale(cb); }, 0.6}};
+  for (const Case& c : cases) {
     called_ = false;
     panel_.transform().SetLocalScale(glm::vec3(0.7f));
-    (tool_.*c.play)([this] { called_ = true; });
+    c.play(tool_, [this] { called_ = true; });
     EXPECT_FLOAT_EQ(ScaleNow(), 0);
     EXPECT_NEAR(TimeUntil(called_), c.seconds, 0.03);
     EXPECT_FLOAT_EQ(ScaleNow(), 1);
