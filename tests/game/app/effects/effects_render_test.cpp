@@ -1,6 +1,7 @@
 // Draws the effects off screen over a plain backdrop and checks that they really light it up.
 // The frames are written beside the other test pictures for a look by eye.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -37,8 +38,7 @@ constexpr render::Rgba8 kBackdrop{0x5A, 0x3E, 0x6E, 255};
 
 std::filesystem::path InterfaceAssets() {
   const std::filesystem::path built(HEMLINE_ASSET_DIR);
-  const auto folder =
-      std::filesystem::temp_directory_path() / ("hemline-fx-assets-" + std::to_string(::getpid()));
+  const auto folder = std::filesystem::temp_directory_path() / "hemline-fx-assets";
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "index");
   std::filesystem::copy_file(built / "index/interface.json", folder / "index/interface.json");
@@ -114,7 +114,7 @@ class EffectsRenderTest : public render::testing::GlTest {
                static_cast<std::streamsize>(bytes.size()));
     return picture;
   }
-  // Pixels in a box (y up), cut to the screen, noticeably brighter than the backdrop.
+  // Pixels in a box (y up, clipped to the screen) noticeably brighter than the backdrop.
   static int Lit(const render::Image& picture, glm::ivec2 centre, int half) {
     int lit = 0;
     const int top = std::min(centre.y + half, 1920);

@@ -59,10 +59,8 @@ TEST_F(AnimToolTest, PopsOpenFromNothingWithOvershoot) {
     std::function<void(AnimTool&, AnimTool::Callback)> play;
     double seconds;
   };
-  const Case cases[] = {
-      {[](AnimTool& tool, AnimTool::Callback done) { tool.Play_Open(std::move(done)); }, 0.6},
-      {[](AnimTool& tool, AnimTool::Callback done) { tool.Play_Scale(std::move(done)); }, 0.6},
-  };
+  const Case cases[] = {{[](AnimTool& t, auto cb) { t.Play_Open(cb); }, 0.6},
+                        {[](AnimTool& t, auto cb) { t.Play_Scale(cb); }, 0.6}};
   for (const Case& c : cases) {
     called_ = false;
     panel_.transform().SetLocalScale(glm::vec3(0.7f));
