@@ -38,7 +38,8 @@ constexpr render::Rgba8 kBackdrop{0x5A, 0x3E, 0x6E, 255};
 
 std::filesystem::path InterfaceAssets() {
   const std::filesystem::path built(HEMLINE_ASSET_DIR);
-  const auto folder = std::filesystem::temp_directory_path() / "hemline-fx-assets";
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("hemline-fx-assets-" + std::to_string(::getpid()));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder / "index");
   std::filesystem::copy_file(built / "index/interface.json", folder / "index/interface.json");
