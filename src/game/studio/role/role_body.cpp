@@ -10,6 +10,7 @@
 #include "engine/time/random.h"
 #include "engine/time/timer_scheduler.h"
 #include "game/data/game_data_tool.h"
+#include "game/studio/role/layer_lists.h"
 #include "game/studio/role/layer_sprites.h"
 
 namespace hemline::game {
@@ -91,70 +92,7 @@ void RoleBody::Open(ViewDataPtr data) {
   _is_show_makeup_effect = true;
 }
 
-ImageList* RoleBody::LayersOf(GoodsType type) {
-  switch (type) {
-    case GoodsType::Light:
-      return &ListImgLight;
-    case GoodsType::Body:
-      return &ListImgBody;
-    case GoodsType::Prop:
-      return &ListImgProp;
-    case GoodsType::Top:
-      return &ListImgTop;
-    case GoodsType::Wing:
-      return &ListImgWing;
-    case GoodsType::Dress:
-      return &ListImgDress;
-    case GoodsType::Skirts:
-      return &ListImgSkirts;
-    case GoodsType::Pants:
-      return &ListImgPants;
-    case GoodsType::Hat:
-      return &ListImgHat;
-    case GoodsType::Hair:
-      return &ListImgHair;
-    case GoodsType::Underwear:
-      return &ListImgUnderwear;
-    case GoodsType::Blusher:
-      return &ListImgBlusher;
-    case GoodsType::Eyes:
-      return &ListImgEyes;
-    case GoodsType::Eyeshadow:
-      return &ListImgEyeshadow;
-    case GoodsType::Eyeliner:
-      return &ListImgEyeliner;
-    case GoodsType::Eyebrow:
-      return &ListImgEyebrow;
-    case GoodsType::Eyelash:
-      return &ListImgEyelash;
-    case GoodsType::Lipstick:
-      return &ListImgLipstick;
-    case GoodsType::Socks:
-      return &ListImgSocks;
-    case GoodsType::Gloves:
-      return &ListImgGloves;
-    case GoodsType::Earrings:
-      return &ListImgEarrings;
-    case GoodsType::Shoes:
-      return &ListImgShoes;
-    case GoodsType::Oversleeve:
-      return &ListImgOversleeve;
-    case GoodsType::Necklace:
-      return &ListImgNecklace;
-    case GoodsType::Bracelet:
-      return &ListImgBracelet;
-    case GoodsType::Belt:
-      return &ListImgBelt;
-    case GoodsType::Bag:
-      return &ListImgBag;
-    case GoodsType::Glasses:
-      return &ListImgGlasses;
-    case GoodsType::Sticker:
-      return &ListImgSticker;
-    default:
-      return nullptr;
-  }
-}
+ImageList* RoleBody::LayersOf(GoodsType type) { return LayerListOf(*this, type); }
 
 const ImageList* RoleBody::Layers(GoodsType type) const {
   return const_cast<RoleBody*>(this)->LayersOf(type);

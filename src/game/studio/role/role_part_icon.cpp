@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 #include "game/data/game_data_tool.h"
+#include "game/studio/role/layer_lists.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_model_tree.h"
 
@@ -60,72 +61,7 @@ const std::vector<GoodsType>& RolePartIcon::PartOrder() {
   return order;
 }
 
-ImageList* RolePartIcon::LayersOf(GoodsType type) {
-  switch (type) {
-    case GoodsType::BackGround:
-      return &ListImgBg;
-    case GoodsType::Light:
-      return &ListImgLight;
-    case GoodsType::Body:
-      return &ListImgBody;
-    case GoodsType::Prop:
-      return &ListImgProp;
-    case GoodsType::Top:
-      return &ListImgTop;
-    case GoodsType::Wing:
-      return &ListImgWing;
-    case GoodsType::Dress:
-      return &ListImgDress;
-    case GoodsType::Skirts:
-      return &ListImgSkirts;
-    case GoodsType::Pants:
-      return &ListImgPants;
-    case GoodsType::Hat:
-      return &ListImgHat;
-    case GoodsType::Hair:
-      return &ListImgHair;
-    case GoodsType::Underwear:
-      return &ListImgUnderwear;
-    case GoodsType::Blusher:
-      return &ListImgBlusher;
-    case GoodsType::Eyes:
-      return &ListImgEyes;
-    case GoodsType::Eyeshadow:
-      return &ListImgEyeshadow;
-    case GoodsType::Eyeliner:
-      return &ListImgEyeliner;
-    case GoodsType::Eyebrow:
-      return &ListImgEyebrow;
-    case GoodsType::Eyelash:
-      return &ListImgEyelash;
-    case GoodsType::Lipstick:
-      return &ListImgLipstick;
-    case GoodsType::Socks:
-      return &ListImgSocks;
-    case GoodsType::Gloves:
-      return &ListImgGloves;
-    case GoodsType::Earrings:
-      return &ListImgEarrings;
-    case GoodsType::Shoes:
-      return &ListImgShoes;
-    case GoodsType::Oversleeve:
-      return &ListImgOversleeve;
-    case GoodsType::Necklace:
-      return &ListImgNecklace;
-    case GoodsType::Bracelet:
-      return &ListImgBracelet;
-    case GoodsType::Belt:
-      return &ListImgBelt;
-    case GoodsType::Bag:
-      return &ListImgBag;
-    case GoodsType::Glasses:
-      return &ListImgGlasses;
-    case GoodsType::Sticker:
-      return &ListImgSticker;
-    default:
-      return nullptr;
-  }
-}
+ImageList* RolePartIcon::LayersOf(GoodsType type) { return LayerListOf(*this, type); }
 
 void RolePartIcon::Close() { ViewBase::Close(); }
 
