@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/render/asset_index.h"
 #include "engine/render/draw_list.h"
@@ -15,6 +16,9 @@
 #include "engine/ui/ui_components.h"
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
+#include "game/app/audio/audio_view.h"
+#include "game/app/audio/sound_out.h"
+#include "game/app/pictures/texture_tool.h"
 #include "game/app/start/game_launch.h"
 #include "server/game_server.h"
 
@@ -44,6 +48,10 @@ GameHost::GameHost() = default;
 GameHost::~GameHost() {
   launch_.reset();
   engine_.reset();
+  game::TextureTool::SetServices({});
+  game::AudioView::Output = nullptr;
+  sound_out_.reset();
+  audio_.reset();
   templates_.reset();
   engine::UiServices::Get().sprites = nullptr;
   engine::UiServices::Get().text = nullptr;
@@ -128,6 +136,7 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
     settings.server.base_url = host->server_url_;
     settings.picture_base_url = picture_base;
     host->services_ = std::make_unique<platform::Services>(host->platform_->services());
+    host->JoinSoundAndPictures();
     host->launch_ = std::make_unique<game::GameLaunch>(*host->services_, *host->assets_, settings);
     host->launch_->Start();
   } catch (const std::exception& failure) {
@@ -135,6 +144,27 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
     return nullptr;
   }
   return host;
+}
+
+// Sound goes to the device (or nowhere when there is none); pictures are downloaded, cached and
+// saved through the platform, and a screenshot is this frame drawn off screen.
+void GameHost::JoinSoundAndPictures() {
+  audio_ = std::make_unique<audio::AudioSystem>(*assets_);
+  sound_out_ = game::MakeSoundOut(*audio_);
+  game::AudioView::Output = sound_out_.get();
+  game::TextureTool::Services pictures;
+  pictures.pictures = &services_->pictures;
+  pictures.web = &services_->web;
+  pictures.data_folder = services_->folders.cache;
+  pictures.sprites = sprites_.get();
+  pictures.capture_screen = [this]() -> std::optional<render::Image> {
+    // Drawn in the middle of a frame, so the frame is not finished here.
+    BuildDrawList();
+    render::Image shot = renderer_->DrawToImage(*draw_list_);
+    render::Unpremultiply(shot);
+    return shot;
+  };
+  game::TextureTool::SetServices(std::move(pictures));
 }
 
 void GameHost::Frame(double seconds) {

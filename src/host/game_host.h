@@ -24,6 +24,9 @@ class Renderer;
 class SpriteLibrary;
 class TextureStore;
 }  // namespace hemline::render
+namespace hemline::audio {
+class AudioSystem;
+}  // namespace hemline::audio
 namespace hemline::text {
 class TextEngine;
 }
@@ -35,7 +38,8 @@ class GameServer;
 }
 namespace hemline::game {
 class GameLaunch;
-}
+class SoundOut;
+}  // namespace hemline::game
 
 namespace hemline::host {
 
@@ -86,6 +90,7 @@ class GameHost {
   const std::string& server_url() const { return server_url_; }
 
  private:
+  void JoinSoundAndPictures();
   GameHost();
   void BuildDrawList();
 
@@ -102,6 +107,8 @@ class GameHost {
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<game::GameLaunch> launch_;
   std::unique_ptr<render::DrawList> draw_list_;
+  std::unique_ptr<audio::AudioSystem> audio_;
+  std::unique_ptr<game::SoundOut> sound_out_;
   engine::ManualTimeSource* virtual_clock_ = nullptr;
   std::shared_ptr<double> virtual_seconds_;
   std::string server_url_;
