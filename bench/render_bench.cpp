@@ -8,47 +8,18 @@
 #include <random>
 #include <vector>
 
+#include "bench/bench_stage.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderer.h"
-#include "platform/desktop/window.h"
 
 namespace {
 
 using namespace hemline;
 
 constexpr int kLayers = 56;
-constexpr int kWidth = static_cast<int>(render::kScreenWidth);
-constexpr int kHeight = static_cast<int>(render::kScreenHeight);
-
-// One off-screen window and renderer for the whole program.
-struct Stage {
-  std::unique_ptr<platform::desktop::Window> window =
-      platform::desktop::Window::Open({.size = {kWidth, kHeight}, .offscreen = true});
-  render::TextureStore textures;
-  render::Renderer renderer{textures};
-
-  static Stage& Get() {
-    static Stage stage;
-    return stage;
-  }
-
-  void Draw(const render::DrawList& list) {
-    renderer.Draw(list, {0, 0, kWidth, kHeight}, kWidth, kHeight);
-    glFinish();
-  }
-
-  render::TextureId Texture(int w, int h, std::uint8_t alpha) {
-    render::Image image = render::MakeImage(w, h);
-    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-      image.rgba[i] = static_cast<std::uint8_t>(i % 251);
-      image.rgba[i + 1] = 120;
-      image.rgba[i + 2] = 200;
-      image.rgba[i + 3] = alpha;
-    }
-    render::Premultiply(image);
-    return textures.Add(std::move(image));
-  }
-};
+using bench::kHeight;
+using bench::kWidth;
+using bench::Stage;
 
 // A model's layers: each its own texture, as model sprites are loaded one by one. Trimmed layers
 // cover only their opaque part (a tenth to a third of the model's rectangle); untrimmed ones the
