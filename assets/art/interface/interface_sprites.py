@@ -691,3 +691,17 @@ SPRITES += [sprite(address, (96, 96), _white_glyph(name, 96), extra={"dark": Tru
             for address, name in {**CATEGORY_GLYPHS, **TAB_GLYPHS}.items()]
 SPRITES += [sprite(f"glyph_{name}", (80, 80), _white_glyph(name, 80), extra={"dark": True, "sheet": "glyphs"})
             for name in GLYPHS]
+
+
+# Each area of the game may keep the sprites that only its screens use in area_<name>.py beside
+# this file, listing them in its own SPRITES.
+def _area_sprites():
+    import importlib
+    import pathlib
+    found = []
+    for path in sorted(pathlib.Path(__file__).parent.glob("area_*.py")):
+        found += importlib.import_module(path.stem).SPRITES
+    return found
+
+
+SPRITES += _area_sprites()

@@ -261,15 +261,31 @@ def load_source(path):
 
 
 def load_texts(folder, faults):
-    """Text id to its eleven texts, from one file per language tag."""
-    columns = {}
-    for tag in LANGUAGES:
-        path = folder / f"{tag}.json"
-        try:
-            columns[tag] = json.loads(path.read_text(encoding="utf-8"))
-        except (OSError, ValueError) as error:
-            faults.add(str(path.name), f"cannot read: {error}")
-            columns[tag] = {}
+    """Text id to its eleven texts, from one file per language tag.
+
+    The texts of the whole game are in <folder>/<tag>.json; each area of the game may keep its own
+    in <folder>/<area>/<tag>.json. An id is given once, in one file.
+    """
+    columns = {tag: {} for tag in LANGUAGES}
+    owner = {}
+    for source in [folder] + sorted(p for p in folder.iterdir() if p.is_dir()):
+        for tag in LANGUAGES:
+            path = source / f"{tag}.json"
+            name = str(path.relative_to(folder.parent))
+            if source != folder and not path.exists():
+                faults.add(name, "missing: an area's texts come in every language")
+                continue
+            try:
+                texts = json.loads(path.read_text(encoding="utf-8"))
+            except (OSError, ValueError) as error:
+                faults.add(name, f"cannot read: {error}")
+                continue
+            for text_id, text in texts.items():
+                if text_id in columns[tag]:
+                    faults.add(f"{name}: {text_id}", f"given already in {owner[tag, text_id]}")
+                    continue
+                columns[tag][text_id] = text
+                owner[tag, text_id] = name
     ids = list(columns["en"])
     for tag in LANGUAGES:
         for text_id in columns[tag]:

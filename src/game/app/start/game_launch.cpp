@@ -10,6 +10,7 @@
 #include "game/app/net/player_server_data.h"
 #include "game/app/prompt/prompt_box_view.h"
 #include "game/app/start/game_start.h"
+#include "game/app/start/screen_folders.h"
 #include "game/app/start/screen_templates.h"
 #include "game/app/utils.h"
 #include "game/app/view/view_manager.h"
@@ -74,9 +75,7 @@ GameLaunch::GameLaunch(platform::Services& services, const render::AssetIndex& a
   if (!settings.picture_base_url.empty()) Global::ResBaseUrl = settings.picture_base_url;
   SdkKits::Begin(services.ads, services.attribution, services.social, ReadDataAsset);
   RegisterServiceComponents();
-  RegisterAudioComponents();
-  RegisterPromptComponents();
-  RegisterAdvertScreens();
+  for (const ScreenFolder& folder : ScreenFolders()) folder.register_components();
   launch_templates = settings.templates;
   engine::Scenes::Register(kFirstScene, BuildFirstScene);
   engine::Scenes::Register(GameStart::kMainScene, BuildMainScene);

@@ -10,6 +10,7 @@
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
 #include "game/app/start/loading_view.h"
+#include "game/app/start/screen_folders.h"
 
 namespace hemline::game {
 
@@ -101,23 +102,14 @@ engine::GameObject& LoadingTemplate(engine::GameObject& holder) {
   return screen;
 }
 
-// The screens whose templates are files, with their depths.
-struct TemplateScreen {
-  const char* name;
-  ViewDepth depth;
-};
-constexpr TemplateScreen kTemplateScreens[] = {
-    {"SDKView", ViewDepth::FuncUI},
-    {"AudioView", ViewDepth::None},
-    {"PromptBoxView", ViewDepth::TipsUI},
-};
-
 void AddTemplateScreens(GameHub& hub, engine::TemplateLibrary& templates) {
-  for (const TemplateScreen& screen : kTemplateScreens) {
-    try {
-      hub._viewCache.push_back(ViewConfig{templates.Load(screen.name), screen.depth});
-    } catch (const engine::TemplateError& error) {
-      engine::log::Error("{}", error.what());
+  for (const ScreenFolder& folder : ScreenFolders()) {
+    for (const ScreenTemplate& screen : folder.templates()) {
+      try {
+        hub._viewCache.push_back(ViewConfig{templates.Load(screen.name), screen.depth});
+      } catch (const engine::TemplateError& error) {
+        engine::log::Error("{} screens: {}", folder.name, error.what());
+      }
     }
   }
 }
