@@ -30,6 +30,17 @@ void RegisterContestComponents() {
   ComponentRegistry::Register<ThemeInfoView>();
 }
 
-std::span<const ScreenTemplate> ContestScreens() { return {}; }
+namespace {
+
+constexpr ScreenTemplate kContestScreens[] = {
+    {"MapView", ViewDepth::NormalUI},        {"LevelView", ViewDepth::NormalUI},
+    {"FightStartView", ViewDepth::NormalUI}, {"FightView", ViewDepth::NormalUI},
+    {"FightResultView", ViewDepth::PopUI},   {"JudgeView", ViewDepth::NormalUI},
+    {"ThemeInfoView", ViewDepth::PopUI},
+};
+
+}  // namespace
+
+std::span<const ScreenTemplate> ContestScreens() { return kContestScreens; }
 
 }  // namespace hemline::game

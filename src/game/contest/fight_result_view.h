@@ -102,6 +102,12 @@ class FightResultView : public ViewBase {
   void UpdatePlayerInfo();
   void PayAndClose(int cash);
   void CloseSoon();
+  // The diamonds of the first reward, owed from the tap until their flight starts: the two
+  // halves count as one, so a pop-up torn down in between still pays them.
+  int pendingDiamonds_ = 0;
+
+ protected:
+  void OnDestroy() override;
 
  public:
   BOOST_DESCRIBE_CLASS(FightResultView, (ViewBase),

@@ -104,6 +104,8 @@ class MatchOpponent : public engine::Component {
   void RenderRivalInfo();
   void ShowThemeBox();
   static inline bool freshRival_ = false;
+  bool reset_ = false;
+  int run_ = 0;  // a new matching ends the last one's rolls
 
  public:
   BOOST_DESCRIBE_CLASS(MatchOpponent, (engine::Component),
@@ -164,6 +166,7 @@ class FightStartView : public ViewBase {
   void StopSeleAnim();
   void ApplyTheme(int id);
   MatchOpponent* Match() const;
+  int rouletteRun_ = 0;  // a new roulette, or closing, ends the last one
 
  public:
   BOOST_DESCRIBE_CLASS(FightStartView, (ViewBase),

@@ -4,8 +4,8 @@
 // panel from which the player takes a photo, shares it or goes home to the map. Going home hands
 // the outcome to the map, which alone stores it.
 
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,10 +20,10 @@
 #include "engine/ui/text.h"
 #include "game/app/utils.h"
 #include "game/app/view/view_base.h"
-#include "game/studio/role/role_body.h"
 #include "game/app/widgets/number_scroller.h"
 #include "game/data/config_tables.h"
 #include "game/data/role_body_data.h"
+#include "game/studio/role/role_body.h"
 
 namespace hemline::game {
 
@@ -40,7 +40,7 @@ enum class PKStatu : int {
 
 // Filled by the dress-up screen just before it opens the contest.
 struct FightViewData : ViewData {
-  render::Sprite bgSprite;                      // the dress-up backdrop, behind both models
+  render::Sprite bgSprite;                       // the dress-up backdrop, behind both models
   std::shared_ptr<RoleBodyData> playerRoleData;  // the player's look; read, never changed
 };
 
@@ -108,6 +108,9 @@ class FightView : public ViewBase {
   engine::Handle<engine::Image> imgScreenLight;
   engine::Handle<engine::Animator> photoAnim;
   engine::Handle<engine::GameObject> Line;
+  // The looks of the models' star burst and score flight, copied into each model's holders.
+  engine::Handle<engine::GameObject> starEffect;
+  engine::Handle<engine::GameObject> scoreEffect;
 
   // ---- State ----
   int playerScore = 0;
@@ -126,6 +129,7 @@ class FightView : public ViewBase {
   void UpdateTime();
   void ShopPK();
   void PutModelsBack();
+  void DressEffects(RoleBody& model);
   void ShowRival();
   const RoleBodyData& PlayerLook() const;
   void RunPartShow(RoleBody& model, NumberScroller& score, int total, bool rival);
@@ -158,7 +162,8 @@ class FightView : public ViewBase {
                         PlayerTrans, CompetitorTrans, playerHead, competitorHead, playerName,
                         competitorName, Player, Competitor, PlayerWinEffect, CompetitorWinEffect,
                         Bottom, textScroeLeft, textScoreRight, Photo, btnPhoto, btnHome, btnShare,
-                        resultAnim, Picture, imgPicture, imgScreenLight, photoAnim, Line),
+                        resultAnim, Picture, imgPicture, imgScreenLight, photoAnim, Line,
+                        starEffect, scoreEffect),
                        (), ())
 };
 

@@ -12,11 +12,10 @@
 #include "engine/ui/text.h"
 #include "game/app/assets/pool_manager.h"
 #include "game/app/view/view_base.h"
-#include "game/studio/role/role_body.h"
 #include "game/app/widgets/number_scroller.h"
+#include "game/studio/role/role_body.h"
 
 namespace hemline::game {
-
 
 class JudgeView : public ViewBase {
  public:
@@ -74,7 +73,9 @@ class JudgeView : public ViewBase {
   void Vote(bool like);
   void ShowStatisticNum();
   void HideStatisticNum();
-  void AfterOneJudgeSucc();
+  // Books the vote (unless it was booked already) and readies the next model.
+  void AfterOneJudgeSucc(bool booked = false);
+  void BookVote();
   void GetReward(int multi);
   void SetVoteButtons(bool shown);
   void SetDialogButtons(bool interactable);

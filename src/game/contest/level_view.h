@@ -21,8 +21,10 @@ class levelCityItem : public engine::Component {
   engine::Handle<engine::GameObject> seleObj;
   engine::Handle<engine::GameObject> lockObj;
   engine::Handle<engine::Text> nameText;  // with a child text "txt_Level"
-  std::vector<std::string> cityBase;      // base plates "Base0" to "Base5", by address
-  int selfIndex = 0;                      // 0-based level index
+  // The six base plates, by address; cities take them in turn.
+  std::vector<std::string> cityBase = {"level_base_0", "level_base_1", "level_base_2",
+                                       "level_base_3", "level_base_4", "level_base_5"};
+  int selfIndex = 0;  // 0-based level index
 
   void UpdateNameAndIcon(int index, const std::string& id, const std::string& icon_name);
   void InitTheItemState(int index);
@@ -35,11 +37,12 @@ class levelCityItem : public engine::Component {
   void OnUpdate() override;
 
  private:
+  void FindParts();
   bool bound_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(levelCityItem, (engine::Component),
-                       (Icon, seleObj, lockObj, nameText, cityBase, selfIndex), (), ())
+                       (Icon, seleObj, lockObj, nameText, selfIndex), (), ())
 };
 
 class LevelView : public ViewBase {

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
 #include "engine/core/handle.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/timer_scheduler.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -49,6 +51,7 @@ class MapCityFlag : public engine::Component {
   void SetNewCityBoxColliderState(bool isTrue);
 
  protected:
+  void FindParts();
   void OnEnable() override;
 
  private:
@@ -66,12 +69,16 @@ class FlightPath : public engine::Graphic {
 
   // Appends a point (local position in the map) to the trail.
   void ByPosRenderTheLine(glm::vec3 newPos);
+  void Clear();
   const std::vector<glm::vec3>& Points() const { return points_; }
-  float width = 10;  // line width in map pixels
+  float width = 8;  // line width in map pixels
+
+  static constexpr engine::Color kTrailColour{0.43529412f, 0.2627451f, 0.11764706f, 1};
+  static constexpr float kDash = 18;
+  static constexpr float kGap = 12;
 
  protected:
-  void PopulateMesh(engine::UiMesh& mesh, const engine::Rect& rect,
-                    render::Rgba8 colour) override;
+  void PopulateMesh(engine::UiMesh& mesh, const engine::Rect& rect, render::Rgba8 colour) override;
 
  private:
   std::vector<glm::vec3> points_;
@@ -138,6 +145,12 @@ class MapView : public ViewBase {
   static float PlaneHeading(glm::vec3 d);
   // One control-point offset of the flight's curve: -200 to -101 or 100 to 199.
   static int RandomDiff();
+  // Scrolls the map by a finger's movement, within the map.
+  void DragMap(glm::vec2 delta);
+  int LevelCount() const;
+
+  // The map's size in its own pixels.
+  static constexpr glm::vec2 kMapSize{1920, 7680};
 
  protected:
   void OnUpdate() override;
@@ -149,6 +162,13 @@ class MapView : public ViewBase {
   void ShowCardOf(int level);
   void AfterArrival(int level);
   void FollowGps();
+  void StopCardOpening();
+
+  engine::Tween cardTween_;
+  engine::Tween selectCall_;  // the opening's selection ring, still to come
+  engine::TimerId maskTimer_ = 0;
+  bool gpsInView_ = false;
+  bool gpsStateSet_ = false;
 
   glm::vec3 startPos_{0};
   glm::vec3 endPos_{0};
@@ -179,11 +199,13 @@ class ColliderClickMapCityHandler : public engine::Component, public engine::Poi
 class MapClickHandler : public engine::Component,
                         public engine::PointerClickHandler,
                         public engine::PointerDownHandler,
-                        public engine::BeginDragHandler {
+                        public engine::BeginDragHandler,
+                        public engine::DragHandler {
  public:
   void OnPointerClick(engine::PointerEvent& event) override;
   void OnPointerDown(engine::PointerEvent& event) override;
   void OnBeginDrag(engine::PointerEvent& event) override;
+  void OnDrag(engine::PointerEvent& event) override;
   BOOST_DESCRIBE_CLASS(MapClickHandler, (engine::Component), (), (), ())
 };
 

@@ -41,8 +41,8 @@ class ThemeInfoView : public ViewBase {
   std::shared_ptr<ThemeInfoViewData> _data;
 
  public:
-  BOOST_DESCRIBE_CLASS(ThemeInfoView, (ViewBase), (BoardBox, ImgBG, TextTitle, TextContent, btnClose),
-                       (), ())
+  BOOST_DESCRIBE_CLASS(ThemeInfoView, (ViewBase),
+                       (BoardBox, ImgBG, TextTitle, TextContent, btnClose), (), ())
 };
 
 }  // namespace hemline::game
