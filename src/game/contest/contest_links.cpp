@@ -4,6 +4,8 @@
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
 #include "game/data/storage.h"
+#include "game/dressup/dress_up_data.h"
+#include "game/dressup/dress_up_view.h"
 
 namespace hemline::game::contest {
 namespace {
@@ -31,7 +33,12 @@ void OpenGuide(const std::string&) {}
 void CloseGuide() {}
 void AddTaskProgress(EveryTaskID, int) {}
 void CleanTask(EveryTaskID) {}
-void OpenContestDressUp() { OpenByName("DressUpView"); }
+void OpenContestDressUp() {
+  auto data = std::make_shared<DressUpData>();
+  data->DressOpenType = ViewData::DressViewOpenType::Level;
+  data->DressMode = DressUpMode::Fight;
+  if (ViewManager* vm = ViewManager::Instance()) vm->OpenView<DressUpView>(data);
+}
 void OpenVipStore() { OpenByName("VipStoreView"); }
 void OpenRatingPrompt() { OpenByName("ReputationView"); }
 void OpenHome() { OpenByName("HomeView"); }
@@ -39,8 +46,8 @@ void OpenHome() { OpenByName("HomeView"); }
 engine::Transform* FeedTab() { return nullptr; }
 
 void CloseDressUp() {
-  if (ViewManager* vm = ViewManager::Instance(); vm && vm->isCreated("DressUpView"))
-    vm->CloseView("DressUpView");
+  if (ViewManager* vm = ViewManager::Instance(); vm && vm->IsViewOpened<DressUpView>())
+    vm->CloseView<DressUpView>();
 }
 
 }  // namespace hemline::game::contest
