@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -28,7 +29,9 @@
 #include "game/app/widgets/widget_components.h"
 #include "game/data/custom_theme_data.h"
 #include "game/data/game_data_tool.h"
+#include "game/data/storage.h"
 #include "game/data/table_loader.h"
+#include "platform/desktop/sqlite_preferences.h"
 #include "game/dressup/dress_up_rules.h"
 #include "game/dressup/dress_up_view.h"
 #include "game/dressup/go_parent.h"
@@ -43,6 +46,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSettleFrames = 60;
 constexpr int kTapFrames = 6;
+constexpr int kSettleAfterWearing = 610;
 
 // Resident memory of the process in bytes.
 double ResidentBytes() {
@@ -64,6 +68,7 @@ struct DressUpStage {
   std::unique_ptr<engine::TemplateLibrary> templates;
   game::DressUpView* view = nullptr;
   render::DrawList list;
+  std::unique_ptr<platform::Preferences> prefs;
 
   DressUpStage() {
     auto source = std::make_unique<engine::ManualTimeSource>();
@@ -75,6 +80,12 @@ struct DressUpStage {
     game::Global::Begin();
     game::EventHub::Begin();
     game::GameDataTool::Begin();
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("hemline-bench-dressup-" + std::to_string(getpid()));
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    prefs = std::move(platform::desktop::SqlitePreferences::Open(saves).preferences);
+    game::Storage::Begin(*prefs);
     game::LoadBuiltTables(*index);
     sprites = std::make_unique<render::SpriteLibrary>(*index, gl.textures);
     texts = std::make_unique<text::TextEngine>(text::FontLibrary::FromBuild(), gl.textures);
@@ -110,6 +121,7 @@ struct DressUpStage {
     clock->Advance(kFrame);
     engine->Tick();
     Draw();
+    sprites->EndFrame();  // as the game does: pictures unused for a while give back their pixels
   }
 };
 
@@ -175,7 +187,11 @@ void DressUpWearEverything(benchmark::State& state) {
     }
   }
   state.counters["items"] = worn;
-  state.counters["resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
+  state.counters["peak_resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
+  // Then ten seconds of play on the last look, after which unused pictures have given back their
+  // pixels.
+  for (int i = 0; i < kSettleAfterWearing; ++i) stage.Frame();
+  state.counters["settled_resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
 }
 BENCHMARK(DressUpWearEverything)->Iterations(1)->Unit(benchmark::kMillisecond);
 
