@@ -52,9 +52,9 @@ class BottomSwitch : public ViewBase {
  private:
   // The five tabs that carry "sele" and "Text" children, with their indices.
   std::array<std::pair<int, engine::Toggle*>, 5> MarkedTabs() const;
-  void ShowMarks(int selected, bool only_when_on);
+  void ShowMarks(int clicked);
   void OnSocialTab();
-  void OnTaskToggle();
+  void RunSocialTutorial();
 
  public:
   BOOST_DESCRIBE_CLASS(BottomSwitch, (ViewBase), (tgShop, tgLevel, tgMap, tgJudge, tgTask, tgNew),

@@ -8,8 +8,10 @@
 #include "engine/ui/toggle.h"
 #include "game/app/start/screen_folders.h"
 #include "game/app/widgets/typewriter_effect.h"
+#include "game/data/storage.h"
 #include "game/menu/bottom_switch.h"
 #include "game/menu/currency_bar.h"
+#include "game/menu/every_task_logic.h"
 #include "game/menu/guide_view.h"
 #include "game/menu/home_view.h"
 #include "game/menu/menu_top_view.h"
@@ -20,9 +22,11 @@ namespace hemline::game {
 
 namespace {
 
-// Filled in as each template lands.
 constexpr ScreenTemplate kMenuScreens[] = {
     {"MenuView", ViewDepth::MenuUI},
+    {"HomeView", ViewDepth::None},
+    {"GuideView", ViewDepth::GuideUI},
+    {"TaskView", ViewDepth::PopUI},
 };
 
 }  // namespace
@@ -38,10 +42,11 @@ void RegisterMenuComponents() {
   engine::ComponentRegistry::Register<GuideMask>();
   engine::ComponentRegistry::Register<TaskView>();
   engine::ComponentRegistry::Register<TaskItem>();
+  // A new launch starts the day afresh; the daily rollover loads or draws the day's tasks.
+  EveryTaskLogic::Begin();
+  Storage::ResetEveryTaskHook = [] { EveryTaskLogic::ResetEveryTask(); };
 }
 
-std::span<const ScreenTemplate> MenuScreens() {
-  return std::span<const ScreenTemplate>(kMenuScreens, 0);
-}
+std::span<const ScreenTemplate> MenuScreens() { return kMenuScreens; }
 
 }  // namespace hemline::game

@@ -91,6 +91,10 @@ class MenuTopView : public ViewBase {
   HeadConfig* headConfig = nullptr;
   bool m_IsBtnEnable = true;
 
+  // How long a reward may fly before it is credited anyway (real seconds): a flight whose
+  // effect never reports back is cut short, not lost.
+  static constexpr float kLongestFlight = 6;
+
   void Init(ViewDataPtr data) override;
   using ViewBase::Open;
   void Open(ViewDataPtr data) override;
@@ -100,11 +104,17 @@ class MenuTopView : public ViewBase {
   // Flies a cash or diamond reward to its counter and saves it when it lands; any other id only
   // runs the callback. Buttons stay disabled while it flies.
   void ShowFlyItem(int id, int count, std::function<void()> callback);
-  // The same from `start`, leaving the buttons enabled. A null start flies from the bar's parent.
+  // The same from `start` (the bar's parent when null), leaving the buttons enabled unless asked.
   void ShowFlyItem(int id, int count, engine::Transform* start, std::function<void()> callback,
                    bool disable_buttons = false);
+  // The reward entry in full: `onCredited` runs in the frame the reward is saved (also for an id
+  // that is not credited), so that whatever marks the reward as taken is saved with it.
+  void ShowFlyReward(int id, int count, engine::Transform* start, std::function<void()> onCredited,
+                     std::function<void()> callback, bool disable_buttons);
   // The bar's mode over the active screen, and what its back button runs.
   void SetStatu(CurrencyMode mode, std::function<void()> cb, bool isClose);
+  // Slides the bar in (Show) or out; `cb` runs when the slide ends, also when a later slide
+  // takes over from this one.
   void PlayTopAnim(BarShowStute stute, std::function<void()> cb = nullptr);
 
   void FreshCash(int value);
@@ -113,30 +123,38 @@ class MenuTopView : public ViewBase {
   void FreshRoleHead();
   void FreshVipBorder();
 
-  // Lands every reward still in the air: credits it and runs its callback at once. Run when the
-  // game is quit in order, so nothing earned is lost.
-  void LandPendingRewards();
+  // Credits every reward still in the air. With `run_callbacks` their callbacks run too (a
+  // flight cut short); without, only the credit and its mark are saved (the game is quitting).
+  void LandPendingRewards(bool run_callbacks);
   int PendingRewardCount() const { return static_cast<int>(pending_.size()); }
+
+  void OnDestroy() override;
 
  private:
   struct Flight {
     int serial = 0;
     ItemID id = ItemID::Cash;
     int count = 0;
+    engine::Handle<engine::Transform> start;
+    std::function<void()> onCredited;
     std::function<void()> callback;
     bool credited = false;
   };
 
   void NumAnim(engine::Text& text, int num, ItemID itemid);
   void OnClickCurrency(ItemID id);
-  void StartFlight(int serial, engine::Transform* start);
-  void Credit(int serial);
+  void StartFlight(int serial);
+  void Arrive(int serial);
+  void Credit(Flight& flight);
   void FinishFlight(int serial);
   Flight* FindFlight(int serial);
+  engine::Transform* TargetOf(ItemID id) const;
   void EndStep();
+  void ShowAvatarGroup(bool head, bool back);
 
   std::vector<Flight> pending_;
   int next_serial_ = 0;
+  std::vector<std::function<void()>> slide_callbacks_;
 
  public:
   BOOST_DESCRIBE_CLASS(MenuTopView, (ViewBase),

@@ -48,6 +48,11 @@ class MenuView : public ViewBase {
   void ShowFlyItem(int id, int count, std::function<void()> callback = nullptr);
   void ShowFlyItem(int id, int count, engine::Transform* start,
                    std::function<void()> callback = nullptr);
+  // The reward entry with a mark: `onCredited` runs in the frame that saves the reward, so a
+  // claim, a step or a flag saved there is never kept without its reward, nor paid twice. With
+  // a null start the flight begins at the bar's parent and the top bar's buttons wait for it.
+  void ShowFlyReward(int id, int count, engine::Transform* start, std::function<void()> onCredited,
+                     std::function<void()> callback = nullptr);
   // Recomputes the VIP and wheel red dots.
   void OnFresh();
   // Quick start of the first contest.
@@ -58,7 +63,7 @@ class MenuView : public ViewBase {
 
  private:
   void OnFreshBottomBar(const std::string& name);
-  void OnGameFresh(ViewBase* view, const std::string& name);
+  void OnGameFresh(const std::string& name);
 
  public:
   BOOST_DESCRIBE_CLASS(MenuView, (ViewBase),

@@ -6,6 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/handle.h"
+#include "engine/time/timer_scheduler.h"
 #include "game/app/assets/pool_manager.h"
 #include "game/app/view/view_base.h"
 #include "game/data/enums.h"
@@ -41,14 +42,13 @@ class TaskItem : public ViewBase {
   engine::Handle<engine::Image> imgIcon;
   engine::Handle<engine::GameObject> imgIconLight;
   // Sprites: currency icons 0 cash, 1 diamond; claim button 0 for cash, 1 otherwise.
-  std::vector<std::string> sprite_currencyicons{"ui_icon_cash", "ui_icon_diamond"};
-  std::vector<std::string> sprite_button{"ui_btn_mint", "ui_btn_blue"};
+  std::vector<std::string> sprite_currencyicons{"item_cash", "item_diamond"};
+  std::vector<std::string> sprite_button{"ui_btn_mint", "ui_btn_sky"};
   std::string sprite_graybtn = "ui_btn_grey";
   engine::Color colr_claim{1, 1, 1, 1};
 
-  // The task this row shows, by kind; the row reads it from the current day's record on every
-  // press, so a row left over from a day that has rolled over acts on nothing.
-  EveryTaskID boundTask = EveryTaskID::钻石买衣服;
+  // The task this row shows (a copy), and its rows. A press acts on the task of that kind in the
+  // current day's record, and only when it is still in the state the row shows.
   std::optional<EveryTask> storagedata;
   const EveryTaskData* taskdata = nullptr;
   const EveryTaskRewardData* rewarddata = nullptr;
@@ -60,13 +60,13 @@ class TaskItem : public ViewBase {
   void Open(ViewDataPtr data) override;
   void Close() override;
 
-  void Fresh(const EveryTask& task, int day);
+  void Fresh(const EveryTask& task);
   void OnClickClaim();
   void OnClickAD();
 
  private:
-  void ShowClaimButton(bool ready);
-  int day_ = 0;
+  void ShowButtons(TaskStatu statu, bool cash);
+  bool AdPending_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(TaskItem, (ViewBase),
@@ -110,9 +110,10 @@ class TaskView : public ViewBase {
   void OnTotalReward(ItemID id, int count);
 
  private:
+  // One row per task of the current record, made again when the count changes.
   void BindRows();
-  bool timer_running_ = false;
-  int day_ = 0;  // counts the record swaps seen while open
+  void FreshChest();
+  engine::TimerId timer_ = 0;
 
  public:
   BOOST_DESCRIBE_CLASS(TaskView, (ViewBase),
