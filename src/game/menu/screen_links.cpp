@@ -2,6 +2,8 @@
 
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
+#include "game/dressup/dress_up_data.h"
+#include "game/dressup/reward_views.h"
 
 namespace hemline::game::screen_links {
 
@@ -12,12 +14,20 @@ void OpenStore(ItemID) {
 void StoreScroll(ViewBase&, ItemID) {}
 
 void OpenContestDressUp() {
-  if (Global::VM) Global::VM->OpenView("DressUpView", nullptr);
+  auto data = std::make_shared<DressUpData>();
+  data->DressMode = DressUpMode::Fight;
+  if (Global::VM) Global::VM->OpenView("DressUpView", data);
 }
 
 void HideCityCard(ViewBase&) {}
 
-void PushRewardItem(ItemID, int) {}
+void PushRewardItem(ItemID id, int count) {
+  auto data = std::make_shared<RewardItemViewData>();
+  data->ID = id;
+  data->Count = count;
+  data->OkCallBack = [] {};
+  if (Global::VM) Global::VM->PushView("RewardItemView", data);
+}
 
 engine::GameObject* SocialHost() { return nullptr; }
 
