@@ -1,0 +1,108 @@
+#pragma once
+// The post composer: the editor of a post's picture. It shows a background with the current look
+// as model 0, and lets the player pick another background, add and remove stickers, add up to five
+// more models from saved looks, move, turn, scale and mirror every element with the selection
+// handles, change the drawing order and preview the picture. Next writes the picture as look data
+// into the look snapshot and opens the new-post screen for cropping and sending.
+//
+// It is a fixed panel under the social host, shown and hidden, never cloned; its picture layer
+// (m_OrnContent) is the 1080 x 1920 frame that post cards and the new-post screen use too.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
+#include "game/app/net/server_records.h"
+#include "game/app/view/view_base.h"
+#include "game/data/config_tables.h"
+#include "game/social/compose/orn_image_item.h"
+
+namespace hemline::game {
+
+class SetImageViewItem;
+class RoleBodyitem;
+class SetImageBuyView;
+
+// One element's placement as look data: position, rotation and scale as "x,y,z" texts.
+struct ElementPlacement {
+  std::string m_pos;
+  std::string m_rot;
+  std::string m_scale;
+};
+
+class SetImageView : public ViewBase {
+ public:
+  static constexpr const char* kBackgrounds = "BG";
+  static constexpr const char* kStickers = "Orn";
+  static constexpr int kModelSlots = 6;  // slot 0 is the current look
+  static constexpr float kModelScale = 0.8f;
+  static constexpr float kModelY = 100;
+  static constexpr float kPreviewMaskGrowth = 1000;
+  static constexpr const char* kNextScratchKey = "OnClickNextBtn";
+  static constexpr const char* kSlotsKey = "ImageModel";
+
+  std::vector<engine::Handle<SetImageViewItem>> m_SetImageViewItemList;     // grid cells
+  std::vector<engine::Handle<RoleBodyitem>> m_RoleBodyitemList;             // model slots 0-5
+  std::map<int, engine::Handle<engine::GameObject>> m_RoleBodyDic;          // slot -> placed model
+  engine::Handle<engine::Image> m_ModelBtn, m_BackBtn, m_OrnBtn, m_NowBtn;  // the tabs
+  engine::Handle<engine::GameObject> m_Model;  // template of a model element
+  engine::Handle<engine::GameObject> m_SetImageContent;
+  engine::Handle<engine::GameObject> m_SetImageViewItem;  // grid cell template
+  engine::Handle<engine::Image> m_BgImage;
+  std::map<int, engine::Handle<OrnImageItem>> m_ClickOrnDic;  // sticker cell -> placed sticker
+  engine::Handle<engine::GameObject> m_OrnContent;            // the picture layer
+  engine::Handle<engine::GameObject> m_RoleItem, m_RoleItemContent;
+  engine::Handle<engine::GameObject> m_CurrentContent;  // placed-items cells
+  int m_CurrentIndex = 0;                               // the slot about to receive a saved look
+  engine::Handle<SetImageBuyView> m_BuyView;
+  engine::Handle<engine::GameObject> BuyTipsView;
+  engine::Handle<engine::Image> m_MaskIcon, m_MaskBg;
+  std::string m_LocalSprite;  // the background shown before a locked one was previewed
+  engine::Handle<engine::GameObject> m_CurrentOrnObj;  // the selected element
+  engine::Handle<engine::RectTransform> m_ModelMask;
+  glm::vec2 m_ModelMaskLocal{0, 0};
+  std::vector<engine::Handle<RoleBodyitem>> m_RoleBodyitem;          // placed-items model cells
+  std::vector<engine::Handle<SetImageViewItem>> m_SetImageViewitem;  // placed-items sticker cells
+  SaveImageRole m_SaveImageRole;
+  engine::Handle<engine::GameObject> m_LookMask;
+  engine::Handle<engine::GameObject> m_BtnList, m_DownBtnList;
+
+  void OnOpen(ViewDataPtr data);
+  void OnClickClearBtn();
+  // The four tabs; `tab` is the pressed tab's object.
+  void OnClickBtn(engine::GameObject& tab);
+  void OnClickNextBtn();
+  void OnClickLookBtn();
+  void SetCurrentOrnIndexUp();
+  void SetCurrentOrnIndexDown();
+  // Gives a saved look to the slot m_CurrentIndex.
+  void RefreshBodyItem(const SendTweetParamImg& img);
+  void SetImageColor();
+  void CreateItem(const std::string& type, const std::vector<const DressData*>& configList);
+  void CreateItem();
+  void CreateCurrentItem();
+  void CreateModel0();
+  void RefreshOrn() {}
+
+  // Writes and reads the extra-model slots ("ImageModel").
+  void SaveSlots();
+  void ReadSlots();
+
+  // The element's look-data placement, as the post card reads it back.
+  static ElementPlacement PlacementOf(const engine::GameObject& element);
+  // Sets an element's local scale, position and rotation from look-data texts.
+  static void ApplyPlacement(engine::GameObject& element, const std::string& pos,
+                             const std::string& rot, const std::string& scale);
+
+  BOOST_DESCRIBE_CLASS(SetImageView, (ViewBase),
+                       (m_ModelBtn, m_BackBtn, m_OrnBtn, m_NowBtn, m_Model, m_SetImageContent,
+                        m_SetImageViewItem, m_BgImage, m_OrnContent, m_RoleItem, m_RoleItemContent,
+                        m_CurrentContent, m_BuyView, BuyTipsView, m_MaskIcon, m_MaskBg, m_ModelMask,
+                        m_LookMask, m_BtnList, m_DownBtnList),
+                       (), ())
+};
+
+}  // namespace hemline::game
