@@ -17,7 +17,7 @@
 #include "engine/ui/image.h"
 #include "game/app/net/server_records.h"
 #include "game/app/view/view_base.h"
-#include "game/data/config_tables.h"
+#include "game/data/catalogue_tables.h"
 #include "game/social/compose/orn_image_item.h"
 
 namespace hemline::game {
