@@ -93,6 +93,10 @@ class SetImageBuyView : public engine::Component {
   void OnClickClose();  // closes the advert tip
   void OnClickAd();     // the advert tip's unlock for good
   void Close();         // closes the pop-up
+  void Pay();
+  void UnlockForHalfADay();
+  // After any unlock: the pop-up goes, the cell is picked and its item used.
+  void Finish();
 
   BOOST_DESCRIBE_CLASS(SetImageBuyView, (engine::Component),
                        (m_Icon, m_AdBtn, m_BuyBtn, m_NeedType, m_BuyText, m_TextTips), (), ())
@@ -121,6 +125,8 @@ class RoleBodyitem : public engine::Component {
   void RefreshNow();
   void OnClickBuy();
   void OnCloseTips();
+  // Places the slot's model in the picture, or takes it away.
+  void ToggleModel();
 
   BOOST_DESCRIBE_CLASS(RoleBodyitem, (engine::Component),
                        (m_Id, m_RoleObj, m_CurrentImage, m_AddObj, m_NeedText, m_Btn,

@@ -15,6 +15,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "game/app/net/server_records.h"
 #include "game/app/view/view_base.h"
 
 namespace hemline::game {
@@ -48,7 +49,7 @@ class SendNewDataView : public ViewBase {
   ViewDataPtr m_ViewData;
   std::optional<std::string> m_Opentype;
   engine::Handle<engine::GameObject> m_TipsObj, m_WaitMask;
-  std::map<engine::ObjectId, int> m_OrnIndexDic;  // picture element -> its drawing index
+  std::map<const engine::GameObject*, int> m_OrnIndexDic;  // picture element -> its drawing index
   float m_LoclPos = 0;
   bool isBool = true;
   float waittime = 0;
@@ -68,6 +69,9 @@ class SendNewDataView : public ViewBase {
   void ChangeTextCount(const std::string& text);
   void CloseView();
 
+  // Leaves the post flow from anywhere in it, back to the screen that began it.
+  static void LeavePostFlow();
+
   // The crop frame's allowed range of y for a ratio, on a screen of w x h pixels.
   struct FrameRange {
     float lowest;
@@ -77,6 +81,29 @@ class SendNewDataView : public ViewBase {
   // The background's offset for a frame at local y `frameY`.
   static float OffsetForFrame(float frameY);
 
+  // The request a send posts now.
+  SendParam BuildPost() const;
+  void Send();
+  void StartTextPost();
+  void StartPicturePost();
+  void TextBack();
+  void SetRatio(float ratio);
+
+ private:
+  void SetSendButton(bool on);
+  void ShowPreviewPanel(bool on);
+  void BuildCropStep();
+  void BuildElements(engine::GameObject& parent);
+  ViewBase* UpView() const;
+  void SendFailed();
+  void Published(bool has_picture);
+  void FinishPublishing(bool has_picture);
+  void ReturnToStart();
+
+  bool sending_ = false;
+  bool textOnly_ = false;
+
+ public:
   BOOST_DESCRIBE_CLASS(SendNewDataView, (ViewBase),
                        (m_SendTextBtn, m_SendImageBtn, m_CloseBtn, m_SendTextBackBtn, m_SendBtn,
                         m_SendText, m_DescribeText, m_TextCount, m_Image, m_RoleObj, m_OrnImage,

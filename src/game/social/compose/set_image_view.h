@@ -26,13 +26,6 @@ class SetImageViewItem;
 class RoleBodyitem;
 class SetImageBuyView;
 
-// One element's placement as look data: position, rotation and scale as "x,y,z" texts.
-struct ElementPlacement {
-  std::string m_pos;
-  std::string m_rot;
-  std::string m_scale;
-};
-
 class SetImageView : public ViewBase {
  public:
   static constexpr const char* kBackgrounds = "BG";
@@ -91,12 +84,29 @@ class SetImageView : public ViewBase {
   void SaveSlots();
   void ReadSlots();
 
-  // The element's look-data placement, as the post card reads it back.
-  static ElementPlacement PlacementOf(const engine::GameObject& element);
-  // Sets an element's local scale, position and rotation from look-data texts.
-  static void ApplyPlacement(engine::GameObject& element, const std::string& pos,
-                             const std::string& rot, const std::string& scale);
+  void OnUpdate() override;
 
+  // Live elements of the picture: their tags, in drawing order.
+  std::vector<OrnImageItem*> PlacedElements() const;
+  // Whether a map entry's element is still in the picture.
+  static bool IsLive(const engine::Handle<engine::GameObject>& element);
+  static bool IsLive(const engine::Handle<OrnImageItem>& element);
+  // A new model element in the picture showing the current snapshot.
+  engine::GameObject* PlaceModel();
+  // Shows the background sprite `name` (none leaves it blank).
+  void ShowBackground(const std::string& name);
+  // The sprite name of a background row: its first piece's picture.
+  static std::string BackgroundSprite(const DressData& row);
+  // Every grid cell's selection frame off.
+  void HideCellFrames();
+
+ private:
+  void ShowPanels(bool slots, bool grid, bool placed);
+  void SetTabLit(engine::Handle<engine::Image>& tab);
+
+  bool previewing_ = false;
+
+ public:
   BOOST_DESCRIBE_CLASS(SetImageView, (ViewBase),
                        (m_ModelBtn, m_BackBtn, m_OrnBtn, m_NowBtn, m_Model, m_SetImageContent,
                         m_SetImageViewItem, m_BgImage, m_OrnContent, m_RoleItem, m_RoleItemContent,
