@@ -7,6 +7,7 @@
 #include "game/social/compose/send_new_data_view.h"
 #include "game/social/compose/set_image_view.h"
 #include "game/studio/role/model_list_view.h"
+#include "game/studio/role/role_body.h"
 
 #if __has_include("game/social/view_contr.h")
 #include "game/social/user_data_view.h"
@@ -17,6 +18,10 @@
 #include "game/menu/every_task_logic.h"
 #include "game/menu/menu_view.h"
 #define HEMLINE_HAS_MENU 1
+#endif
+#if __has_include("game/dressup/dress_up_view.h")
+#include "game/dressup/dress_up_view.h"
+#define HEMLINE_HAS_DRESS_UP 1
 #endif
 #if __has_include("game/rewards/store_view.h")
 #include "game/rewards/store_view.h"
@@ -168,6 +173,24 @@ void OpenDressUpForPost(ViewBase* upView) {
   data->DressOpenType = ViewData::DressViewOpenType::SendNewData;
   data->m_UpView = upView;
   manager->OpenView(kDressUpView, data);
+}
+
+RoleBody* DressUpModel() {
+#ifdef HEMLINE_HAS_DRESS_UP
+  if (ViewManager* manager = Manager())
+    if (auto* screen = manager->GetView<DressUpView>()) return screen->_roleBody.Get();
+#endif
+  return nullptr;
+}
+
+void JoinSavedLooks(ModelListView& looks) {
+  if (!looks.m_DressUpModel)
+    if (RoleBody* model = DressUpModel()) looks.m_DressUpModel = model;
+  if (!looks.OnHandToComposer)
+    looks.OnHandToComposer = [](const SendTweetParamImg& look) {
+      if (SetImageView* composer = Composer()) composer->RefreshBodyItem(look);
+    };
+  if (!looks.OnOpenStore) looks.OnOpenStore = [](int productid) { OpenStore(productid); };
 }
 
 bool CloseDressUp() {

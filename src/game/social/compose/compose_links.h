@@ -12,6 +12,7 @@ namespace hemline::game {
 
 class SetImageView;
 class ModelListView;
+class RoleBody;
 
 namespace compose_links {
 
@@ -39,6 +40,8 @@ void SetTopBack(std::function<void()> back);
 
 // The dress-up screen in post mode, returning to `upView`; and closing it.
 void OpenDressUpForPost(ViewBase* upView);
+// The dress-up screen's model, which the saved looks capture and dress; nullptr when not open.
+RoleBody* DressUpModel();
 // Closes the dress-up screen; whether it was open.
 bool CloseDressUp();
 // The home screen, under whatever the flow returns to.
@@ -46,6 +49,8 @@ void OpenMapBeneath();
 
 // The store, on the product `productid`.
 void OpenStore(int productid);
+// Joins the saved looks to the dress-up model, the composer and the store, where nobody has.
+void JoinSavedLooks(ModelListView& looks);
 // Daily-task progress for a published look.
 void AddPublishProgress();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/scene/transform.h"
 #include "game/app/global.h"
 #include "engine/time/time.h"
 #include "game/app/utils.h"
@@ -107,7 +108,7 @@ void SetImageViewItem::Refresh(const DressData& data) {
     times = 1;  // show the time left at once
   } else {
     Show(m_LockType, true);
-    SetSprite(m_LockType, data.SellType == UnlockType::Diamond ? "diamond" : "cash");
+    SetSprite(m_LockType, data.SellType == UnlockType::Diamond ? "item_diamond" : "item_cash");
     SetText(m_LockText, std::to_string(data.SellPrice));
   }
   SetImageView* view = m_SetImageView.Get();
@@ -143,6 +144,14 @@ void SetImageViewItem::OnUpdate() {
     return;
   }
   SetText(m_LockText, ComposerUnlocks::Countdown(left));
+}
+
+void SetImageViewItem::WireButton() {
+  engine::Handle<SetImageViewItem> self = this;
+  if (engine::Button* button = m_Btn.Get())
+    button->onClick.Set(id(), [self] {
+      if (SetImageViewItem* cell = self.Get()) cell->OnClickBtn();
+    });
 }
 
 void SetImageViewItem::OnClickBtn() {
@@ -247,6 +256,21 @@ void SetImageViewItem::Refresh() {
 
 // ---- The unlock pop-up ----
 
+void SetImageBuyView::WireControls(SetImageView& composer) {
+  m_SetImageView = &composer;
+  engine::Handle<SetImageBuyView> self = this;
+  const auto bind = [this, self](const engine::Handle<engine::Button>& button,
+                                 void (SetImageBuyView::*action)()) {
+    if (engine::Button* target = button.Get())
+      target->onClick.Set(id(), [self, action] {
+        if (SetImageBuyView* popup = self.Get()) (popup->*action)();
+      });
+  };
+  bind(m_CloseBtn, &SetImageBuyView::Close);
+  bind(m_TipAdBtn, &SetImageBuyView::OnClickAd);
+  bind(m_TipCloseBtn, &SetImageBuyView::OnClickClose);
+}
+
 void SetImageBuyView::OnOpen(const DressData& config, SetImageViewItem& viewitem) {
   gameObject().SetActive(true);
   m_DressData = &config;
@@ -262,7 +286,7 @@ void SetImageBuyView::OnOpen(const DressData& config, SetImageViewItem& viewitem
     pay->onClick.Set(id(), [self] {
       if (SetImageBuyView* popup = self.Get()) popup->Pay();
     });
-  SetSprite(m_NeedType, config.SellType == UnlockType::Diamond ? "钻石" : "钱1");
+  SetSprite(m_NeedType, config.SellType == UnlockType::Diamond ? "item_diamond" : "item_cash");
   const int left = std::min(Storage::LeftUnlockTimesEveryDay(), Storage::Default_AD_Unlocktimes);
   std::string tip = LanguageText(kAdTipTextId);
   if (auto at = tip.find("{0}"); at != std::string::npos) tip.replace(at, 3, std::to_string(left));
@@ -385,9 +409,23 @@ void ShowLookOn(const engine::Handle<RoleBody>& preview, const SendTweetParamImg
 
 }  // namespace
 
+void RoleBodyitem::EnsurePreview() {
+  if (m_RoleObj) return;
+  engine::GameObject* holder = m_RoleHolder.Get();
+  if (holder == nullptr) return;
+  RoleBody& body = picture_elements::EnsureBody(*holder);
+  body.gameObject().transform().SetLocalScale({kPreviewScale, kPreviewScale, kPreviewScale});
+  m_RoleObj = &body;
+}
+
 void RoleBodyitem::Refresh() {
   SetImageView* view = m_SetImageView.Get();
   if (view == nullptr) return;
+  engine::Handle<RoleBodyitem> tips_owner = this;
+  if (engine::Button* close = m_TipsCloseBtn.Get())
+    close->onClick.Set(id(), [tips_owner] {
+      if (RoleBodyitem* slot = tips_owner.Get()) slot->OnCloseTips();
+    });
   const int bought = view->m_SaveImageRole.m_LockCount;
   if (bought + 1 <= kSlots) SetText(m_NeedText, std::to_string(m_NeedDiaList[bought]));
   engine::Handle<RoleBodyitem> self = this;

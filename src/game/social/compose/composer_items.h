@@ -66,6 +66,8 @@ class SetImageViewItem : public engine::Component {
   void Refresh(const DressData& data);
   void Refresh();  // a placed-items cell
   void OnClickBtn();
+  // Binds the cell's button to OnClickBtn.
+  void WireButton();
   // Adds the sticker for cell `index`, or removes the one placed for it.
   void OnClickOrnBtn(const std::string& sprite, int id, int index);
   void OnUpdate() override;
@@ -88,8 +90,11 @@ class SetImageBuyView : public engine::Component {
   engine::Handle<SetImageView> m_SetImageView;
   const DressData* m_DressData = nullptr;
   engine::Handle<SetImageViewItem> m_SetImageViewItem;
+  // The pop-up's close control, and the advert tip's advert and close controls.
+  engine::Handle<engine::Button> m_CloseBtn, m_TipAdBtn, m_TipCloseBtn;
 
   void OnOpen(const DressData& config, SetImageViewItem& viewitem);
+  void WireControls(SetImageView& composer);
   void OnClickClose();  // closes the advert tip
   void OnClickAd();     // the advert tip's unlock for good
   void Close();         // closes the pop-up
@@ -99,7 +104,9 @@ class SetImageBuyView : public engine::Component {
   void Finish();
 
   BOOST_DESCRIBE_CLASS(SetImageBuyView, (engine::Component),
-                       (m_Icon, m_AdBtn, m_BuyBtn, m_NeedType, m_BuyText, m_TextTips), (), ())
+                       (m_Icon, m_AdBtn, m_BuyBtn, m_NeedType, m_BuyText, m_TextTips, m_CloseBtn,
+                        m_TipAdBtn, m_TipCloseBtn),
+                       (), ())
 };
 
 // One model slot; slot 0 is the current look.
@@ -118,8 +125,13 @@ class RoleBodyitem : public engine::Component {
   engine::Handle<engine::GameObject> m_TipsView;      // the buy tip
   engine::Handle<engine::Text> m_TipsDescribe, m_NeedDia;
   engine::Handle<engine::Button> m_TipsBtn;
+  engine::Handle<engine::Button> m_TipsCloseBtn;
+  engine::Handle<engine::GameObject> m_RoleHolder;  // where the preview model is built
+  static constexpr float kPreviewScale = 0.15f;
   std::vector<int> m_NeedDiaList{50, 100, 200, 400, 600};
 
+  // Builds the preview model on first use.
+  void EnsurePreview();
   void Refresh();
   void Refresh(const SendTweetParamImg& img);
   void RefreshNow();
@@ -130,7 +142,8 @@ class RoleBodyitem : public engine::Component {
 
   BOOST_DESCRIBE_CLASS(RoleBodyitem, (engine::Component),
                        (m_Id, m_RoleObj, m_CurrentImage, m_AddObj, m_NeedText, m_Btn,
-                        m_ModelContent, m_Model, m_TipsView, m_TipsDescribe, m_NeedDia, m_TipsBtn),
+                        m_ModelContent, m_Model, m_TipsView, m_TipsDescribe, m_NeedDia, m_TipsBtn,
+                        m_TipsCloseBtn, m_RoleHolder),
                        (), ())
 };
 

@@ -29,10 +29,10 @@ namespace hemline::game {
 
 namespace {
 
-constexpr const char* kSendOn = "粉按钮小";
-constexpr const char* kSendOff = "灰按钮小";
-constexpr const char* kRatioOn = "照片比例选中";
-constexpr const char* kRatioOff = "照片比例底";
+constexpr const char* kSendOn = "ui_btn_send_on";    // the pink small button
+constexpr const char* kSendOff = "ui_btn_send_off";  // the grey small button
+constexpr const char* kRatioOn = "ui_ratio_selected";
+constexpr const char* kRatioOff = "ui_ratio";
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kBlack{0, 0, 0, 1};
 constexpr float kTipRise = 300;

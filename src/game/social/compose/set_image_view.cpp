@@ -69,7 +69,40 @@ void SetImageView::ShowBackground(const std::string& name) {
 
 void SetImageView::OnClickClearBtn() { OnOpen(nullptr); }
 
+void SetImageView::WireControls() {
+  engine::Handle<SetImageView> self = this;
+  const auto bind = [this, self](const engine::Handle<engine::Button>& button,
+                                 void (SetImageView::*action)()) {
+    if (engine::Button* target = button.Get())
+      target->onClick.Set(id(), [self, action] {
+        if (SetImageView* view = self.Get()) (view->*action)();
+      });
+  };
+  bind(m_ClearBtn, &SetImageView::OnClickClearBtn);
+  bind(m_NextBtn, &SetImageView::OnClickNextBtn);
+  bind(m_LookBtn, &SetImageView::OnClickLookBtn);
+  bind(m_LookExitBtn, &SetImageView::OnClickLookBtn);
+  bind(m_UpBtn, &SetImageView::SetCurrentOrnIndexUp);
+  bind(m_DownBtn, &SetImageView::SetCurrentOrnIndexDown);
+  for (auto* tab : {&m_ModelBtn, &m_BackBtn, &m_OrnBtn, &m_NowBtn}) {
+    engine::Image* image = tab->Get();
+    auto* button = image ? image->gameObject().GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr) continue;
+    engine::Handle<engine::GameObject> pressed = &image->gameObject();
+    button->onClick.Set(id(), [self, pressed] {
+      SetImageView* view = self.Get();
+      if (view != nullptr && pressed) view->OnClickBtn(*pressed.Get());
+    });
+  }
+  if (SetImageBuyView* popup = m_BuyView.Get()) popup->WireControls(*this);
+}
+
 void SetImageView::OnOpen(ViewDataPtr) {
+  // A panel of the social host is never initialised by the view manager: it binds on first use.
+  if (!wired_) {
+    wired_ = true;
+    WireControls();
+  }
   engine::Handle<SetImageView> self = this;
   SetBackCallback([self] {
     if (SetImageView* view = self.Get()) view->gameObject().SetActive(false);
@@ -171,6 +204,7 @@ void SetImageView::CreateItem(const std::string& type,
     if (cell == nullptr) break;
     cell->m_Id = static_cast<int>(i);
     cell->m_SetImageView = this;
+    cell->WireButton();
     m_SetImageViewItemList.push_back(cell);
   }
   for (std::size_t i = 0; i < configList.size() && i < m_SetImageViewItemList.size(); ++i) {
@@ -217,6 +251,7 @@ void SetImageView::CreateItem() {
       slot->m_SetImageView = this;
       slot->m_ModelContent = m_OrnContent;
       slot->m_Model = m_Model;
+      slot->EnsurePreview();
       m_RoleBodyitemList.push_back(slot);
       if (!stored) {
         m_SaveImageRole.m_SendTweetParamImgList.emplace_back();
@@ -266,6 +301,7 @@ void SetImageView::CreateCurrentItem() {
     cell->m_SetImageView = this;
     cell->m_ModelContent = m_OrnContent;
     cell->m_Model = m_Model;
+    cell->EnsurePreview();
     m_RoleBodyitem.push_back(cell);
   }
   for (std::size_t i = 0; i < stickers.size() && i < m_SetImageViewitem.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
 #include "game/app/net/server_records.h"
 #include "game/app/view/view_base.h"
 #include "game/data/catalogue_tables.h"
@@ -62,6 +63,8 @@ class SetImageView : public ViewBase {
   SaveImageRole m_SaveImageRole;
   engine::Handle<engine::GameObject> m_LookMask;
   engine::Handle<engine::GameObject> m_BtnList, m_DownBtnList;
+  // The controls bound to the operations below.
+  engine::Handle<engine::Button> m_ClearBtn, m_NextBtn, m_LookBtn, m_UpBtn, m_DownBtn, m_LookExitBtn;
 
   void OnOpen(ViewDataPtr data);
   void OnClickClearBtn();
@@ -104,14 +107,17 @@ class SetImageView : public ViewBase {
   void ShowPanels(bool slots, bool grid, bool placed);
   void SetTabLit(engine::Handle<engine::Image>& tab);
 
+  void WireControls();
   bool previewing_ = false;
+  bool wired_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(SetImageView, (ViewBase),
                        (m_ModelBtn, m_BackBtn, m_OrnBtn, m_NowBtn, m_Model, m_SetImageContent,
                         m_SetImageViewItem, m_BgImage, m_OrnContent, m_RoleItem, m_RoleItemContent,
                         m_CurrentContent, m_BuyView, BuyTipsView, m_MaskIcon, m_MaskBg, m_ModelMask,
-                        m_LookMask, m_BtnList, m_DownBtnList),
+                        m_LookMask, m_BtnList, m_DownBtnList, m_ClearBtn, m_NextBtn, m_LookBtn,
+                        m_UpBtn, m_DownBtn, m_LookExitBtn),
                        (), ())
 };
 
