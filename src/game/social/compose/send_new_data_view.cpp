@@ -101,6 +101,15 @@ void SendNewDataView::Open(ViewDataPtr data) {
   bind(m_SendTextBackBtn, &SendNewDataView::TextBack);
   bind(m_SendBtn, &SendNewDataView::Send);
   bind(m_SendImageBtn, &SendNewDataView::StartPicturePost);
+  bind(m_SetImageNextBtn, &SendNewDataView::OnClickSetImageNextBtn);
+  bind(m_SetImageBackBtn, &SendNewDataView::OnClickSetImageBack);
+  const std::pair<engine::Handle<engine::Image>*, void (SendNewDataView::*)()> ratios[] = {
+      {&m_Image11, &SendNewDataView::OnClickImage11},
+      {&m_Image43, &SendNewDataView::OnClickImage43},
+      {&m_Image34, &SendNewDataView::OnClickImage34}};
+  for (const auto& [image, action] : ratios)
+    if (engine::Image* face = image->Get())
+      if (auto* button = face->gameObject().GetComponent<engine::Button>()) bind(button, action);
   if (engine::InputField* input = m_DescribeText.Get())
     input->onValueChanged.Set(id(), [self](const std::string& text) {
       if (SendNewDataView* view = self.Get()) view->ChangeTextCount(text);

@@ -50,6 +50,8 @@ class SendNewDataView : public ViewBase {
   std::optional<std::string> m_Opentype;
   engine::Handle<engine::GameObject> m_TipsObj, m_WaitMask;
   std::map<const engine::GameObject*, int> m_OrnIndexDic;  // picture element -> its drawing index
+  // The crop step's Next and back controls.
+  engine::Handle<engine::Button> m_SetImageNextBtn, m_SetImageBackBtn;
   float m_LoclPos = 0;
   bool isBool = true;
   float waittime = 0;
@@ -108,7 +110,8 @@ class SendNewDataView : public ViewBase {
                        (m_SendTextBtn, m_SendImageBtn, m_CloseBtn, m_SendTextBackBtn, m_SendBtn,
                         m_SendText, m_DescribeText, m_TextCount, m_Image, m_RoleObj, m_OrnImage,
                         m_Image11, m_Image43, m_Image34, m_SetObj, m_SetImageBg, m_Rectran,
-                        m_ImageTransform, m_TipsObj, m_WaitMask, isBool),
+                        m_ImageTransform, m_TipsObj, m_WaitMask, isBool, m_SetImageNextBtn,
+                        m_SetImageBackBtn),
                        (), ())
 };
 
