@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "engine/template/template_library.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -54,11 +57,12 @@ class StartUpTest : public testing::NetTest {
   StartUpTest() { ViewManager::Begin(); }
   ~StartUpTest() override { ViewManager::Begin(); }
 
+  // The hub with the start-up's own templates; the other areas' screens are not needed here.
   GameHub& MakeHub() {
     auto& root = engine::GameObject::CreateRect("GameHub");
     root.SetActive(false);
     GameHub& hub = root.AddComponent<GameHub>();
-    BuildHubContent(hub);
+    BuildHubContent(hub, &templates_);
     root.SetActive(true);
     return hub;
   }
@@ -73,6 +77,12 @@ class StartUpTest : public testing::NetTest {
   }
 
   testing::LogCapture log;
+  engine::TemplateLibrary templates_{
+      [](std::string_view name) -> std::optional<std::filesystem::path> {
+        if (name != "LoadingView" && name != "LoginFailedPanel" && name != "PopupKit") return {};
+        return std::filesystem::path(HEMLINE_SOURCE_DIR) / "assets/templates" /
+               (std::string(name) + ".xml");
+      }};
 };
 
 TEST_F(StartUpTest, TheHubLogsInThenLoadsTheTablesAndPulsesTheStartButton) {
@@ -144,20 +154,35 @@ TEST_F(StartUpTest, AFailedLoginIsShownAndTriedAgainUntilItAnswers) {
 }
 
 TEST_F(StartUpTest, TheBootComponentKeepsALaterRunsAvatarAndLoadsTheMainScene) {
-  Storage::SetUserId("555");
+  Storage::SetUserId("5555");
   web.ScriptOk("user/login",
-               R"({"code":0,"msg":"ok","data":{"session_token":"t","name":"Ava","user_id":"555",)"
+               R"({"code":0,"msg":"ok","data":{"session_token":"t","name":"Ava","user_id":"5555",)"
                R"("avatar":"head_1007","level":3,"tweets":[]}})");
   bool main_scene_built = false;
   engine::Scenes::Register(GameStart::kMainScene, [&](engine::Scene&) { main_scene_built = true; });
   engine::GameObject::Create("GameStart").AddComponent<GameStart>();
   ASSERT_EQ(web.sent().size(), 1u);
-  EXPECT_NE(web.sent()[0].body.find(R"("user_id":"555")"), std::string::npos);
+  EXPECT_NE(web.sent()[0].body.find(R"("user_id":"5555")"), std::string::npos);
   for (int i = 0; i < 4; ++i) FrameAndDeliver();
   EXPECT_TRUE(main_scene_built);
   EXPECT_EQ(PlayerServerData::m_ResLogin.avatar, "head_1007");
   EXPECT_EQ(LoginsSent(), 1);
   EXPECT_NE(engine::Scenes::FindObject("GameStart"), nullptr);  // kept across the change
+}
+
+TEST_F(StartUpTest, ADamagedSavedIdLogsInAsANewPlayerAndKeepsTheNewId) {
+  for (const char* damaged : {"", "abc", "0123", "12", "{\"garbage\":", "12345678901234567"}) {
+    Storage::SetUserId(damaged);
+    EXPECT_EQ(LoginUserId(), kNewPlayerId) << damaged;
+  }
+  Storage::SetUserId("\x01{garbage");
+  web.ScriptOk("user/login", kLoginReply);
+  engine::Scenes::Register(GameStart::kMainScene, [](engine::Scene&) {});
+  engine::GameObject::Create("GameStart").AddComponent<GameStart>();
+  ASSERT_EQ(web.sent().size(), 1u);
+  EXPECT_NE(web.sent()[0].body.find(R"("user_id":"0")"), std::string::npos);
+  for (int i = 0; i < 4; ++i) FrameAndDeliver();
+  EXPECT_EQ(Storage::UserId(), "777");
 }
 
 }  // namespace
