@@ -20,7 +20,7 @@ std::string LoginUserId() {
   if (!Storage::Prefs().HasKey(Storage::kUserIdKey)) return std::string(kNewPlayerId);
   std::string saved = Storage::UserId();
   if (IsServerUserId(saved)) return saved;
-  engine::log::Warning("the saved user id is damaged; logging in as a new player");
+  engine::log::Warn("the saved user id is damaged; logging in as a new player");
   return std::string(kNewPlayerId);
 }
 
