@@ -23,6 +23,7 @@
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_boady_data.h"
 #include "game/studio/role/role_body.h"
+#include "game/studio/role/model_list_view.h"
 #include "game/studio/role/role_model_tree.h"
 
 namespace hemline::game::testing {
@@ -290,6 +291,97 @@ TEST_F(ComposerFlow, AnUnlockedBackgroundIsPostedAsTheSpriteTheComposerShows) {
   EXPECT_TRUE(Storage::IsComposerItemBought(rows[locked]->ID));
   EXPECT_EQ(RoleBoadyData::m_ImageBg, composer_->m_BgImage->spriteName());
   EXPECT_EQ(RoleBoadyData::m_ImageBg, SetImageView::BackgroundSprite(*rows[locked]));
+}
+
+}  // namespace
+}  // namespace hemline::game::testing
+
+namespace hemline::game::testing {
+namespace {
+
+TEST_F(ComposerFlow, ThePlacedItemsTabListsOnlyWhatIsStillInThePicture) {
+  OpenComposer();
+  ComposeThreeElements();
+  composer_->OnClickBtn(Tab("OrnBtn"));
+  SetImageViewItem& second = *composer_->m_SetImageViewItemList.at(1);
+  second.OnClickBtn();  // a second sticker
+  second.OnClickBtn();  // tapped again: taken away
+  RunFor(0.1);
+  composer_->OnClickBtn(Tab("NowBtn"));
+  const auto shown = [](const auto& cells) {
+    int count = 0;
+    for (const auto& cell : cells)
+      if (cell && cell->gameObject().activeSelf()) ++count;
+    return count;
+  };
+  EXPECT_EQ(shown(composer_->m_SetImageViewitem), 1);
+  EXPECT_EQ(shown(composer_->m_RoleBodyitem), 1);  // the second model; model 0 is never listed
+  Draw("compose_placed");
+
+  // Tapping the model's cell takes the model out of the picture and the list.
+  composer_->m_RoleBodyitem.at(0)->m_Btn->onClick.Raise();
+  RunFor(0.1);
+  composer_->OnClickBtn(Tab("NowBtn"));
+  EXPECT_EQ(shown(composer_->m_RoleBodyitem), 0);
+  composer_->OnClickNextBtn();
+  EXPECT_EQ(RoleBoadyData::m_NewModelList.size(), 1u);
+}
+
+TEST_F(ComposerFlow, PreviewHidesTheControlsAndComesBack) {
+  OpenComposer();
+  ComposeThreeElements();
+  composer_->OnClickLookBtn();
+  EXPECT_TRUE(composer_->m_LookMask->activeSelf());
+  EXPECT_FALSE(composer_->m_DownBtnList->activeSelf());
+  for (const OrnImageItem* tag : composer_->PlacedElements()) EXPECT_TRUE(tag->IsShow);
+  Draw("compose_look");
+  composer_->m_LookExitBtn->onClick.Raise();
+  EXPECT_FALSE(composer_->m_LookMask->activeSelf());
+  EXPECT_TRUE(composer_->m_BtnList->activeSelf());
+  for (const OrnImageItem* tag : composer_->PlacedElements()) EXPECT_FALSE(tag->IsShow);
+}
+
+}  // namespace
+}  // namespace hemline::game::testing
+
+namespace hemline::game::testing {
+namespace {
+
+TEST_F(ComposerFlow, SavedLooksSaveIntoASlotAndHandItToTheComposer) {
+  auto* looks = Make("ModelListView").GetComponent<ModelListView>();
+  ASSERT_NE(looks, nullptr);
+  engine::GameObject& holder = engine::GameObject::CreateRect("dress-up model");
+  RoleBody& model = BuildRoleBodyTree(holder);
+  model.ReView(std::make_shared<RoleBodyData>(GameDataTool::GetDefaultRoleBodyData()));
+  looks->m_DressUpModel = &model;
+  std::optional<SendTweetParamImg> handed;
+  looks->OnHandToComposer = [&](const SendTweetParamImg& look) { handed = look; };
+  looks->OnOpen(std::nullopt);
+  RunFor(0.1);
+  ASSERT_EQ(looks->m_ModelListItem.size(), 3u);
+  looks->m_ModelListItem[0]->m_Btn->onClick.Raise();
+  EXPECT_TRUE(looks->m_SaveBtn->gameObject().activeSelf());
+  looks->m_SaveBtn->onClick.Raise();
+  RunFor(0.1);
+  // A later capture of another look leaves the saved slot as it was.
+  const auto saved = looks->m_ImgList.m_SendTweetParamImgList[0].imagelist;
+  ASSERT_EQ(saved.size(), 56u);
+  RoleBoadyData::SetRoleBoadyImageList(saved, {}, {});
+  RoleBoadyData::RoleBoadyImageList.assign(56, "");
+  EXPECT_EQ(looks->m_ImgList.m_SendTweetParamImgList[0].imagelist, saved);
+  looks->m_ModelListItem[0]->m_Btn->onClick.Raise();
+  Draw("compose_saved_looks");
+
+  // In the composer's mode only the saved slot shows, and it is handed over.
+  looks->OnOpen(std::string(ModelListView::kComposerMode));
+  EXPECT_TRUE(looks->m_ModelListItem[0]->gameObject().activeSelf());
+  EXPECT_FALSE(looks->m_ModelListItem[1]->gameObject().activeSelf());
+  looks->m_ModelListItem[0]->m_Btn->onClick.Raise();
+  ASSERT_TRUE(looks->m_OrnSave->gameObject().activeSelf());
+  looks->m_OrnSave->onClick.Raise();
+  ASSERT_TRUE(handed);
+  EXPECT_EQ(handed->imagelist, saved);
+  EXPECT_FALSE(looks->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/instantiate.h"
+#include "engine/ui/text.h"
 #include "engine/scene/transform.h"
 #include "game/app/global.h"
 #include "engine/serial/record_json.h"
@@ -21,6 +22,14 @@ namespace {
 
 constexpr engine::Color kTabLit{1, 1, 1, 1};
 constexpr engine::Color kTabDark{0, 0, 0, 0};
+// A tab's label: white on the lit tab, plum on the others.
+constexpr engine::Color kLabelLit{1, 1, 1, 1};
+constexpr engine::Color kLabelIdle{0.54f, 0.29f, 0.43f, 1};
+
+void TintTabLabel(engine::Image& tab, const engine::Color& colour) {
+  if (engine::GameObject* label = tab.gameObject().Find("face/label"))
+    if (auto* text = label->GetComponent<engine::Text>()) text->SetColor(colour);
+}
 
 void Show(const engine::Handle<engine::GameObject>& object, bool on) {
   if (engine::GameObject* target = object.Get()) target->SetActive(on);
@@ -150,13 +159,17 @@ engine::GameObject* SetImageView::PlaceModel() {
 
 void SetImageView::SetImageColor() {
   for (auto* tab : {&m_ModelBtn, &m_BackBtn, &m_OrnBtn, &m_NowBtn})
-    if (engine::Image* image = tab->Get()) image->SetColor(kTabDark);
+    if (engine::Image* image = tab->Get()) {
+      image->SetColor(kTabDark);
+      TintTabLabel(*image, kLabelIdle);
+    }
 }
 
 void SetImageView::SetTabLit(engine::Handle<engine::Image>& tab) {
   engine::Image* image = tab.Get();
   if (image == nullptr) return;
   image->SetColor(kTabLit);
+  TintTabLabel(*image, kLabelLit);
   engine::GameObject& object = image->gameObject();
   if (object.childCount() > 0 && object.GetChild(0).childCount() > 0)
     object.GetChild(0).GetChild(0).SetActive(true);

@@ -32,7 +32,7 @@ class ModelListItem : public engine::Component {
   // Where the slot's model is built when the slot is made, and the button that picks the slot.
   engine::Handle<engine::GameObject> m_RoleHolder;
   engine::Handle<engine::Button> m_Btn;
-  static constexpr float kModelScale = 0.16f;
+  static constexpr float kModelScale = 0.22f;
 
   void Refresh();
   void OnClickModel();
