@@ -8,22 +8,22 @@
 #include <filesystem>
 
 #include "game/app/global.h"
+#include "game/app/prompt/screen_render.h"
 #include "game/app/start/screen_folders.h"
 #include "game/data/catalogue_tables.h"
 #include "game/data/config_tables.h"
 #include "game/data/game_data_tool.h"
+#include "game/data/memory_preferences.h"
 #include "game/data/storage.h"
 #include "game/data/table_loader.h"
-#include "game/app/prompt/screen_render.h"
-#include "game/data/memory_preferences.h"
 #include "game/social/compose/composer_items.h"
 #include "game/social/compose/look_data.h"
 #include "game/social/compose/send_new_data_view.h"
 #include "game/social/compose/set_image_view.h"
 #include "game/studio/role/layer_sprites.h"
+#include "game/studio/role/model_list_view.h"
 #include "game/studio/role/role_boady_data.h"
 #include "game/studio/role/role_body.h"
-#include "game/studio/role/model_list_view.h"
 #include "game/studio/role/role_model_tree.h"
 
 namespace hemline::game::testing {
@@ -90,7 +90,9 @@ class ComposerFlow : public ScreenRenderTest {
   engine::GameObject& Tab(const char* name) {
     return *composer_->gameObject().Find(std::string("m_DownBtnList/tabs/") + name);
   }
-  RoleBodyitem& Slot(int id) { return *composer_->m_RoleBodyitemList.at(static_cast<std::size_t>(id)); }
+  RoleBodyitem& Slot(int id) {
+    return *composer_->m_RoleBodyitemList.at(static_cast<std::size_t>(id));
+  }
 
   // A sticker and a second model added by taps, the sticker moved, turned and mirrored.
   void ComposeThreeElements() {
@@ -111,7 +113,7 @@ class ComposerFlow : public ScreenRenderTest {
 
     composer_->OnClickBtn(Tab("ModelBtn"));
     Storage::SetDiamond(60);
-    Slot(1).m_Btn->onClick.Raise();   // the slot for sale shows its tip
+    Slot(1).m_Btn->onClick.Raise();  // the slot for sale shows its tip
     EXPECT_TRUE(Slot(1).m_TipsView->activeSelf());
     Slot(1).OnClickBuy();
     EXPECT_EQ(Storage::Diamond(), 10);

@@ -190,7 +190,12 @@ void JoinSavedLooks(ModelListView& looks) {
     looks.OnHandToComposer = [](const SendTweetParamImg& look) {
       if (SetImageView* composer = Composer()) composer->RefreshBodyItem(look);
     };
-  if (!looks.OnOpenStore) looks.OnOpenStore = [](int productid) { OpenStore(productid); };
+  // The store needs the menu over it for its back button.
+  if (!looks.OnOpenStore)
+    looks.OnOpenStore = [](int productid) {
+      OpenMenuFor(nullptr);
+      OpenStore(productid);
+    };
 }
 
 bool CloseDressUp() {

@@ -2,10 +2,10 @@
 #include "game/app/start/screen_folders.h"
 #include "game/social/compose/composer_items.h"
 #include "game/social/compose/crop_frame_drag.h"
-#include "game/studio/role/model_list_view.h"
 #include "game/social/compose/orn_image_item.h"
 #include "game/social/compose/send_new_data_view.h"
 #include "game/social/compose/set_image_view.h"
+#include "game/studio/role/model_list_view.h"
 
 namespace hemline::game {
 

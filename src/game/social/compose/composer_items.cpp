@@ -4,11 +4,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
-#include "game/app/global.h"
 #include "engine/time/time.h"
+#include "game/app/global.h"
 #include "game/app/utils.h"
-#include "game/data/config_tables.h"
 #include "game/bridges/sdk_view.h"
+#include "game/data/config_tables.h"
 #include "game/data/storage.h"
 #include "game/social/compose/compose_links.h"
 #include "game/social/compose/picture_elements.h"
@@ -87,8 +87,7 @@ std::string ComposerUnlocks::Countdown(std::int64_t seconds) {
   seconds = std::max<std::int64_t>(seconds, 0);
   const std::int64_t hours = seconds / 3600;
   const std::int64_t rest = seconds % 3600;
-  return std::to_string(hours) + ":" + std::to_string(rest / 60) + ":" +
-         std::to_string(rest % 60);
+  return std::to_string(hours) + ":" + std::to_string(rest / 60) + ":" + std::to_string(rest % 60);
 }
 
 // ---- Background and sticker cells ----
@@ -113,10 +112,9 @@ void SetImageViewItem::Refresh(const DressData& data) {
   }
   SetImageView* view = m_SetImageView.Get();
   if (m_OpenType == SetImageView::kBackgrounds) {
-    const bool current =
-        view && !RoleBoadyData::m_ImageBg.empty()
-            ? SetImageView::BackgroundSprite(data) == RoleBoadyData::m_ImageBg
-            : m_Id == 0;
+    const bool current = view && !RoleBoadyData::m_ImageBg.empty()
+                             ? SetImageView::BackgroundSprite(data) == RoleBoadyData::m_ImageBg
+                             : m_Id == 0;
     Show(m_CurrentObj, current);
     Show(m_Destroy, false);
   } else {
@@ -369,8 +367,8 @@ void SetImageBuyView::Finish() {
 
 void SetImageBuyView::Close() {
   SetImageView* view = m_SetImageView.Get();
-  if (view != nullptr && m_SetImageViewItem && m_SetImageViewItem->m_OpenType ==
-                                                   SetImageView::kBackgrounds) {
+  if (view != nullptr && m_SetImageViewItem &&
+      m_SetImageViewItem->m_OpenType == SetImageView::kBackgrounds) {
     view->ShowBackground(view->m_LocalSprite);
     if (SetImageViewItem* cell = m_SetImageViewItem.Get()) Show(cell->m_CurrentObj, false);
   }
@@ -552,7 +550,8 @@ void RoleBodyitem::RefreshNow() {
       SetImageView* owner = cell ? cell->m_SetImageView.Get() : nullptr;
       if (owner == nullptr) return;
       cell->gameObject().SetActive(false);
-      if (SlotModelLive(*owner, cell->m_Id)) engine::Destroy(*owner->m_RoleBodyDic[cell->m_Id].Get());
+      if (SlotModelLive(*owner, cell->m_Id))
+        engine::Destroy(*owner->m_RoleBodyDic[cell->m_Id].Get());
     });
 }
 
@@ -572,8 +571,7 @@ void RoleBodyitem::OnClickBuy() {
   view->SaveSlots();
   for (auto& slot : view->m_RoleBodyitemList) {
     if (!slot) continue;
-    if (slot->m_Id == bought || (bought + 1 <= kSlots && slot->m_Id == bought + 1))
-      slot->Refresh();
+    if (slot->m_Id == bought || (bought + 1 <= kSlots && slot->m_Id == bought + 1)) slot->Refresh();
   }
   OnCloseTips();
 }

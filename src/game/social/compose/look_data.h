@@ -4,13 +4,12 @@
 // Look data comes from strangers too, so reading is strict: three finite numbers, or nothing.
 
 #include <array>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"

@@ -73,7 +73,8 @@ engine::GameObject& PlaceSticker(const engine::GameObject& sticker_template,
   // The element's own picture is the sticker, whatever the handles loaded for the dress.
   engine::Image* image = tag->m_Image.Get();
   if (image == nullptr) {
-    if (engine::GameObject* icon = element.Find("icon")) image = icon->GetComponent<engine::Image>();
+    if (engine::GameObject* icon = element.Find("icon"))
+      image = icon->GetComponent<engine::Image>();
     tag->m_Image = image;
   }
   if (image != nullptr) {

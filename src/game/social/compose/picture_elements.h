@@ -27,8 +27,7 @@ void ShowSnapshot(engine::GameObject& holder);
 engine::GameObject& PlaceModel(const engine::GameObject& model_template, engine::GameObject& layer);
 // A copy of the sticker element template in `layer` showing `sprite`, tagged "Orn".
 engine::GameObject& PlaceSticker(const engine::GameObject& sticker_template,
-                                 engine::GameObject& layer, const std::string& sprite,
-                                 int dressId);
+                                 engine::GameObject& layer, const std::string& sprite, int dressId);
 
 // Gives an element's handles their record and starts them.
 void StartHandles(engine::GameObject& element, int dressId, bool isModel);

@@ -384,9 +384,10 @@ void SendNewDataView::Published(bool has_picture) {
   }
   tip->SetActive(true);
   engine::Handle<SendNewDataView> self = this;
-  engine::Tweens::LocalMoveY(tip->transform(), kTipRise, kTipSeconds).OnComplete([self, has_picture] {
-    if (SendNewDataView* view = self.Get()) view->FinishPublishing(has_picture);
-  });
+  engine::Tweens::LocalMoveY(tip->transform(), kTipRise, kTipSeconds)
+      .OnComplete([self, has_picture] {
+        if (SendNewDataView* view = self.Get()) view->FinishPublishing(has_picture);
+      });
 }
 
 void SendNewDataView::FinishPublishing(bool has_picture) {
@@ -397,8 +398,7 @@ void SendNewDataView::FinishPublishing(bool has_picture) {
   sending_ = false;
   if (SDKView* sdk = Global::SDK.Get()) sdk->PublishPost(has_picture ? 1 : 0);
   const bool from_dress_up = compose_links::CloseDressUp();
-  if (SetImageView* composer = compose_links::Composer())
-    composer->gameObject().SetActive(false);
+  if (SetImageView* composer = compose_links::Composer()) composer->gameObject().SetActive(false);
   if (from_dress_up) compose_links::OpenMapBeneath();
   ReturnToStart();
   if (ViewBase* feed = compose_links::LiveFeed()) {
@@ -425,8 +425,7 @@ void SendNewDataView::CloseView() {
   const bool picture_flow =
       m_ViewData && m_ViewData->DressOpenType == ViewData::DressViewOpenType::SendNewData;
   if (picture_flow) {
-    if (SetImageView* composer = compose_links::Composer())
-      composer->gameObject().SetActive(false);
+    if (SetImageView* composer = compose_links::Composer()) composer->gameObject().SetActive(false);
     if (compose_links::CloseDressUp()) compose_links::OpenMapBeneath();
   }
   ReturnToStart();
@@ -439,8 +438,7 @@ void SendNewDataView::LeavePostFlow() {
   } else {
     compose_links::OpenMenuFor(start);
   }
-  if (SetImageView* composer = compose_links::Composer())
-    composer->gameObject().SetActive(false);
+  if (SetImageView* composer = compose_links::Composer()) composer->gameObject().SetActive(false);
   if (compose_links::CloseDressUp()) compose_links::OpenMapBeneath();
   if (start != nullptr) {
     start->gameObject().SetActive(true);

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/instantiate.h"
-#include "engine/ui/text.h"
 #include "engine/scene/transform.h"
-#include "game/app/global.h"
 #include "engine/serial/record_json.h"
+#include "engine/ui/text.h"
+#include "game/app/global.h"
 #include "game/app/net/server_json.h"
 #include "game/data/storage.h"
 #include "game/social/compose/compose_links.h"
@@ -292,7 +292,8 @@ void SetImageView::CreateCurrentItem() {
   for (auto& [slot, model] : m_RoleBodyDic)
     if (IsLive(model) && slot != 0) models.push_back(slot);
   for (std::size_t i = 0; i < content->childCount(); ++i) content->GetChild(i).SetActive(false);
-  const auto make = [&](const engine::Handle<engine::GameObject>& prototype) -> engine::GameObject* {
+  const auto make =
+      [&](const engine::Handle<engine::GameObject>& prototype) -> engine::GameObject* {
     if (!prototype) return nullptr;
     engine::GameObject& copy = engine::Instantiate(*prototype.Get(), content);
     copy.transform().SetLocalScale({1, 1, 1});

@@ -64,7 +64,8 @@ class SetImageView : public ViewBase {
   engine::Handle<engine::GameObject> m_LookMask;
   engine::Handle<engine::GameObject> m_BtnList, m_DownBtnList;
   // The controls bound to the operations below.
-  engine::Handle<engine::Button> m_ClearBtn, m_NextBtn, m_LookBtn, m_UpBtn, m_DownBtn, m_LookExitBtn;
+  engine::Handle<engine::Button> m_ClearBtn, m_NextBtn, m_LookBtn, m_UpBtn, m_DownBtn,
+      m_LookExitBtn;
 
   void OnOpen(ViewDataPtr data);
   void OnClickClearBtn();

@@ -4,13 +4,13 @@
 
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
-#include "game/studio/role/role_model_tree.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/net/server_json.h"
 #include "game/app/view/view_manager.h"
 #include "game/data/storage.h"
 #include "game/social/compose/compose_links.h"
 #include "game/studio/role/role_boady_data.h"
+#include "game/studio/role/role_model_tree.h"
 
 namespace hemline::game {
 
