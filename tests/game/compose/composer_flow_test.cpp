@@ -388,3 +388,30 @@ TEST_F(ComposerFlow, SavedLooksSaveIntoASlotAndHandItToTheComposer) {
 
 }  // namespace
 }  // namespace hemline::game::testing
+
+namespace hemline::game::testing {
+namespace {
+
+TEST_F(ComposerFlow, StartingOverPlacesTheDressUpLookEvenAfterASavedLookWasPlaced) {
+  OpenComposer();
+  composer_->OnClickBtn(Tab("ModelBtn"));
+  Storage::SetDiamond(50);
+  Slot(1).OnClickBuy();
+  Slot(1).m_Btn->onClick.Raise();
+  SendTweetParamImg other = look_;
+  std::fill(other.imagelist.begin(), other.imagelist.begin() + 10, std::string());
+  composer_->RefreshBodyItem(other);
+  Slot(1).m_Btn->onClick.Raise();
+  composer_->OnClickNextBtn();
+  ASSERT_EQ(RoleBoadyData::m_NewModelList.size(), 2u);
+  EXPECT_EQ(RoleBoadyData::m_NewModelList[1].imagelist, other.imagelist);
+
+  composer_->OnClickClearBtn();
+  RunFor(0.1);
+  composer_->OnClickNextBtn();
+  ASSERT_EQ(RoleBoadyData::m_NewModelList.size(), 1u);
+  EXPECT_EQ(RoleBoadyData::m_NewModelList[0].imagelist, look_.imagelist);
+}
+
+}  // namespace
+}  // namespace hemline::game::testing

@@ -439,11 +439,7 @@ void RoleBodyitem::Refresh() {
     Show(m_AddObj, false);
     Show(m_RoleObj, true);
     // The current look, as the dress-up screen captured it.
-    if (RoleBody* body = m_RoleObj.Get()) {
-      RoleBoadyData::RoleBoadyList.clear();
-      RoleBoadyData::SetRoleBoadyImage(body->gameObject());
-      body->gameObject().SetActive(true);
-    }
+    ShowLookOn(m_RoleObj, view->CurrentLook());
     return;
   }
   if (m_Id == bought + 1) {

@@ -106,7 +106,12 @@ void SetImageView::WireControls() {
   if (SetImageBuyView* popup = m_BuyView.Get()) popup->WireControls(*this);
 }
 
-void SetImageView::OnOpen(ViewDataPtr) {
+void SetImageView::InstallCurrentLook() {
+  RoleBoadyData::SetRoleBoadyImageList(currentLook_.imagelist, currentLook_.objnamelist,
+                                       currentLook_.objboollist);
+}
+
+void SetImageView::OnOpen(ViewDataPtr data) {
   // A panel of the social host is never initialised by the view manager: it binds on first use.
   if (!wired_) {
     wired_ = true;
@@ -124,6 +129,12 @@ void SetImageView::OnOpen(ViewDataPtr) {
   m_ClickOrnDic.clear();
   m_CurrentOrnObj.Reset();
   if (previewing_) OnClickLookBtn();
+  // Opened by the dress-up screen, the snapshot holds its look; starting over keeps that look.
+  if (data != nullptr || currentLook_.imagelist.empty()) {
+    currentLook_.imagelist = RoleBoadyData::RoleBoadyImageList;
+    currentLook_.objnamelist = RoleBoadyData::RoleRoadyImageObjActiveName;
+    currentLook_.objboollist = RoleBoadyData::RoleRoadyImageObjActiveBool;
+  }
   gameObject().SetActive(true);
   CreateModel0();
   RoleBoadyData::m_OrnList.clear();
@@ -141,6 +152,7 @@ void SetImageView::CreateModel0() {
   engine::GameObject* layer = m_OrnContent.Get();
   const engine::GameObject* model = m_Model.Get();
   if (layer == nullptr || model == nullptr) return;
+  InstallCurrentLook();
   engine::GameObject& element = picture_elements::PlaceModel(*model, *layer);
   if (auto* tag = element.GetComponent<OrnImageItem>()) tag->m_SetImageView = this;
   m_RoleBodyDic[0] = &element;

@@ -78,6 +78,8 @@ class SetImageView : public ViewBase {
   // Gives a saved look to the slot m_CurrentIndex.
   void RefreshBodyItem(const SendTweetParamImg& img);
   void SetImageColor();
+  // The look model 0 shows (the dress-up screen's capture when the composer opened).
+  const SendTweetParamImg& CurrentLook() const { return currentLook_; }
   void CreateItem(const std::string& type, const std::vector<const DressData*>& configList);
   void CreateItem();
   void CreateCurrentItem();
@@ -109,6 +111,10 @@ class SetImageView : public ViewBase {
   void SetTabLit(engine::Handle<engine::Image>& tab);
 
   void WireControls();
+  // Installs the look the dress-up screen handed over as the current snapshot again: placing a
+  // saved look or building a picture elsewhere replaces the snapshot meanwhile.
+  void InstallCurrentLook();
+  SendTweetParamImg currentLook_;
   bool previewing_ = false;
   bool wired_ = false;
 
