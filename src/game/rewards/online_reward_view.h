@@ -6,6 +6,7 @@
 // (GetTheSet) shows the set on the player's saved look and leads into the dress-up editor.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -94,7 +95,7 @@ class OnlineRewardItem : public ViewBase {
   engine::Handle<engine::Button> btnAD;
   engine::Handle<engine::Text> txtBtnTip;
   engine::Handle<engine::GameObject> imgAD;  // advert icon
-  std::vector<render::Sprite> btnSprites;
+  std::vector<std::string> btnSprites;  // sprite addresses, one per button look
   PoolManager itemPool;
   std::vector<PartDressItem*> _listItems;
   std::shared_ptr<OnlineRewardCardData> _data;
@@ -147,7 +148,7 @@ class GetTheSet : public engine::Component {
   engine::Handle<engine::Animator> animView;
   std::vector<engine::Handle<engine::GameObject>> effectitems;
   engine::Handle<engine::Text> textBtnDress;
-  std::vector<render::Sprite> btnSprites;
+  std::vector<std::string> btnSprites;  // sprite addresses, one per button look
   PoolManager itemPool;
   std::shared_ptr<RoleBodyData> changeRoleData;
   bool IsAnimDone = false;

@@ -28,7 +28,18 @@ void RegisterRewardComponents() {
   ComponentRegistry::Register<ReputationView>();
 }
 
-// The templates are listed as they are added.
-std::span<const ScreenTemplate> RewardScreens() { return {}; }
+namespace {
+
+// Every reward screen is a pop-up: the screen beneath stays open, and the view manager brings a
+// pop-up back when one opened over it closes.
+constexpr ScreenTemplate kRewardScreens[] = {
+    {"OnlineRewardView", ViewDepth::PopUI}, {"TurnTableView", ViewDepth::PopUI},
+    {"VipStoreView", ViewDepth::PopUI},     {"StoreView", ViewDepth::PopUI},
+    {"SettingView", ViewDepth::PopUI},      {"ReputationView", ViewDepth::PopUI},
+};
+
+}  // namespace
+
+std::span<const ScreenTemplate> RewardScreens() { return kRewardScreens; }
 
 }  // namespace hemline::game

@@ -72,7 +72,7 @@ void VipItem::OnClick() {
 void BunkItem::Init(ViewDataPtr data) {
   ViewBase::Init(data);
   aditempool = PoolManager(adItemTemplate, itemParent);
-  vipitempool = PoolManager(vipItemTemplate, itemParent);
+  vipitempool = PoolManager(vipItemTemplate, vipItemParent ? vipItemParent : itemParent);
   adCache.clear();
   vipCache.clear();
 }

@@ -90,7 +90,8 @@ class BunkItem : public ViewBase {
   engine::Handle<engine::Text> textTitle;
   engine::Handle<engine::GameObject> adItemTemplate;   // the advert tile copied per row
   engine::Handle<engine::GameObject> vipItemTemplate;  // the VIP tile copied per row
-  engine::Handle<engine::GameObject> itemParent;       // where the tiles go
+  engine::Handle<engine::GameObject> itemParent;       // where the advert tiles go
+  engine::Handle<engine::GameObject> vipItemParent;    // where the VIP tiles go
   PoolManager aditempool;
   PoolManager vipitempool;
   std::shared_ptr<BunkItemData> bunkdata;
@@ -99,7 +100,8 @@ class BunkItem : public ViewBase {
 
  public:
   BOOST_DESCRIBE_CLASS(BunkItem, (ViewBase),
-                       (textTitle, adItemTemplate, vipItemTemplate, itemParent), (), ())
+                       (textTitle, adItemTemplate, vipItemTemplate, itemParent,
+                        vipItemParent), (), ())
 };
 
 class StoreView : public ViewBase {

@@ -4,6 +4,7 @@
 // button; the normal tier also shows its advert progress and the time it has left.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -94,8 +95,8 @@ class VipStoreView : public ViewBase {
   engine::Handle<engine::Button> btnADTest;
   engine::Handle<engine::Button> btnClose;
   engine::Handle<engine::GameObject> rewardItemTemplate;
-  render::Sprite sprPurpleBtn;
-  render::Sprite sprBlueBtn;
+  std::string sprPurpleBtn;  // sprite addresses of the super claim button: open, taken
+  std::string sprBlueBtn;
   engine::Color colorVipBtnName0{1, 1, 1, 1};  // the bar's label while collecting
   engine::Color colorVipBtnName1{1, 1, 1, 1};  // the bar's label once it can be pressed
 
