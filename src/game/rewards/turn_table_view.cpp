@@ -109,9 +109,11 @@ void TurnTableView::FreshLuckyPercent() {
 void TurnTableView::OnClick() {
   if (startRotate) return;
   if (Storage::TableFree()) {
-    Storage::SetTableFree(false);
-    FreshSpinButton();
-    StartRotation();
+    // The day's free spin is spent only by a spin that really turns.
+    if (StartRotation()) {
+      Storage::SetTableFree(false);
+      FreshSpinButton();
+    }
     return;
   }
   if (!Global::SDK) return;
@@ -123,7 +125,7 @@ void TurnTableView::OnClick() {
       kAdvertReason);
 }
 
-void TurnTableView::StartRotation() {
+bool TurnTableView::StartRotation() {
   if (Global::A) Global::A->PlaySound(Audio::Turntable);
   Play(animArrow, kArrowSpin);
   Play(eff_light, kLightSpin);
@@ -144,7 +146,7 @@ void TurnTableView::StartRotation() {
   }
   if (!resultItem || !tableBoard) {
     engine::log::Error("转盘没有找到获奖物品");
-    return;
+    return false;
   }
   startRotate = true;
   const glm::vec3 stop = resultItem->GetAngle();
@@ -166,6 +168,7 @@ void TurnTableView::StartRotation() {
   spin.AppendInterval(kPayoutPause);
   spin.AppendCallback([this, won] { Payout(won); });
   if (Global::SDK) Global::SDK->Turntable();
+  return true;
 }
 
 void TurnTableView::Payout(const TurnTableData& prize) {

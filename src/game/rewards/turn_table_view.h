@@ -77,7 +77,8 @@ class TurnTableView : public ViewBase {
  private:
   void FreshSpinButton();
   void FreshLuckyPercent();
-  void StartRotation();
+  // Starts a spin; false, spending nothing, when the prize has no sector on the board.
+  bool StartRotation();
   void Payout(const TurnTableData& prize);
 
   bool prepared_ = false;  // the board holds this visit's rows

@@ -248,16 +248,20 @@ void VipStoreView::OnClaimReward(VipType vtype, RewardMode mode) {
     const int i = position++;
     // Rows of other items are listed for what the tier gives, but nothing pays them.
     if (!PaidByFlight(row->RewardID)) continue;
-    PendingReward pending{0, row->RewardID, row->Count};
     if (i == 0) {
-      PayRow(pending.item, pending.count);
+      PayRow(row->RewardID, row->Count);
       continue;
     }
-    pending.timer = engine::Timers::After(id(), i * kRowInterval, [this, timer_item = pending] {
-      std::erase_if(pending_, [&](const PendingReward& p) { return p.timer == timer_item.timer; });
-      PayRow(timer_item.item, timer_item.count);
+    const int key = ++nextPending_;
+    const engine::TimerId timer = engine::Timers::After(id(), i * kRowInterval, [this, key] {
+      auto due = std::find_if(pending_.begin(), pending_.end(),
+                              [key](const PendingReward& p) { return p.key == key; });
+      if (due == pending_.end()) return;
+      const PendingReward row_due = *due;
+      pending_.erase(due);
+      PayRow(row_due.item, row_due.count);
     });
-    pending_.push_back(pending);
+    pending_.push_back({key, timer, row->RewardID, row->Count});
   }
 }
 

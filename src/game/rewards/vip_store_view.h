@@ -119,11 +119,13 @@ class VipStoreView : public ViewBase {
   void PayRow(ItemID item, int count);
 
   struct PendingReward {
+    int key = 0;
     engine::TimerId timer = 0;
     ItemID item = ItemID::Cash;
     int count = 0;
   };
   std::vector<PendingReward> pending_;
+  int nextPending_ = 0;
   engine::TimerId countdown_ = 0;
 
  public:
