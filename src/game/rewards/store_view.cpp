@@ -154,11 +154,13 @@ void StoreView::Open(ViewDataPtr data) {
   }
   viewData = std::move(store);
   fromPost_ = StoreOpenedFromPostFlow();
-  engine::Tweens::KillOwnedBy(id());
+  StopMoving();
   if (productContent) {
-    glm::vec3 position = productContent->localPosition();
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*productContent);
+    // The list is anchored at its top: 0 shows the top, larger values scroll it up.
+    glm::vec2 position = productContent->anchoredPosition();
     position.y = TargetY(viewData->productid);
-    productContent->SetLocalPosition(position);
+    productContent->SetAnchoredPosition(position);
   }
   MoveToTarget(viewData->productid);
 }
@@ -167,22 +169,26 @@ void StoreView::MoveToTarget(ItemID target) {
   if (!viewData) viewData = std::make_shared<StoreViewData>();
   if (target == viewData->productid) return;
   viewData->productid = target;
-  engine::Handle<StoreView> self = *this;
-  auto move = [self, target] {
-    if (!self || !self->productContent) return;
-    engine::Tweens::KillOwnedBy(self->id());
-    engine::Tweens::LocalMoveY(*self->productContent, self->TargetY(target), kMoveSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetOwner(self->id());
-  };
   // The shelves are built when the store is made, so by now they always exist.
   if (!isInitDone) engine::log::Warn("StoreView: scrolling before the shelves exist");
-  engine::Tweens::KillOwnedBy(id());
-  engine::Tweens::DelayedCall(id(), kMoveDelay, move);
+  StopMoving();
+  engine::Handle<StoreView> self = *this;
+  moveDelay_ = engine::Tweens::DelayedCall(id(), kMoveDelay, [self, target] {
+    if (!self || !self->productContent) return;
+    self->moveTween_ =
+        engine::Tweens::AnchorMoveY(*self->productContent, self->TargetY(target), kMoveSeconds)
+            .SetEase(engine::Ease::Linear)
+            .SetOwner(self->id());
+  });
+}
+
+void StoreView::StopMoving() {
+  moveDelay_.Kill();
+  moveTween_.Kill();
 }
 
 void StoreView::Close() {
-  engine::Tweens::KillOwnedBy(id());
+  StopMoving();
   ViewBase::Close();
 }
 

@@ -10,7 +10,7 @@
 #include "engine/core/handle.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/time/timer_scheduler.h"
+#include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -132,8 +132,11 @@ class StoreView : public ViewBase {
   void OnBack();
   void OnSecondBack();
 
+  void StopMoving();
+
   bool fromPost_ = false;
-  engine::TimerId moveTimer_ = 0;
+  engine::Tween moveDelay_;
+  engine::Tween moveTween_;
 
  public:
   BOOST_DESCRIBE_CLASS(StoreView, (ViewBase), (productContent, productList, bunkTemplate), (), ())

@@ -61,6 +61,15 @@ class RewardScreenTest : public ScreenRenderTest {
     ScreenRenderTest::TearDown();
   }
 
+  // Frames as the game runs them: the scene, then the interface's layouts.
+  void RunFor(double seconds) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) {
+      clock_->Advance(kFrame);
+      engine_->Tick();
+      engine::UiWalker::Update();
+    }
+  }
+
   template <class T>
   T& Open(ViewDataPtr data = nullptr) {
     vm_->OpenView<T>(std::move(data));
