@@ -66,6 +66,7 @@ void GetTheSet::Open(int setId) {
     for (std::size_t i = 0; i < set->ListContainID.size(); ++i) {
       engine::GameObject* tile = itemPool.Get();
       if (!tile) break;
+      tile->SetActive(true);
       const int dress = set->ListContainID[i];
       if (engine::GameObject* icon = tile->Find("icon"); icon && i < set->ItemImages.size()) {
         if (auto* image = icon->GetComponent<engine::Image>()) image->SetSprite(set->ItemImages[i]);

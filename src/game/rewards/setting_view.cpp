@@ -194,7 +194,10 @@ void SettingView::Close() {
 
 void SettingView::ShowAvatar(engine::Image* image, int avatar) {
   if (!image) return;
-  TextureTool::getInstance().LoadHeadIcon(image, avatar, {});
+  TextureTool::getInstance().LoadHeadIcon(
+      image, avatar, [](engine::Image* shown, std::optional<render::Sprite> sprite) {
+        if (shown && sprite) shown->SetSprite(*sprite);
+      });
 }
 
 void SettingView::FreshSwitch(engine::Button& button, bool on) {
