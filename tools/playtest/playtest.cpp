@@ -30,6 +30,7 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_walker.h"
 #include "game/app/view/view_base.h"
+#include "game/app/view/view_manager.h"
 #include "host/game_host.h"
 #include "object_path.h"
 #include "platform/file_io.h"
@@ -115,8 +116,12 @@ class Playtest {
     if (command == "get") return Get(Arg(words, 1));
     if (command == "expect") return Expect(Arg(words, 1), RestAfter(rest, 2));
     if (command == "views") return {{"views", Views()}};
+    if (command == "open") return Open(Arg(words, 1));
     if (command == "targets") return {{"targets", Targets()}};
     if (command == "pref") return Pref(Arg(words, 1));
+    if (command == "expect-pref") return ExpectPref(Arg(words, 1), RestAfter(rest, 2));
+    if (command == "hidden") return Hidden(Arg(words, 1));
+    if (command == "shown") return Shown(Arg(words, 1));
     if (command == "set-pref") return SetPref(words, rest);
     if (command == "ads") return Ads(Arg(words, 1));
     if (command == "net") return Net(Arg(words, 1));
@@ -261,6 +266,16 @@ class Playtest {
     return Json::object();
   }
 
+  // Opens a screen by its class name with no data, as a way into screens whose openers are not
+  // reachable yet.
+  static Json Open(const std::string& name) {
+    hemline::game::ViewManager* vm = hemline::game::ViewManager::Instance();
+    if (!vm) throw Failure{"open: no view manager yet"};
+    if (!vm->IsRegister(name)) throw Failure{"open: no screen " + name};
+    vm->OpenView(name, nullptr);
+    return Json::object();
+  }
+
   static Json Views() {
     std::vector<hemline::game::ViewBase*> views;
     hemline::engine::Scenes::ForEachObject(false, [&](GameObject& object) {
@@ -289,6 +304,30 @@ class Playtest {
     auto value = host_->platform().preferences().Read(key);
     if (!value) return {{"value", nullptr}};
     return {{"value", std::visit([](const auto& held) { return Json(held); }, *value)}};
+  }
+
+  // Fails unless the preference holds that value, written as `pref` answers it (texts unquoted).
+  Json ExpectPref(const std::string& key, const std::string& value) {
+    const Json got = Pref(key)["value"];
+    const std::string shown = got.is_string() ? got.get<std::string>() : got.dump();
+    if (shown != value) throw Failure{"expect-pref: " + key + " holds " + shown};
+    return Json::object();
+  }
+
+  // Fails when the object is shown.
+  Json Hidden(const std::string& name) {
+    hemline::playtest::Resolved found = hemline::playtest::ResolveObject(name);
+    if (found.object && found.object->activeInHierarchy())
+      throw Failure{"hidden: " + name + " is shown"};
+    return Json::object();
+  }
+
+  // Fails unless the object is shown, whether or not a tap would reach it.
+  Json Shown(const std::string& name) {
+    hemline::playtest::Resolved found = hemline::playtest::ResolveObject(name);
+    if (!found.object) throw Failure{"shown: " + found.error};
+    if (!found.object->activeInHierarchy()) throw Failure{"shown: " + name + " is hidden"};
+    return Json::object();
   }
 
   Json SetPref(const std::vector<std::string>& words, const std::string& rest) {
