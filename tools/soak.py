@@ -135,6 +135,9 @@ def kill_run(work, index):
 # What a damaged key holds instead of its value: text that is no number, no record and no date.
 DAMAGE = "\u0000{\"garbage\": [1, 2,"
 FIXED_CLOCK = "2027-03-01 12:00:00"
+# Keys that follow a damaged one by design: a lost user id makes a new account, whose name the
+# player record then takes.
+FOLLOWERS = {"userid": {"Hemlineplayer_info_data"}}
 
 
 def read_prefs(data):
@@ -166,7 +169,8 @@ def damage_run(work, base, key, control):
     if failure:
         return f"damaged {key}: the game did not start: {failure} ({folder})"
     after = read_prefs(folder / "data")
-    changed = sorted(k for k, v in control.items() if k != key and after.get(k) != v)
+    allowed = {key} | FOLLOWERS.get(key, set())
+    changed = sorted(k for k, v in control.items() if k not in allowed and after.get(k) != v)
     if changed:
         return f"damaged {key}: other keys changed: {', '.join(changed)} ({folder})"
     shutil.rmtree(folder)
@@ -203,7 +207,8 @@ def seeds(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("mode", choices=["monkey", "kill", "damage"])
-    parser.add_argument("--steps", type=int, default=1000, help="monkey steps per seed")
+    parser.add_argument("--steps", type=int, default=None,
+                        help="monkey steps per seed (default 1000), or before the damage (default 0)")
     parser.add_argument("--seeds", default="1-4")
     parser.add_argument("--count", type=int, default=20, help="kills")
     parser.add_argument("--jobs", type=int, default=2)
@@ -214,11 +219,11 @@ def main():
     work = pathlib.Path(args.work or tempfile.mkdtemp(prefix="hemline-soak-"))
     started = time.monotonic()
     if args.mode == "damage":
-        total, failures = damage_all(work, args.steps if args.steps != 1000 else 0, args.jobs)
+        total, failures = damage_all(work, args.steps or 0, args.jobs)
     else:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             if args.mode == "monkey":
-                runs = [pool.submit(monkey_run, work, seed, args.steps) for seed in seeds(args.seeds)]
+                runs = [pool.submit(monkey_run, work, seed, args.steps or 1000) for seed in seeds(args.seeds)]
             else:
                 runs = [pool.submit(kill_run, work, index) for index in range(args.count)]
             failures = [f for f in (run.result() for run in runs) if f]
