@@ -46,15 +46,16 @@ engine::GameObject& PlaceModel(const engine::GameObject& model_template,
                                engine::GameObject& layer) {
   engine::GameObject& element = engine::Instantiate(model_template, &layer);
   element.SetActive(true);
-  element.transform().SetLocalScale({kModelScale, kModelScale, kModelScale});
-  element.transform().SetLocalPosition({0, kModelY, 0});
   auto* tag = element.GetComponent<OrnImageItem>();
   if (tag == nullptr) tag = &element.AddComponent<OrnImageItem>();
   tag->m_Type = OrnImageItem::kModel;
   engine::GameObject& holder = BodyHolder(element);
   RoleBody& body = EnsureBody(holder);
   tag->m_Image = body.gameObject().GetComponent<engine::Image>();
-  StartHandles(element, 0, true);
+  // The handles open the element at the origin, so it takes its place after them.
+  StartHandles(element, 0, true, kModelScale);
+  element.transform().SetLocalScale({kModelScale, kModelScale, kModelScale});
+  element.transform().SetLocalPosition({0, kModelY, 0});
   ShowSnapshot(holder);
   return element;
 }
@@ -64,12 +65,12 @@ engine::GameObject& PlaceSticker(const engine::GameObject& sticker_template,
                                  int dressId) {
   engine::GameObject& element = engine::Instantiate(sticker_template, &layer);
   element.SetActive(true);
-  element.transform().SetLocalPosition({0, 0, 0});
-  element.transform().SetLocalScale({1, 1, 1});
   auto* tag = element.GetComponent<OrnImageItem>();
   if (tag == nullptr) tag = &element.AddComponent<OrnImageItem>();
   tag->m_Type = OrnImageItem::kOrn;
-  StartHandles(element, dressId, false);
+  StartHandles(element, dressId, false, 1);
+  element.transform().SetLocalPosition({0, 0, 0});
+  element.transform().SetLocalScale({1, 1, 1});
   // The element's own picture is the sticker, whatever the handles loaded for the dress.
   engine::Image* image = tag->m_Image.Get();
   if (image == nullptr) {
@@ -84,11 +85,12 @@ engine::GameObject& PlaceSticker(const engine::GameObject& sticker_template,
   return element;
 }
 
-void StartHandles(engine::GameObject& element, int dressId, bool isModel) {
+void StartHandles(engine::GameObject& element, int dressId, bool isModel, float scale) {
 #ifdef HEMLINE_HAS_STICKER_HANDLES
   if (auto* handles = element.GetComponent<DecorateItem>()) {
     auto data = std::make_shared<DecorateData>();
     data->dressID = dressId;
+    data->itemScale = scale;
     data->isTouch = true;
     data->isModel = isModel;
     handles->Init(data);
@@ -98,6 +100,7 @@ void StartHandles(engine::GameObject& element, int dressId, bool isModel) {
   (void)element;
   (void)dressId;
   (void)isModel;
+  (void)scale;
 #endif
 }
 

@@ -29,8 +29,8 @@ engine::GameObject& PlaceModel(const engine::GameObject& model_template, engine:
 engine::GameObject& PlaceSticker(const engine::GameObject& sticker_template,
                                  engine::GameObject& layer, const std::string& sprite, int dressId);
 
-// Gives an element's handles their record and starts them.
-void StartHandles(engine::GameObject& element, int dressId, bool isModel);
+// Gives an element's handles their record (at `scale`) and starts them.
+void StartHandles(engine::GameObject& element, int dressId, bool isModel, float scale);
 // The element of `layer` the player touched last, or nullptr.
 engine::GameObject* Selected(const engine::GameObject& layer);
 
