@@ -155,6 +155,7 @@ class Tour {
   struct Row {
     std::string name;
     std::string status;  // empty when it opened
+    std::string note;
     double open_ms = 0;
     double draw_ms = 0;
     double update_p99_ms = 0;
@@ -185,9 +186,9 @@ class Tour {
         row.status = "cannot open alone (not created)";
       else if (view->GetStatu() != game::ViewStatu::开启)
         row.status = "needs open data (closed itself without it)";
-      else if (engine::log::ErrorCount() != errors)
-        row.status = "needs open data (errors without it)";
     }
+    if (const std::size_t logged = engine::log::ErrorCount() - errors; logged > 0)
+      row.note = std::to_string(logged) + " error line(s) while opening without data";
     if (row.status.empty()) Measure(row);
     CloseNewViews(before);
     return row;
@@ -321,14 +322,15 @@ int RunScreenTour() {
     const double unit = std::max(1e-6, (quad + quad_after) / 2);
     for (const Tour::Row& row : rows) {
       if (!row.status.empty()) {
-        std::printf("%-26s %9s %7s %6s %13s %9.1f  %s\n", row.name.c_str(), "-", "-", "-", "-",
-                    row.open_ms, row.status.c_str());
+        std::printf("%-26s %9s %7s %6s %13s %9.1f  %s %s\n", row.name.c_str(), "-", "-", "-", "-",
+                    row.open_ms, row.status.c_str(), row.note.c_str());
         continue;
       }
       const double times = row.draw_ms / unit;
-      std::printf("%-26s %9.2f %5.1f%s %6d %11.2f%s %7.1f%s\n", row.name.c_str(), row.draw_ms,
+      std::printf("%-26s %9.2f %5.1f%s %6d %11.2f%s %7.1f%s %s\n", row.name.c_str(), row.draw_ms,
                   times, Over(times > kDrawTimesQuad), row.draw_calls, row.update_p99_ms,
-                  Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms, Over(row.open_ms > kOpenMs));
+                  Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms, Over(row.open_ms > kOpenMs),
+                  row.note.c_str());
     }
     std::printf("resident memory after the tour: %.0f MB\n", resident);
   } catch (const std::exception& failure) {
