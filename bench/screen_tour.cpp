@@ -160,6 +160,7 @@ class Tour {
     double draw_ms = 0;
     double update_p99_ms = 0;
     int draw_calls = 0;
+    double quad_ms = 0;
   };
 
   Row Visit(const std::string& name) {
@@ -243,6 +244,8 @@ class Tour {
     row.update_p99_ms = Percentile(updates, 0.99);
     row.draw_ms = Percentile(draws, 0.5);
     row.draw_calls = game_->LastDrawCalls();
+    // The quad is drawn again beside each screen: a shared machine's speed drifts over a tour.
+    row.quad_ms = QuadMs();
   }
 
   static std::set<game::ViewBase*> OpenViews() {
@@ -314,23 +317,23 @@ int RunScreenTour() {
     std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
                 kMeasuredFrames);
     std::printf(
-        "one full-screen quad: %.2f ms (%.2f ms after the tour); '!' marks a figure over "
-        "its target (draw %.0fx quad, update %.0f ms, open %.0f ms)\n",
+        "one full-screen quad: %.2f ms before the tour, %.2f ms after; each screen is set against "
+        "a quad drawn beside it. '!' marks a figure over its target (draw %.0fx quad, update %.0f "
+        "ms, open %.0f ms)\n",
         quad, quad_after, kDrawTimesQuad, kUpdateP99Ms, kOpenMs);
-    std::printf("%-26s %9s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "x quad", "calls",
-                "upd+list p99", "open ms", "");
-    const double unit = std::max(1e-6, (quad + quad_after) / 2);
+    std::printf("%-26s %9s %8s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "quad ms", "x quad",
+                "calls", "upd+list p99", "open ms", "");
     for (const Tour::Row& row : rows) {
       if (!row.status.empty()) {
-        std::printf("%-26s %9s %7s %6s %13s %9.1f  %s %s\n", row.name.c_str(), "-", "-", "-", "-",
-                    row.open_ms, row.status.c_str(), row.note.c_str());
+        std::printf("%-26s %9s %8s %7s %6s %13s %9.1f  %s %s\n", row.name.c_str(), "-", "-", "-",
+                    "-", "-", row.open_ms, row.status.c_str(), row.note.c_str());
         continue;
       }
-      const double times = row.draw_ms / unit;
-      std::printf("%-26s %9.2f %5.1f%s %6d %11.2f%s %7.1f%s %s\n", row.name.c_str(), row.draw_ms,
-                  times, Over(times > kDrawTimesQuad), row.draw_calls, row.update_p99_ms,
-                  Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms, Over(row.open_ms > kOpenMs),
-                  row.note.c_str());
+      const double times = row.draw_ms / std::max(1e-6, row.quad_ms);
+      std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %s\n", row.name.c_str(),
+                  row.draw_ms, row.quad_ms, times, Over(times > kDrawTimesQuad), row.draw_calls,
+                  row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms,
+                  Over(row.open_ms > kOpenMs), row.note.c_str());
     }
     std::printf("resident memory after the tour: %.0f MB\n", resident);
   } catch (const std::exception& failure) {
