@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -128,6 +129,12 @@ class Tour {
       Frame();
       game::LoadingView* loading = Loading();
       if (loading && loading->StartInteractable()) {
+        start_screen_.name = "LoadingView (start button)";
+        // Its opening is the launch itself, two designed seconds included: a note, not a figure.
+        start_screen_.note =
+            "launch to the button: " + std::to_string(std::lround(Ms(Clock::now() - launched_))) +
+            " ms";
+        Measure(start_screen_);
         loading->OnStartClicked();
         for (int i = 0; i < kWarmFrames; ++i) Frame();
         return true;
@@ -196,6 +203,8 @@ class Tour {
   }
 
   double QuadAgain() { return QuadMs(); }
+  // The loading screen as the player waits on it.
+  const Row& StartScreen() const { return start_screen_; }
 
  private:
   render::TextureId MakeQuadTexture() {
@@ -275,9 +284,11 @@ class Tour {
     for (int i = 0; i < 3; ++i) FullFrame();
   }
 
+  Clock::time_point launched_ = Clock::now();
   std::filesystem::path folder_;
   std::unique_ptr<host::GameHost> game_;
   render::TextureId quad_texture_{};
+  Row start_screen_;
 };
 
 const char* Over(bool over) { return over ? " !" : "  "; }
@@ -306,7 +317,7 @@ int RunScreenTour() {
       return 1;
     }
     const double quad = tour.QuadMs();
-    std::vector<Tour::Row> rows;
+    std::vector<Tour::Row> rows{tour.StartScreen()};
     for (const game::ScreenFolder& folder : game::ScreenFolders()) {
       for (const game::ScreenTemplate& screen : folder.templates())
         rows.push_back(tour.Visit(screen.name));
