@@ -1,0 +1,1 @@
+#include "game/social/find_view.h"

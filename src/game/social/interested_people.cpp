@@ -1,0 +1,1 @@
+#include "game/social/interested_people.h"

@@ -1,0 +1,1 @@
+#include "game/social/people_lists.h"

@@ -1,0 +1,1 @@
+#include "game/social/set_user_data_view.h"

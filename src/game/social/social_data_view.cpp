@@ -1,0 +1,1 @@
+#include "game/social/social_data_view.h"

@@ -1,0 +1,1 @@
+#include "game/social/user_data_item.h"

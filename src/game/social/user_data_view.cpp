@@ -1,0 +1,1 @@
+#include "game/social/user_data_view.h"
