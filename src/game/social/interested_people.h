@@ -49,8 +49,8 @@ class InterestedPeople : public engine::Component {
   int serial_ = 0;
 
  public:
-  BOOST_DESCRIBE_CLASS(InterestedPeople, (engine::Component),
-                       (interestedPeopleItems, m_RefreshBtn), (), ())
+  BOOST_DESCRIBE_CLASS(InterestedPeople, (engine::Component), (interestedPeopleItems, m_RefreshBtn),
+                       (), ())
 };
 
 }  // namespace hemline::game

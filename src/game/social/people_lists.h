@@ -2,6 +2,7 @@
 // A profile's following and followers panels: rows of players with avatar, name, level and a
 // follow button that toggles following on the server. A row's avatar opens that player's profile.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ namespace hemline::game {
 
 class UserDataView;
 
-// The two looks of a follow button: small in a profile's panels, big in the find panel.
-enum class FollowButtonSize { kSmall, kBig };
+// Asks the server to follow or unfollow a player; `done` gets whether the player is followed now.
+// A failure tells the player and runs `failed`. Nothing runs once `owner` is gone.
+void FollowOnServer(const engine::Component& owner, const std::string& user_id,
+                    std::function<void(bool followed)> done, std::function<void()> failed);
 
 // A row of the following or followers panel.
 class ConListItem : public engine::Component {

@@ -21,9 +21,9 @@ namespace hemline::game {
 
 class UserDataItem : public engine::Component {
  public:
-  int m_Id = 0;                           // index of the shown post in the owner's list
-  engine::Handle<ViewBase> m_ViewBase;    // the owner screen (the feed or a profile)
-  float m_TranY = 0;                      // the card's height at its last layout
+  int m_Id = 0;                         // index of the shown post in the owner's list
+  engine::Handle<ViewBase> m_ViewBase;  // the owner screen (the feed or a profile)
+  float m_TranY = 0;                    // the card's height at its last layout
 
   // Found under the card's content object by Init.
   engine::Handle<engine::Image> m_UserIcon;
@@ -54,7 +54,8 @@ class UserDataItem : public engine::Component {
 
   // The elements of the shown picture, by their object (owned by the card, rebuilt per post).
   std::map<const engine::GameObject*, int> m_OrnIndexDic;
-  std::map<const engine::GameObject*, bool> m_OrnIndexType;  // true for a model, false for a sticker
+  std::map<const engine::GameObject*, bool>
+      m_OrnIndexType;  // true for a model, false for a sticker
   std::map<const engine::GameObject*, OrnList> m_OrnIndexOrnList;
   std::map<const engine::GameObject*, NewModelList> m_OrnIndexNewModelList;
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/anim/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/rect_transform.h"
@@ -52,11 +51,9 @@ class UserDataTopUIUp : public engine::Component {
   void Refresh(UserDataView& view, const GetPlayerData& data);
   // Fades every child image and text to `alpha` over `seconds`.
   void FadeTo(float alpha, float seconds);
+  void SetFollowLook(bool followed);
 
  private:
-  void SetFollowLook(bool followed);
-  void ToggleFollow();
-
   std::vector<engine::Handle<engine::Image>> m_ChildImageList;
   std::vector<engine::Handle<engine::Text>> m_ChildTextList;
   std::string shown_user_;
@@ -97,6 +94,8 @@ class UserDataView : public ViewBase {
   void RemovePostRow(const std::string& tweet_id);
   // Shows or hides the wait object.
   void ShowWait(bool on);
+  // Follows or unfollows the shown player (the big button and the header's).
+  void ToggleFollow();
 
   ViewData::UserDataDOpenType OpenType() const { return m_OpenType; }
   void OpenType(ViewData::UserDataDOpenType type) { m_OpenType = type; }
@@ -143,6 +142,7 @@ class UserDataView : public ViewBase {
  protected:
   void OnCreate() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
  private:
   void FindParts();
@@ -150,8 +150,8 @@ class UserDataView : public ViewBase {
   void ShowCounts(int followers);
   void BindButtons();
   void FillPostRows();
-  void ToggleFollow();
   void SetFollowLook(bool followed);
+  void OnFollowReply(bool followed);
   void UpdateHeader();
   bool IsOwn() const;
 
@@ -160,7 +160,7 @@ class UserDataView : public ViewBase {
   std::vector<PlayerSendData> posts_;  // the shown posts, which the rows' cards point into
   bool followed_ = false;
   bool layout_loop_started_ = false;
-  engine::Tween spin_;
+  int load_serial_ = 0;
 
  public:
   BOOST_DESCRIBE_CLASS(UserDataView, (ViewBase),

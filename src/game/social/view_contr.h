@@ -20,7 +20,6 @@ class TemplateLibrary;
 
 namespace hemline::game {
 
-
 class ViewContr : public engine::Component {
  public:
   // The host of this run; set when it is made.
