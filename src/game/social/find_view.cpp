@@ -10,6 +10,13 @@
 
 namespace hemline::game {
 
+void FindView::OnCreate() {
+  if (engine::GameObject* search = m_FindBtn.Get()) {
+    if (auto* button = search->GetComponent<engine::Button>())
+      BindClick(*button, *this, [this] { OnClickFindBtn(); });
+  }
+}
+
 void FindView::OnClickFindBtn() {
   const std::string typed = m_InputPlayerId ? m_InputPlayerId->text() : "";
   if (SocialDataView* feed = m_SocialDataView.Get()) feed->ShowWait(true);

@@ -59,6 +59,9 @@ class FindView : public engine::Component {
   void RefreshPlayerList() {}
   void AddFindPlayerData(const ResFindPlayer& data);
 
+ protected:
+  void OnCreate() override;
+
  public:
   BOOST_DESCRIBE_CLASS(FindView, (engine::Component),
                        (m_InputPlayerId, m_FindPlayerItem, m_FindPlayerContent, m_FindPlayers,

@@ -6,6 +6,8 @@
 #include "engine/ui/canvas.h"
 #include "game/app/global.h"
 #include "game/social/social_data_view.h"
+#include "game/studio/role/role_body.h"
+#include "game/studio/role/role_model_tree.h"
 
 namespace hemline::game {
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr const char* kHostTemplate = "ViewContr";
 constexpr const char* kFeedTemplate = "SocialDataView";
+constexpr const char* kPoolsName = "Pools";
 
 // Loads a template's prototype, or logs why it cannot be had.
 engine::Handle<engine::GameObject> Prototype(engine::TemplateLibrary& templates,
@@ -102,6 +105,11 @@ ViewContr* BuildSocialHost(engine::GameObject& root, engine::TemplateLibrary* te
   host->m_ConmmentView = Prototype(*templates, "UserConmmentView");
   host->m_SetUserDataView = Prototype(*templates, "SetUserDataView");
   host->m_SendNewDataView = Prototype(*templates, "SendNewDataView");
+  // Every picture of a post is drawn on copies of the one model tree.
+  if (engine::GameObject* pools = host_object->Find(kPoolsName)) {
+    host->m_RoleBodyObj = BuildRoleBodyTree(*pools, "RoleBodyObj").gameObject();
+    if (host->m_RoleBodyObj) host->m_RoleBodyObj->SetActive(true);
+  }
   return host;
 }
 

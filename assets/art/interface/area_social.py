@@ -1,0 +1,36 @@
+"""Sprites that only the social screens use: the like heart in its two states and the round
+settings and more buttons of a profile."""
+from glyphs import glyph
+from pen import tone
+from uikit import ROSE, WHITE, Sprite, panel
+
+
+def sprite(address, size, draw, **options):
+    return Sprite(address, size, draw, folder="ui", **options)
+
+
+def draw_heart(a, size, liked):
+    """An outlined heart waiting for a like, or a full rose heart with a gloss once liked."""
+    r = size / 2
+    scale = .84 * size / 100
+    if liked:
+        glyph(a, "heart", r + 1, r + 4, scale, tone(ROSE, -4), .55)
+        glyph(a, "heart", r, r, scale, ROSE)
+        glyph(a, "heart", r - size * .1, r - size * .1, scale * .3, WHITE, .55)
+    else:
+        glyph(a, "heart", r, r, scale, tone(ROSE, -2))
+        glyph(a, "heart", r, r + size * .02, scale * .72, WHITE)
+
+
+def draw_round_cream(a, size, icon):
+    r = size / 2
+    panel(a, 0, 0, size, size, r, shadow=False)
+    glyph(a, icon, r, r, .5 * size / 100, ROSE)
+
+
+SPRITES = [
+    sprite("social_heart", (110, 110), lambda a: draw_heart(a, 110, False)),
+    sprite("social_heart_liked", (110, 110), lambda a: draw_heart(a, 110, True)),
+    sprite("social_settings", (110, 110), lambda a: draw_round_cream(a, 110, "settings")),
+    sprite("social_more", (110, 110), lambda a: draw_round_cream(a, 110, "more")),
+]
