@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "engine/anim/tweens.h"
+#include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/assets/resource_mgr.h"
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
@@ -36,6 +38,8 @@ void LoadingView::Open(ViewDataPtr data) {
 
 void LoadingView::LoadItem(std::string_view name) {
   Global::config_datas.push_back(Core::ResourceMgr::Instance().LoadTable(name));
+  // Texts shown by id are looked up again in the table now loaded, in the hub's language.
+  if (name == kTableLoadOrder.front()) engine::UiServices::LanguageChanged();
   OnLoadPercent();
 }
 
@@ -50,6 +54,7 @@ void LoadingView::OnLoadPercent() {
       },
       target, kFillSeconds);
   if (_loadCount > kTableCount - 1) {
+    engine::log::Info("{}", kTablesLoadedLine);
     Storage::ResetStorgeData();
     LoadComplete();
   }
