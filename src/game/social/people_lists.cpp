@@ -10,6 +10,10 @@
 
 namespace hemline::game {
 
+namespace {
+constexpr const char* kBackButton = "Top/Back";
+}  // namespace
+
 void FollowOnServer(const engine::Component& owner, const std::string& user_id,
                     std::function<void(bool followed)> done, std::function<void()> failed) {
   engine::Handle<engine::Component> self(owner);
@@ -82,6 +86,12 @@ void ConList::Open(const std::string& userid, UserDataView& view) {
         engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*content);
       },
       [](const ServerFailure&) { ShowServerProblem(); });
+}
+
+void ConList::OnCreate() {
+  engine::GameObject* back = gameObject().Find(kBackButton);
+  if (auto* button = back ? back->GetComponent<engine::Button>() : nullptr)
+    BindClick(*button, *this, [this] { BackBtn(); });
 }
 
 void ConList::BackBtn() { gameObject().SetActive(false); }

@@ -67,6 +67,7 @@ class ConList : public engine::Component {
   void BackBtn();
 
  protected:
+  void OnCreate() override;
   virtual bool IsFollowers() const { return false; }
 
  private:

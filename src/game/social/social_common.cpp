@@ -41,12 +41,17 @@ std::string SocialText(std::string_view id, long long number) {
   return text;
 }
 
-std::string TimeSinceText(int minutes) {
+NumberedText TimeSince(int minutes) {
   using namespace social_text;
-  if (minutes < 1) return SocialText(kJustNow);
-  if (minutes < kMinutesPerHour) return SocialText(kMinutesAgo, minutes);
-  if (minutes < kMinutesPerDay) return SocialText(kHoursAgo, minutes / kMinutesPerHour);
-  return SocialText(kDaysAgo, minutes / kMinutesPerDay);
+  if (minutes < 1) return {kJustNow, std::nullopt};
+  if (minutes < kMinutesPerHour) return {kMinutesAgo, minutes};
+  if (minutes < kMinutesPerDay) return {kHoursAgo, minutes / kMinutesPerHour};
+  return {kDaysAgo, minutes / kMinutesPerDay};
+}
+
+std::string TimeSinceText(int minutes) {
+  const NumberedText text = TimeSince(minutes);
+  return text.number ? SocialText(text.id, *text.number) : SocialText(text.id);
 }
 
 std::string CountInBrackets(int count, std::string_view zero_id) {

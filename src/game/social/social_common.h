@@ -60,7 +60,14 @@ std::string SocialText(std::string_view id);
 // The text of an id with "{0}" replaced by `number`.
 std::string SocialText(std::string_view id, long long number);
 
+// A text id and the number that fills its "{0}", if it has one.
+struct NumberedText {
+  std::string_view id;
+  std::optional<long long> number;
+  bool operator==(const NumberedText&) const = default;
+};
 // How long ago, from whole minutes: just now, minutes, hours or days (truncated).
+NumberedText TimeSince(int minutes);
 std::string TimeSinceText(int minutes);
 // "(n)" for a count above 0, else the text of `zero_id`.
 std::string CountInBrackets(int count, std::string_view zero_id);

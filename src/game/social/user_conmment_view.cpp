@@ -29,6 +29,14 @@ float VisibleHeight() {
   return engine::kScreenHeight - static_cast<float>(covered);
 }
 
+constexpr const char* kWriteButton = "BG/Bottom/WriteBtn";
+constexpr const char* kReplyButton = "Foot/ReplyBtn";
+
+engine::Button* FindButton(engine::GameObject& root, const char* path) {
+  engine::GameObject* found = root.Find(path);
+  return found ? found->GetComponent<engine::Button>() : nullptr;
+}
+
 std::string CountText(std::size_t length) { return std::to_string(length) + "/ 300"; }
 
 }  // namespace
@@ -51,6 +59,8 @@ void CommentItem::Refresh(const ResComment& data, UserConmmentView& view,
     if (auto* avatar = m_Icon->gameObject().GetComponent<engine::Button>())
       BindClick(*avatar, *this, [this] { OpenCommenterProfile(); });
   }
+  if (auto* reply = FindButton(gameObject(), kReplyButton))
+    BindClick(*reply, *this, [this] { OnClickInputConmment(); });
   if (!data.reply_name.empty() && m_Description)
     m_Description->SetText(SocialText(social_text::kReply) + ":" +
                            ShownText(data.reply_name, kMaxNameChars, false) + kReplyGap + text);
@@ -69,6 +79,12 @@ void CommentItem::OpenCommenterProfile() {
 void UserConmmentView::Init(ViewDataPtr /*data*/) {
   if (m_BackBtn) BindClick(*m_BackBtn, *this, [this] { OnClickBack(); });
   if (m_SendBtn) BindClick(*m_SendBtn, *this, [this] { OnClickSend(); });
+  if (auto* write = FindButton(gameObject(), kWriteButton))
+    BindClick(*write, *this, [this] { OnClickInputDown(); });
+  if (m_InputBtn) {
+    if (auto* backdrop = m_InputBtn->GetComponent<engine::Button>())
+      BindClick(*backdrop, *this, [this] { CloseObj(); });
+  }
   if (m_InputField) {
     m_InputField->SetCharacterLimit(kTextLimit);
     m_InputField->onValueChanged.Set(id(), [this](const std::string&) { ChangeTextCount(); });
