@@ -31,8 +31,6 @@
 #include "engine/ui/ui_walker.h"
 #include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
-#include "game/social/social_data_view.h"
-#include "game/social/view_contr.h"
 #include "host/game_host.h"
 #include "object_path.h"
 #include "platform/file_io.h"
@@ -273,20 +271,8 @@ class Playtest {
   static Json Open(const std::string& name) {
     hemline::game::ViewManager* vm = hemline::game::ViewManager::Instance();
     if (!vm) throw Failure{"open: no view manager yet"};
-    if (name == "SocialDataView") return OpenFeed();
     if (!vm->IsRegister(name)) throw Failure{"open: no screen " + name};
     vm->OpenView(name, nullptr);
-    return Json::object();
-  }
-
-  // The feed is copied by the social host rather than kept by the view manager: open it as the
-  // bottom bar does when there is none yet.
-  static Json OpenFeed() {
-    hemline::game::ViewContr* host = hemline::game::ViewContr::Instance.Get();
-    if (!host) throw Failure{"open: no social host"};
-    host->CreateView(host->m_SocialDataView.Get(), [](GameObject& clone) {
-      if (auto* feed = clone.GetComponent<hemline::game::SocialDataView>()) feed->Open(nullptr);
-    });
     return Json::object();
   }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/time/timer_scheduler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 #include "game/app/view/view_manager.h"
 #include "game/app/widgets/ui_sound.h"
 #include "game/data/config_tables.h"
+#include "game/menu/menu_view.h"
 #include "game/social/user_data_view.h"
 #include "game/social/view_contr.h"
 
@@ -142,10 +144,39 @@ void BindClick(engine::Button& button, const engine::Component& owner,
 
 void ClearClick(engine::Button& button) { button.onClick.Clear(); }
 
+namespace {
+
+// The social screen in front: the last shown copy under the host.
+ViewBase* FrontSocialScreen() {
+  ViewContr* host = ViewContr::Instance.Get();
+  if (!host) return nullptr;
+  engine::GameObject& root = host->gameObject();
+  for (std::size_t i = root.childCount();
+       i-- > static_cast<std::size_t>(ViewContr::kFixedChildren);) {
+    engine::GameObject& child = root.GetChild(i);
+    if (!child.activeSelf() || child.isDestroying()) continue;
+    if (auto* view = child.GetComponent<ViewBase>()) return view;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void ShowServerProblem() {
   ViewManager* manager = ViewManager::Instance();
   if (!manager) return;
   auto data = std::make_shared<PromptBoxViewData>();
+  // Closing the box makes the menu follow the screen beneath it on the back stack, which is never
+  // a social one; once it has closed, the menu is pointed back at the social screen in front.
+  data->Callback = [](const std::string&) {
+    ViewContr* host = ViewContr::Instance.Get();
+    if (!host) return;
+    engine::Timers::After(host->id(), 0, [] {
+      ViewManager* views = ViewManager::Instance();
+      ViewBase* front = FrontSocialScreen();
+      if (front && views && views->IsViewOpened<MenuView>()) FreshMenuFor(front);
+    });
+  };
   data->Content = SocialText(social_text::kServerProblem);
   data->btn1Text = SocialText(kConfirm);
   data->btn1Color = popBtnColorType::blue;
@@ -162,7 +193,10 @@ void OpenMenuFor(ViewBase* view) {
   FreshMenuFor(view);
 }
 
-void FreshMenuFor(ViewBase* /*view*/) {}
+void FreshMenuFor(ViewBase* view) {
+  ViewManager* manager = ViewManager::Instance();
+  if (MenuView* menu = manager ? manager->GetView<MenuView>() : nullptr) menu->OnFreshMenuUI(view);
+}
 
 bool IsViewNamed(const ViewBase* view, std::string_view name) {
   if (!view) return false;
