@@ -219,7 +219,8 @@ void SocialDataView::PlaceCard(UserDataItem& card) {
   float y = 0;
   if (card.m_Id > 0) {
     auto before = m_UserItemPosYDic.find(card.m_Id - 1);
-    if (before == m_UserItemPosYDic.end()) return;  // its predecessor is not placed yet
+    // Its predecessor is not placed yet: the card waits for it rather than staying where it was.
+    if (before == m_UserItemPosYDic.end()) return;
     y = before->second;
   }
   if (engine::RectTransform* rect = card.gameObject().rectTransform())
@@ -227,6 +228,13 @@ void SocialDataView::PlaceCard(UserDataItem& card) {
   if (m_UserItemPosYDic.contains(card.m_Id)) return;
   m_UserItemPosYDic[card.m_Id] = y - card.m_TranY;
   RefreshContent(card.m_TranY);
+  // A card recycled while this one waited for its own layout can be placed now.
+  for (const auto& next : m_UserDataItemList) {
+    UserDataItem* waiting = next.Get();
+    if (waiting && waiting->m_Id == card.m_Id + 1 && waiting->m_TranY > 0 &&
+        waiting->ShownPostIndex() == waiting->m_Id)
+      PlaceCard(*waiting);
+  }
 }
 
 void SocialDataView::OnUpdate() {
@@ -236,7 +244,14 @@ void SocialDataView::OnUpdate() {
   if (ScviewBool && at_top && PointerWentDown() && m_ScrollView)
     m_ScrollView->SetMovementType(engine::MovementType::kUnrestricted);
   if (ScviewBool && at_top && PointerHeld() && ContentY() < kPullHoldLimit) SetContentY(kPullHoldY);
-  if (!PointerHeld()) pull_armed_ = true;
+  if (!PointerHeld()) {
+    pull_armed_ = true;
+    // The list is free only while it is pulled down at the top; let go, it keeps to its posts again
+    // rather than gliding past the last one.
+    if (ScviewBool && m_ScrollView && ContentY() >= 0 &&
+        m_ScrollView->movementType() == engine::MovementType::kUnrestricted)
+      m_ScrollView->SetMovementType(engine::MovementType::kElastic);
+  }
   // One pull is one reload: the next needs the finger lifted first.
   if (ContentY() < kLoadingContentY && pull_armed_) {
     pull_armed_ = false;

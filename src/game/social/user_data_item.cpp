@@ -294,6 +294,7 @@ void UserDataItem::WiatRefresh() {
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_Rectran);
     m_TranY = m_Rectran->rect().height;
   }
+  laid_out_index_ = m_Id;
   if (OwnerIsFeed()) {
     if (auto* feed = dynamic_cast<SocialDataView*>(m_ViewBase.Get())) feed->PlaceCard(*this);
   }

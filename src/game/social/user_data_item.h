@@ -72,6 +72,8 @@ class UserDataItem : public engine::Component {
 
   // The shown post's id, or empty.
   const std::string& ShownTweetId() const { return shown_tweet_; }
+  // The index of the post last laid out, or -1 before the first.
+  int ShownPostIndex() const { return laid_out_index_; }
 
  protected:
   void OnCreate() override;
@@ -94,6 +96,7 @@ class UserDataItem : public engine::Component {
 
   std::string shown_tweet_;
   int show_serial_ = 0;
+  int laid_out_index_ = -1;
 
  public:
   BOOST_DESCRIBE_CLASS(UserDataItem, (engine::Component),
