@@ -8,8 +8,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/toggle.h"
+#include "game/data/custom_theme_data.h"
 #include "game/data/data_fixture.h"
 #include "game/menu/bottom_switch.h"
+#include "game/menu/home_view.h"
 #include "game/menu/menu_top_view.h"
 
 namespace hemline::game::testing {
@@ -120,6 +122,42 @@ TEST_F(BottomMarksTest, MarkingATabSelectsItAloneAndTheTaskIndexMarksNone) {
   EXPECT_EQ(Marks(), "----STTTT-");
   bar_->NoticeOnlyToggleShow(BottomSwitch::kTaskTab);
   EXPECT_EQ(Marks(), "-----TTTTT");
+}
+
+}  // namespace
+}  // namespace hemline::game::testing
+
+namespace hemline::game::testing {
+namespace {
+
+class QuickStartTest : public DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    InstallCatalogue();
+    auto& root = engine::GameObject::CreateRect("HomeView");
+    home_ = &root.AddComponent<HomeView>();
+    home_->SetStatu(ViewStatu::开启);
+  }
+  HomeView* home_ = nullptr;
+};
+
+TEST_F(QuickStartTest, WithoutASavedLookNothingStarts) {
+  home_->OnClickedStart();
+  EXPECT_EQ(home_->GetStatu(), ViewStatu::开启);
+  EXPECT_FALSE(Global::CTD);
+}
+
+TEST_F(QuickStartTest, FromTheSavedLookTheFirstLevelsContestIsPrepared) {
+  Storage::SaveRoleEditData(RoleEditData{Storage::CurSelectRoleEditID(), "", {}});
+  home_->OnClickedStart();
+  EXPECT_EQ(home_->GetStatu(), ViewStatu::关闭);
+  ASSERT_TRUE(Global::CTD);
+  EXPECT_EQ(Global::CTD->levelData->ID, 1);
+  EXPECT_EQ(Global::CTD->themeData->ID, 1);
+  ASSERT_TRUE(Global::CTD->themeTaskData);
+  EXPECT_TRUE(Global::CTD->themeTaskData->ID == 11 || Global::CTD->themeTaskData->ID == 12);
+  EXPECT_EQ(Global::CTD->shoplistCache.size(), 5u);
 }
 
 }  // namespace
