@@ -2,18 +2,24 @@
 
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
+#include "game/contest/map_view.h"
 #include "game/dressup/dress_up_data.h"
 #include "game/dressup/reward_views.h"
+#include "game/rewards/store_view.h"
 #include "game/social/social_data_view.h"
 #include "game/social/view_contr.h"
 
 namespace hemline::game::screen_links {
 
-void OpenStore(ItemID) {
-  if (Global::VM) Global::VM->OpenView("StoreView", nullptr);
+void OpenStore(ItemID shelf) {
+  auto data = std::make_shared<StoreViewData>();
+  data->productid = shelf;
+  if (Global::VM) Global::VM->OpenView("StoreView", data);
 }
 
-void StoreScroll(ViewBase&, ItemID) {}
+void StoreScroll(ViewBase& store, ItemID shelf) {
+  if (auto* view = dynamic_cast<StoreView*>(&store)) view->MoveToTarget(shelf);
+}
 
 void OpenContestDressUp() {
   auto data = std::make_shared<DressUpData>();
@@ -21,7 +27,9 @@ void OpenContestDressUp() {
   if (Global::VM) Global::VM->OpenView("DressUpView", data);
 }
 
-void HideCityCard(ViewBase&) {}
+void HideCityCard(ViewBase& map) {
+  if (auto* view = dynamic_cast<MapView*>(&map)) view->HideCityCard(0);
+}
 
 void PushRewardItem(ItemID id, int count) {
   auto data = std::make_shared<RewardItemViewData>();
