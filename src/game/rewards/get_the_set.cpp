@@ -148,7 +148,7 @@ void GetTheSet::OnClickDress() {
   }
   SaveLook();
   if (ViewManager* vm = ViewManager::Instance()) vm->CloseView<OnlineRewardView>();
-  LeaveRewardsForEditor();
+  LeaveRewardsForEditor(EditorExit::kTryOnPanel);
   if (OnlineRewardView* screen = Screen()) screen->FreshAllItem();
 }
 

@@ -244,7 +244,7 @@ void OnlineRewardItem::WearSet() {
     role->RoleData = *_roleBodyData;
     Storage::SaveRoleEditData(*role);
   }
-  LeaveRewardsForEditor();
+  LeaveRewardsForEditor(EditorExit::kCard);
 }
 
 void OnlineRewardItem::GetUnlockItems(bool restartClock) {

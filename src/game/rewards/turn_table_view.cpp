@@ -149,6 +149,9 @@ bool TurnTableView::StartRotation() {
     return false;
   }
   startRotate = true;
+  // Nothing on the top bar may open a screen over the turning wheel; the prize's flight gives
+  // the bar back when it lands.
+  HoldTopBar(true);
   const glm::vec3 stop = resultItem->GetAngle();
   const TurnTableData won = *prize;
   engine::Sequence spin = engine::Tweens::NewSequence(id());
