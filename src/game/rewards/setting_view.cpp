@@ -136,7 +136,11 @@ void SettingView::Open(ViewDataPtr data) {
   const bool offer_rating = Storage::RepuOpenCount() == 1 && Storage::LastRepuSeleStar() != 5 &&
                             Storage::RepuSeleCount() <= 1;
   if (RepuView) RepuView->SetActive(offer_rating);
-  if (offer_rating && repu) repu->ResetCurrView();
+  if (offer_rating && repu) {
+    // The box hid itself when it was last answered; each offer shows it afresh.
+    repu->gameObject().SetActive(true);
+    repu->ResetCurrView();
+  }
 }
 
 void SettingView::FreshAvatarCells() {

@@ -130,6 +130,15 @@ TEST_F(SettingViewTest, TheRatingBoxIsOfferedOnlyAfterOneUnfinishedRating) {
     Storage::SetRepuSeleCount(c.picked);
     SettingView& view = Open<SettingView>();
     EXPECT_EQ(view.RepuView->activeSelf(), c.offered) << c.opened << " " << c.last << " " << c.picked;
+    if (c.offered) {
+      // Answered, then offered again: a fresh star board.
+      EXPECT_TRUE(view.repu->board1->activeInHierarchy());
+      Click(view.repu->btnNothx.Get());
+      EXPECT_FALSE(view.RepuView->activeSelf());
+      view.Close();
+      Open<SettingView>();
+      EXPECT_TRUE(view.repu->board1->activeInHierarchy());
+    }
     view.Close();
   }
 }
