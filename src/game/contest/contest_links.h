@@ -12,7 +12,10 @@
 namespace hemline::game::contest {
 
 // Flies `count` of `item` to the top bar, which credits it when the flight ends; then `done`.
-void FlyReward(ItemID item, int count, std::function<void()> done);
+// `credited` runs in the frame the reward is saved: what marks the reward as taken goes there, so
+// it is saved with the reward and a restart never pays twice.
+void FlyReward(ItemID item, int count, std::function<void()> done,
+               std::function<void()> credited = {});
 
 // The tutorial: a step's on-screen target, the report that a step was done, and the overlay.
 void AddGuideTarget(const std::string& guide, int step, engine::Transform* target);

@@ -201,6 +201,7 @@ void MatchOpponent::RenderRivalInfo() {
   if (name2) name2->SetText(name);
   if (Global::A) Global::A->PlaySound(Audio::VS);
   if (!VS) {
+    ShowRivalName(name2, true);
     ShowThemeBox();
     return;
   }

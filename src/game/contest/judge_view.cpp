@@ -164,13 +164,16 @@ void JudgeView::Vote(bool like) {
     Show(like ? EffLike : EffDontLike, false);
     const int before = Storage::JudgeCurrProgressValue();
     if (before == kCashVote) {
-      // The vote that pays is saved with its payment, so a restart never pays it twice.
-      BookVote();
-      contest::FlyReward(ItemID::Cash, awardNums[kCashVote], [this] {
-        Show(EffQiehuan, true);
-        AfterOneJudgeSucc(true);
-        HideStatisticNum();
-      });
+      // The vote that pays is booked in the frame its cash is saved, so a restart never pays it
+      // twice, nor loses it.
+      contest::FlyReward(
+          ItemID::Cash, awardNums[kCashVote],
+          [this] {
+            Show(EffQiehuan, true);
+            AfterOneJudgeSucc(true);
+            HideStatisticNum();
+          },
+          [this] { BookVote(); });
     } else if (before >= kDiamondVote) {
       AfterOneJudgeSucc();
       ShowEndingDialog();
@@ -301,22 +304,28 @@ void JudgeView::OnClickCancle() {
 }
 
 void JudgeView::GetReward(int multi) {
-  // The series ends with the reward: both are saved together, so a restart never pays twice.
-  Storage::SetJudgeCurrProgressValue(0);
-  Storage::SetJudgeIsStart(false);
   if (Global::SDK) Global::SDK->VoteCount();
   engine::Handle<JudgeView> self = *this;
-  contest::FlyReward(ItemID::Diamond, multi * awardNums[kDiamondVote], [self] {
-    if (!self) return;
-    Tweens::DelayedCall(self->id(), kReturnAfter, [self] {
-      if (!self) return;
-      GameDataTool::ResetSelectStage();
-      if (ViewManager* vm = ViewManager::Instance()) vm->OpenView<MapView>();
-      self->Close();
-      Show(self->Dialog2, false);
-      if (Global::SDK) Global::SDK->ShowInterstitial([](IvPlayEvent) {}, "评审结束返回主界面", 1);
-    });
-  });
+  // The series ends in the frame its diamonds are saved: a restart never pays twice.
+  auto end_series = [] {
+    Storage::SetJudgeCurrProgressValue(0);
+    Storage::SetJudgeIsStart(false);
+  };
+  contest::FlyReward(
+      ItemID::Diamond, multi * awardNums[kDiamondVote],
+      [self] {
+        if (!self) return;
+        Tweens::DelayedCall(self->id(), kReturnAfter, [self] {
+          if (!self) return;
+          GameDataTool::ResetSelectStage();
+          if (ViewManager* vm = ViewManager::Instance()) vm->OpenView<MapView>();
+          self->Close();
+          Show(self->Dialog2, false);
+          if (Global::SDK)
+            Global::SDK->ShowInterstitial([](IvPlayEvent) {}, "评审结束返回主界面", 1);
+        });
+      },
+      end_series);
 }
 
 }  // namespace hemline::game

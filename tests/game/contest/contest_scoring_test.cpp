@@ -17,10 +17,20 @@ TEST(WinRateOfShare, EachShareFallsInItsTableRow) {
     float percent;
     float rate;
   } cases[] = {
-      {0, 0.3f},  {0.1f, 0.6f}, {20, 0.6f},  {20.5f, 0.7f}, {40, 0.7f}, {60, 0.75f}, {75, 0.8f},
-      {80, 0.8f}, {85, 0.85f},  {99, 0.85f}, {100, 0.9f},   {99.5f, 0},  // above 99 and below 100
-                                                                         // matches no row
-      {NAN, 0},  // an empty type list gives no share at all
+      {0, 0.3f},
+      {0.1f, 0.6f},
+      {20, 0.6f},
+      {20.5f, 0.7f},
+      {40, 0.7f},
+      {60, 0.75f},
+      {75, 0.8f},
+      {80, 0.8f},
+      {85, 0.85f},
+      {99, 0.85f},
+      {100, 0.9f},
+      {99.5f, 0},  // above 99 and below 100
+                   // matches no row
+      {NAN, 0},    // an empty type list gives no share at all
   };
   for (const auto& c : cases)
     EXPECT_FLOAT_EQ(FightView::GetTheRangeWinRate(c.percent), c.rate) << c.percent;
