@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/anim/tweens.h"
-#include "engine/scene/transform.h"
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/transform.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"

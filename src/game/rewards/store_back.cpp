@@ -18,7 +18,8 @@ bool StoreOpenedFromPostFlow() {
 
 void InstallPostFlowBack() {
   if (MenuView* menu = MenuView::Instance())
-    menu->SetTopStatu(CurrencyMode::Mode_2, [] { PostFlowSecondBack(); }, false);
+    menu->SetTopStatu(
+        CurrencyMode::Mode_2, [] { PostFlowSecondBack(); }, false);
 }
 
 void PostFlowSecondBack() {
