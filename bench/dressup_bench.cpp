@@ -31,12 +31,12 @@
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
 #include "game/data/table_loader.h"
-#include "platform/desktop/sqlite_preferences.h"
 #include "game/dressup/dress_up_rules.h"
 #include "game/dressup/dress_up_view.h"
 #include "game/dressup/go_parent.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_body.h"
+#include "platform/desktop/sqlite_preferences.h"
 
 namespace {
 
@@ -80,8 +80,8 @@ struct DressUpStage {
     game::Global::Begin();
     game::EventHub::Begin();
     game::GameDataTool::Begin();
-    const std::filesystem::path saves =
-        std::filesystem::temp_directory_path() / ("hemline-bench-dressup-" + std::to_string(getpid()));
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() /
+                                        ("hemline-bench-dressup-" + std::to_string(getpid()));
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     prefs = std::move(platform::desktop::SqlitePreferences::Open(saves).preferences);

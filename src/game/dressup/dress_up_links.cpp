@@ -5,6 +5,9 @@
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
 #include "game/bridges/sdk_view.h"
+#include "game/menu/every_task_logic.h"
+#include "game/menu/guide_view.h"
+#include "game/menu/menu_view.h"
 
 namespace hemline::game::dressup {
 
@@ -30,9 +33,10 @@ void OpenThemeInfo(std::function<void()> onClose) {
 }
 
 void OpenGuide(const char* guide, std::function<void()> onFinish) {
-  (void)guide;
-  (void)onFinish;
-  OpenByName("GuideView");
+  auto data = std::make_shared<GuideViewData>();
+  data->GuideName = guide;
+  data->FinishCallback = std::move(onFinish);
+  OpenByName("GuideView", data);
 }
 
 void OpenFight(const engine::Image* background, std::shared_ptr<RoleBodyData> look) {
@@ -44,14 +48,20 @@ void OpenFight(const engine::Image* background, std::shared_ptr<RoleBodyData> lo
 void OpenMap() { OpenByName("MapView"); }
 void OpenHome() { OpenByName("HomeView"); }
 void SetTopBar(TopMode mode, std::function<void()> back) {
-  (void)mode;
-  (void)back;
+  ViewManager* vm = ViewManager::Instance();
+  MenuView* menu = vm ? vm->GetView<MenuView>() : nullptr;
+  if (!menu) return;
+  menu->SetTopStatu(mode == TopMode::Mode_3 ? CurrencyMode::Mode_3 : CurrencyMode::Mode_2,
+                    std::move(back), false);
 }
 void OpenMenu() { OpenByName("MenuView"); }
 void CloseMenu() {
   if (ViewManager* vm = ViewManager::Instance()) vm->CloseView("MenuView");
 }
-void FreshMenuFor(ViewBase* view) { (void)view; }
+void FreshMenuFor(ViewBase* view) {
+  ViewManager* vm = ViewManager::Instance();
+  if (MenuView* menu = vm ? vm->GetView<MenuView>() : nullptr) menu->OnFreshMenuUI(view);
+}
 void OpenStore(ItemID productid) {
   (void)productid;
   OpenByName("StoreView");
@@ -63,10 +73,7 @@ void OpenPhoto(std::shared_ptr<RoleBodyData> look, int id) {
   OpenByName("PhotoView");
 }
 void OpenProfile() { OpenByName("UserDataView"); }
-void AddTaskProgress(EveryTaskID task, int count) {
-  (void)task;
-  (void)count;
-}
+void AddTaskProgress(EveryTaskID task, int count) { EveryTaskLogic::AddTaskProgress(task, count); }
 
 void RequestInterstitial(AdDes placement) {
   if (SDKView* sdk = Global::SDK.Get())
