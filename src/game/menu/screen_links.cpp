@@ -4,6 +4,8 @@
 #include "game/app/view/view_manager.h"
 #include "game/dressup/dress_up_data.h"
 #include "game/dressup/reward_views.h"
+#include "game/social/social_data_view.h"
+#include "game/social/view_contr.h"
 
 namespace hemline::game::screen_links {
 
@@ -29,14 +31,39 @@ void PushRewardItem(ItemID id, int count) {
   if (Global::VM) Global::VM->PushView("RewardItemView", data);
 }
 
-engine::GameObject* SocialHost() { return nullptr; }
+engine::GameObject* SocialHost() {
+  ViewContr* host = ViewContr::Instance.Get();
+  return host ? &host->gameObject() : nullptr;
+}
 
-ViewBase* LiveFeed() { return nullptr; }
+ViewBase* LiveFeed() {
+  ViewContr* host = ViewContr::Instance.Get();
+  return host ? host->m_Social.Get() : nullptr;
+}
 
-void SetSocialHint2(bool) {}
+void SetSocialHint2(bool shown) {
+  ViewContr* host = ViewContr::Instance.Get();
+  if (engine::GameObject* hint = host ? host->m_GuideSoci2.Get() : nullptr) hint->SetActive(shown);
+}
 
-ViewBase* CloneFeed() { return nullptr; }
+ViewBase* CloneFeed() {
+  ViewContr* host = ViewContr::Instance.Get();
+  if (!host) return nullptr;
+  engine::GameObject* clone = host->CreateView(host->m_SocialDataView.Get());
+  return clone ? clone->GetComponent<SocialDataView>() : nullptr;
+}
 
-bool OpenNewPost(ViewBase*) { return false; }
+bool OpenNewPost(ViewBase* up) {
+  ViewContr* host = ViewContr::Instance.Get();
+  if (!host || !host->m_SendNewDataView) return false;
+  auto data = std::make_shared<ViewData>();
+  data->m_UpView = up;
+  data->DressOpenType = ViewData::DressViewOpenType::socialData;
+  host->m_OpenSendView = up;
+  host->CreateView(host->m_SendNewDataView.Get(), [&](engine::GameObject& clone) {
+    if (auto* view = clone.GetComponent<ViewBase>()) view->Open(data);
+  });
+  return true;
+}
 
 }  // namespace hemline::game::screen_links
