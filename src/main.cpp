@@ -5,29 +5,15 @@
 #include <spdlog/spdlog.h>
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
-#include <variant>
 
-#include "engine/core/engine.h"
-#include "engine/input/input_dispatcher.h"
 #include "host/game_host.h"
-#include "platform/desktop/input_pump.h"
+#include "host/window_loop.h"
 
 namespace {
-
-using hemline::platform::desktop::InputEvent;
-using hemline::platform::desktop::PointerEvent;
-using hemline::platform::desktop::ScrollEvent;
-
-constexpr int kMouseFinger = 0;
-// Frames never come faster than this, so a display without vertical sync (or a driver that
-// ignores it) does not spin the processor.
-constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 60);
 
 // The built assets beside the program's folder: bin/../assets.
 std::filesystem::path DefaultAssets(const char* program) {
@@ -41,24 +27,6 @@ void LogToFile(const std::filesystem::path& file) {
   auto sink = std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string());
   spdlog::default_logger()->sinks().push_back(sink);
   spdlog::flush_every(std::chrono::seconds(1));
-}
-
-void Deliver(const InputEvent& event, hemline::engine::InputDispatcher& input) {
-  if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
-    switch (pointer->kind) {
-      case PointerEvent::Kind::kDown:
-        input.PointerDown(kMouseFinger, pointer->position);
-        break;
-      case PointerEvent::Kind::kMove:
-        input.PointerMove(kMouseFinger, pointer->position);
-        break;
-      case PointerEvent::Kind::kUp:
-        input.PointerUp(kMouseFinger, pointer->position);
-        break;
-    }
-  } else if (const auto* scroll = std::get_if<ScrollEvent>(&event)) {
-    input.Scroll(scroll->position, scroll->delta);
-  }
 }
 
 }  // namespace
@@ -86,18 +54,7 @@ int main(int argc, char** argv) {
   LogToFile(host->platform().folders().LogFile());
   spdlog::info("game server at {}", host->server_url());
 
-  hemline::platform::desktop::InputPump pump(host->window());
-  auto& input = host->engine().input();
-  auto next_frame = std::chrono::steady_clock::now();
-  while (!pump.quit_requested()) {
-    for (const InputEvent& event : pump.Poll()) Deliver(event, input);
-    if (pump.quit_requested()) break;
-    host->Frame();
-    // A minimised window draws nothing; the pump sleeps until it is back.
-    if (!pump.minimised()) host->Present();
-    next_frame = std::max(next_frame + kShortestFrame, std::chrono::steady_clock::now());
-    std::this_thread::sleep_until(next_frame);
-  }
+  hemline::host::RunWindowLoop(*host);
   spdlog::info("closed");
   return EXIT_SUCCESS;
 }

@@ -109,6 +109,7 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
     platform::desktop::WindowOptions window_options;
     window_options.offscreen = options.offscreen;
     window_options.vsync = !options.offscreen;
+    if (options.window_size) window_options.size = *options.window_size;
     host->window_ = platform::desktop::Window::Open(window_options);
     host->textures_ = std::make_unique<render::TextureStore>();
     host->renderer_ = std::make_unique<render::Renderer>(*host->textures_);
@@ -175,6 +176,11 @@ void GameHost::Frame(double seconds) {
   platform_->BeginFrame();
   engine_->Tick();
   platform_->EndFrame();
+  text_input_.Follow(*window_);
+}
+
+void GameHost::Deliver(const platform::desktop::InputEvent& event) {
+  DeliverInput(event, engine_->input());
 }
 
 void GameHost::BuildDrawList() {
@@ -201,6 +207,11 @@ render::Image GameHost::DrawToImage() {
   render::Image image = renderer_->DrawToImage(*draw_list_);
   engine_->FinishFrame();
   return image;
+}
+
+const render::DrawList& GameHost::BuildFrameList() {
+  BuildDrawList();
+  return *draw_list_;
 }
 
 int GameHost::LastDrawCalls() const { return renderer_->last_draw_calls(); }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/render/image.h"
+#include "host/input_routing.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/window.h"
 
@@ -20,6 +21,7 @@ class ManualTimeSource;
 }  // namespace hemline::engine
 namespace hemline::render {
 class AssetIndex;
+class DrawList;
 class Renderer;
 class SpriteLibrary;
 class TextureStore;
@@ -52,6 +54,7 @@ struct HostOptions {
   std::optional<std::string> language;            // a device language tag
   std::filesystem::path assets;                   // the built assets
   bool offscreen = false;                         // no display: the off-screen context
+  std::optional<glm::ivec2> window_size;          // window points; the window's own otherwise
   // Virtual time: the engine's clock moves only by Frame(seconds), and the wall clock starts here.
   std::optional<std::chrono::system_clock::time_point> virtual_clock;
   std::uint64_t seed = 1;
@@ -72,6 +75,8 @@ class GameHost {
   // One frame: the platform's answers, the engine's tick, then the frame's saves in one
   // transaction. On virtual time the clock first moves on by `seconds`.
   void Frame(double seconds = 0);
+  // Hands one of the window's events to the game, as the window loop does.
+  void Deliver(const platform::desktop::InputEvent& event);
   // Lays out the interface and records where everything is for taps, without drawing: for
   // frames that need no pixels.
   void Walk();
@@ -80,7 +85,11 @@ class GameHost {
   // Draws the frame off screen at the logical size.
   render::Image DrawToImage();
   int LastDrawCalls() const;
+  // The frame's draw list, laid out and built but not drawn, for figures of what drawing costs.
+  const render::DrawList& BuildFrameList();
 
+  render::Renderer& renderer() { return *renderer_; }
+  render::TextureStore& textures() { return *textures_; }
   platform::desktop::DesktopPlatform& platform() { return *platform_; }
   platform::desktop::Window& window() { return *window_; }
   engine::Engine& engine() { return *engine_; }
@@ -112,6 +121,7 @@ class GameHost {
   engine::ManualTimeSource* virtual_clock_ = nullptr;
   std::shared_ptr<double> virtual_seconds_;
   std::string server_url_;
+  TextInputFollower text_input_;
 };
 
 }  // namespace hemline::host

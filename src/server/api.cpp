@@ -230,6 +230,9 @@ ApiReply HandleApi(Store& store, const std::string& path, const std::string& bod
     return ApiReply{200, Envelope(0, "ok", handler->second(call)).dump()};
   } catch (const json::parse_error&) {
     return RefusalReply(kBadRequest, "the body is not JSON");
+  } catch (const json::exception&) {
+    // The reader's other refusals, such as a number too large for any number type.
+    return RefusalReply(kBadRequest, "the body is not JSON the server can read");
   } catch (const RequestError& error) {
     return RefusalReply(error.Status(), error.what());
   }

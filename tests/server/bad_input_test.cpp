@@ -31,6 +31,9 @@ TEST_F(ServerTest, BadRequestsAreRefusedAndStoreNothing) {
   const Case cases[] = {
       {"not JSON", "tweets/publish", "{\"session_token\": ", 400},
       {"not an object", "tweets/publish", "[1,2]", 400},
+      {"a number too large to read", "user/info", "627e444444444", 400},
+      {"a member number too large", "tweets/publish",
+       "{\"session_token\":\"" + token + "\",\"tweet\":{\"text\":1e999999}}", 400},
       {"invalid UTF-8", "tweets/publish",
        "{\"session_token\":\"" + token + "\",\"tweet\":{\"text\":\"\xff\xfe\"}}", 400},
       {"tweet not an object", "tweets/publish", publish("hello"), 400},

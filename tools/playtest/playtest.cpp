@@ -111,6 +111,7 @@ class Playtest {
       return words.size() >= 3 ? TapAt({Number(words[1]), Number(words[2])}) : Tap(Arg(words, 1));
     if (command == "drag") return Drag(words);
     if (command == "type") return Type(rest);
+    if (command == "key") return Key(Arg(words, 1));
     if (command == "get") return Get(Arg(words, 1));
     if (command == "expect") return Expect(Arg(words, 1), RestAfter(rest, 2));
     if (command == "views") return {{"views", Views()}};
@@ -215,10 +216,24 @@ class Playtest {
     return Json::object();
   }
 
+  // Typing goes the way the window's text does, as one committed piece of text.
   Json Type(const std::string& rest) {
-    auto* field = hemline::engine::InputField::Focused();
-    if (!field) throw Failure{"type: no text field has the focus"};
-    field->Insert(RestAfter(rest, 1));
+    if (!hemline::engine::InputField::Focused()) throw Failure{"type: no text field has the focus"};
+    host_->Deliver(hemline::platform::desktop::TextInputEvent{RestAfter(rest, 1)});
+    Frame();
+    return Json::object();
+  }
+
+  Json Key(const std::string& name) {
+    using Key = hemline::platform::desktop::KeyEvent::Key;
+    static const std::map<std::string, Key> kKeys = {
+        {"backspace", Key::kBackspace}, {"delete", Key::kDelete}, {"left", Key::kLeft},
+        {"right", Key::kRight},         {"home", Key::kHome},     {"end", Key::kEnd},
+        {"enter", Key::kEnter},         {"back", Key::kBack}};
+    const auto key = kKeys.find(name);
+    if (key == kKeys.end())
+      throw Failure{"key: backspace, delete, left, right, home, end, enter or back"};
+    host_->Deliver(hemline::platform::desktop::KeyEvent{key->second});
     Frame();
     return Json::object();
   }
@@ -393,6 +408,14 @@ class Playtest {
                          std::to_string(x2) + " " + std::to_string(y2) + " 0.3");
         Drag({"drag", std::to_string(x1), std::to_string(y1), std::to_string(x2),
               std::to_string(y2), "0.3"});
+      } else if (roll == 9 && hemline::engine::InputField::Focused()) {
+        static constexpr const char* kWords[] = {
+            "Hi",     "Love it!", "时尚", "Très chic",
+            "Привет", "かわいい", "👗✨",   "a very long line of text to see how it fits"};
+        const std::string word =
+            kWords[std::uniform_int_distribution<std::size_t>(0, std::size(kWords) - 1)(chance)];
+        replay.push_back("type " + word);
+        Type("type " + word);
       } else {
         const double seconds = std::uniform_real_distribution<double>(0.1, 1.5)(chance);
         replay.push_back("wait " + std::to_string(seconds));

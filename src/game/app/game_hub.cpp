@@ -29,12 +29,15 @@ LangID LanguageOfTag(std::string_view device_tag, const std::map<std::string, La
   return found == table.end() ? kFallbackLanguage : found->second;
 }
 
+std::map<std::string, LangID> LocalLanguages() {
+  return {{"zh-Hans", LangID::简体中文}, {"zh-Hant", LangID::繁体中文}, {"en", LangID::英文},
+          {"ja", LangID::日文},          {"ko", LangID::韩文},          {"id", LangID::印地文},
+          {"ru", LangID::俄文},          {"pt", LangID::葡萄牙文},      {"de", LangID::德文},
+          {"fr", LangID::法文},          {"es", LangID::西班牙文}};
+}
+
 void GameHub::OnCreate() {
-  mLocalLanguage = {
-      {"zh-Hans", LangID::简体中文}, {"zh-Hant", LangID::繁体中文}, {"en", LangID::英文},
-      {"ja", LangID::日文},          {"ko", LangID::韩文},          {"id", LangID::印地文},
-      {"ru", LangID::俄文},          {"pt", LangID::葡萄牙文},      {"de", LangID::德文},
-      {"fr", LangID::法文},          {"es", LangID::西班牙文}};
+  mLocalLanguage = LocalLanguages();
   Global::HUB = *this;
   const std::string tag = LaunchContext::DeviceLanguageTag();
   engine::log::Info("安卓的当前语言：{}", CutLanguageTag(tag));

@@ -22,6 +22,8 @@ struct ResLogin;
 // The language that a device tag selects: the tag is cut before its last "-" and looked up in
 // `table`; English when it is not there.
 LangID LanguageOfTag(std::string_view device_tag, const std::map<std::string, LangID>& table);
+// The hub's table from language tag to LangID, in its fixed order.
+std::map<std::string, LangID> LocalLanguages();
 // The tag cut before its last "-" ("zh-Hans-CN" gives "zh-Hans"); a tag without one is whole.
 std::string CutLanguageTag(std::string_view device_tag);
 

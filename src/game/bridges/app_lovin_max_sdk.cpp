@@ -225,8 +225,9 @@ void AppLovinMaxSdk::InitializeAD() {
   }
   // Interstitial and rewarded: those four, displayed, display failed and hidden; the rewarded
   // display failure carries its error text, and its reward is an event of its own.
-  for (auto [format, type] : {std::pair{AdFormat::kInterstitial, QAdType::Interstitial},
-                              std::pair{AdFormat::kRewarded, QAdType::Rewarded}}) {
+  for (auto [format, ad_type] : {std::pair{AdFormat::kInterstitial, QAdType::Interstitial},
+                                 std::pair{AdFormat::kRewarded, QAdType::Rewarded}}) {
+    const QAdType type = ad_type;  // a plain variable, which every compiler lets lambdas capture
     platform::AdListener listener;
     listener.loaded = plain(type, QAdEvent::AdLoaded);
     listener.load_failed = load_failed(type);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
+#include "engine/template/template_library.h"
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -54,11 +57,12 @@ class StartUpTest : public testing::NetTest {
   StartUpTest() { ViewManager::Begin(); }
   ~StartUpTest() override { ViewManager::Begin(); }
 
+  // The hub with the start-up's own templates; the other areas' screens are not needed here.
   GameHub& MakeHub() {
     auto& root = engine::GameObject::CreateRect("GameHub");
     root.SetActive(false);
     GameHub& hub = root.AddComponent<GameHub>();
-    BuildHubContent(hub);
+    BuildHubContent(hub, &templates_);
     root.SetActive(true);
     return hub;
   }
@@ -73,6 +77,12 @@ class StartUpTest : public testing::NetTest {
   }
 
   testing::LogCapture log;
+  engine::TemplateLibrary templates_{
+      [](std::string_view name) -> std::optional<std::filesystem::path> {
+        if (name != "LoadingView" && name != "LoginFailedPanel" && name != "PopupKit") return {};
+        return std::filesystem::path(HEMLINE_SOURCE_DIR) / "assets/templates" /
+               (std::string(name) + ".xml");
+      }};
 };
 
 TEST_F(StartUpTest, TheHubLogsInThenLoadsTheTablesAndPulsesTheStartButton) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/asset_index.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
@@ -10,6 +11,7 @@
 #include "game/app/net/player_server_data.h"
 #include "game/app/prompt/prompt_box_view.h"
 #include "game/app/start/game_start.h"
+#include "game/app/start/language_texts.h"
 #include "game/app/start/screen_folders.h"
 #include "game/app/start/screen_templates.h"
 #include "game/app/utils.h"
@@ -25,6 +27,9 @@ namespace hemline::game {
 
 namespace {
 
+// The launch's template library, for the scenes' builders.
+engine::TemplateLibrary* launch_templates = nullptr;
+
 void BuildFirstScene(engine::Scene&) {
   auto& client = engine::GameObject::Create("HttpServerManager");
   client.AddComponent<HttpServerManager>();
@@ -32,16 +37,15 @@ void BuildFirstScene(engine::Scene&) {
   auto& boot = engine::GameObject::CreateRect("GameStart");
   boot.SetActive(false);
   FitToScreen(boot);
+  // The boot scene's panel speaks the player's language too; the hub later sets the same value.
+  Global::langID = LanguageOfTag(LaunchContext::DeviceLanguageTag(), LocalLanguages());
   GameStart& start = boot.AddComponent<GameStart>();
   engine::Handle<GameStart> self(start);
-  start.m_LoginFailed = BuildLoginFailedPanel(boot, [self] {
+  start.m_LoginFailed = BuildLoginFailedPanel(boot, launch_templates, [self] {
     if (self) self->RetryLogin();
   });
   boot.SetActive(true);
 }
-
-// The launch's template library, for the main scene's builder.
-engine::TemplateLibrary* launch_templates = nullptr;
 
 void BuildMainScene(engine::Scene&) {
   // The hub is made inactive so that its templates and links are in place before it wakes.
@@ -77,12 +81,15 @@ GameLaunch::GameLaunch(platform::Services& services, const render::AssetIndex& a
   RegisterServiceComponents();
   for (const ScreenFolder& folder : ScreenFolders()) folder.register_components();
   launch_templates = settings.templates;
+  texts_ = std::make_unique<LanguageTexts>();
+  engine::UiServices::Get().texts = texts_.get();
   engine::Scenes::Register(kFirstScene, BuildFirstScene);
   engine::Scenes::Register(GameStart::kMainScene, BuildMainScene);
 }
 
 GameLaunch::~GameLaunch() {
   ViewManager::Begin();
+  if (engine::UiServices::Get().texts == texts_.get()) engine::UiServices::Get().texts = nullptr;
   SdkKits::End();
   launch_templates = nullptr;
   Utils::SetDevice(nullptr);

@@ -4,6 +4,7 @@
 // the boot component; the main scene "Game" holds the hub with the screen templates. Ending the
 // launch forgets the statics, so the same process can launch again.
 
+#include <memory>
 #include <string>
 
 #include "game/app/net/http_server_manager.h"
@@ -17,6 +18,8 @@ class TemplateLibrary;
 }
 
 namespace hemline::game {
+
+class LanguageTexts;
 
 struct LaunchSettings {
   ServerSettings server;
@@ -40,6 +43,10 @@ class GameLaunch {
 
   // Loads the first scene; the game goes on from there frame by frame.
   void Start();
+
+ private:
+  // The texts that templates show by id, for the whole launch.
+  std::unique_ptr<LanguageTexts> texts_;
 };
 
 }  // namespace hemline::game

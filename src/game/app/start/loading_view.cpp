@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/assets/resource_mgr.h"
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
@@ -36,6 +37,8 @@ void LoadingView::Open(ViewDataPtr data) {
 
 void LoadingView::LoadItem(std::string_view name) {
   Global::config_datas.push_back(Core::ResourceMgr::Instance().LoadTable(name));
+  // Texts shown by id are looked up again in the table now loaded, in the hub's language.
+  if (name == kTableLoadOrder.front()) engine::UiServices::LanguageChanged();
   OnLoadPercent();
 }
 

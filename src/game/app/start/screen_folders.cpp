@@ -10,10 +10,8 @@ namespace hemline::game {
 namespace {
 
 constexpr ScreenTemplate kShellScreens[] = {
-    {"SDKView", ViewDepth::FuncUI},
-    {"AudioView", ViewDepth::None},
-    {"PromptBoxView", ViewDepth::TipsUI},
-    {"ClickEffView", ViewDepth::FuncUI},
+    {"SDKView", ViewDepth::FuncUI},       {"AudioView", ViewDepth::None},
+    {"PromptBoxView", ViewDepth::TipsUI}, {"ClickEffView", ViewDepth::FuncUI},
     {"EffectView", ViewDepth::FuncUI},
 };
 

@@ -16,8 +16,8 @@ struct ScreenTemplate {
 };
 
 struct ScreenFolder {
-  const char* name;                                 // for the log
-  void (*register_components)();                    // lets templates name the folder's components
+  const char* name;                                // for the log
+  void (*register_components)();                   // lets templates name the folder's components
   std::span<const ScreenTemplate> (*templates)();  // the screens the view manager opens
 };
 
