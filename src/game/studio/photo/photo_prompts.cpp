@@ -28,7 +28,8 @@ void AskToConfirm(std::string_view message, popBtnColorType cancel_colour,
   data->Callback = [on_confirm = std::move(on_confirm)](const std::string& pressed) {
     if (pressed == PhotoText(photo_text::kConfirm) && on_confirm) on_confirm();
   };
-  manager->OpenView<PromptBoxView>(data);
+  // Pushed, so the screen asking stays open beneath the box.
+  manager->PushView<PromptBoxView>(data);
 }
 
 }  // namespace hemline::game

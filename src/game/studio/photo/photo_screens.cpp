@@ -12,7 +12,7 @@ namespace hemline::game {
 namespace {
 
 constexpr ScreenTemplate kPhotoScreens[] = {
-    {"PhotoView", ViewDepth::NormalUI},
+    {"PhotoView", ViewDepth::PopUI},
     {"GalleryView", ViewDepth::PopUI},
 };
 
@@ -30,6 +30,6 @@ void RegisterPhotoComponents() {
   engine::ComponentRegistry::Register<HeadBelt>();
 }
 
-std::span<const ScreenTemplate> PhotoScreens() { return {}; }
+std::span<const ScreenTemplate> PhotoScreens() { return kPhotoScreens; }
 
 }  // namespace hemline::game

@@ -28,7 +28,7 @@ namespace hemline::game {
 namespace {
 
 constexpr const char* kModelHolder = "model";
-constexpr const char* kPictureChild = "ImgPicture";
+constexpr const char* kPictureChild = "window/ImgPicture";
 constexpr const char* kDressUpView = "DressUpView";
 constexpr const char* kHomeView = "HomeView";
 constexpr const char* kRatingView = "ReputationView";
