@@ -121,6 +121,7 @@ class Playtest {
     if (command == "get") return Get(Arg(words, 1));
     if (command == "expect") return Expect(Arg(words, 1), RestAfter(rest, 2));
     if (command == "views") return {{"views", Views()}};
+    if (command == "open") return Open(Arg(words, 1));
     if (command == "targets") return {{"targets", Targets()}};
     if (command == "pref") return Pref(Arg(words, 1));
     if (command == "set-pref") return SetPref(words, rest);
@@ -265,6 +266,16 @@ class Playtest {
     Json got = Get(name);
     const std::string shown = got.contains("text") ? got["text"].get<std::string>() : "";
     if (shown != text) throw Failure{"expect: " + name + " shows \"" + shown + "\""};
+    return Json::object();
+  }
+
+  // Opens a screen by its class name with no data, as a way into screens whose openers are not
+  // reachable yet.
+  static Json Open(const std::string& name) {
+    hemline::game::ViewManager* vm = hemline::game::ViewManager::Instance();
+    if (!vm) throw Failure{"open: no view manager yet"};
+    if (!vm->IsRegister(name)) throw Failure{"open: no screen " + name};
+    vm->OpenView(name, nullptr);
     return Json::object();
   }
 

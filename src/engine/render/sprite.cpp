@@ -3,8 +3,10 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <future>
 #include <glm/common.hpp>
 #include <map>
+#include <thread>
 
 namespace hemline::render {
 namespace {
@@ -13,6 +15,8 @@ constexpr int kAtlasPageSize = 2048;
 // Room around each packed sprite, filled by repeating its edge, so filtering and the smaller
 // mipmap levels never blend in a neighbour.
 constexpr int kAtlasPadding = 4;
+// Threads that decode the atlas's pictures; more gain little on small files.
+constexpr std::size_t kAtlasReaders = 4;
 
 struct Record {
   SpriteGeometry geometry;
@@ -120,25 +124,45 @@ struct SpriteLibrary::Impl {
     r.loaded = true;
   }
 
+  // The pictures of those sprites, decoded on a few threads at once: the interface kit is
+  // hundreds of small files, read before the first screen can show.
+  std::vector<std::optional<Image>> ReadAll(const std::vector<std::uint32_t>& sprites) const {
+    std::vector<std::optional<Image>> pictures(sprites.size());
+    const std::size_t workers =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kAtlasReaders);
+    std::vector<std::future<void>> running;
+    for (std::size_t worker = 0; worker < workers; ++worker) {
+      running.push_back(std::async(std::launch::async, [&, worker] {
+        for (std::size_t i = worker; i < sprites.size(); i += workers)
+          pictures[i] = Read(records[sprites[i]].file);
+      }));
+    }
+    for (auto& done : running) done.get();
+    return pictures;
+  }
+
   // Packs sprites on shelves of pages, tallest first.
   void PackAtlas(std::string_view prefix) {
     struct Item {
       std::uint32_t id;
       Image pixels;
     };
-    std::vector<Item> items;
+    std::vector<std::uint32_t> wanted;
     for (const auto& [name, entry] : index.sprites()) {
       if (entry.file.rfind(prefix, 0) != 0) continue;
       const std::optional<Sprite> sprite = Find(name);
-      Record& r = records[sprite->index];
-      if (r.geometry.blank) continue;
-      auto image = Read(r.file);
+      if (!records[sprite->index].geometry.blank) wanted.push_back(sprite->index);
+    }
+    std::vector<std::optional<Image>> pictures = ReadAll(wanted);
+    std::vector<Item> items;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+      std::optional<Image>& image = pictures[i];
       if (!image) continue;
       if (image->width + 2 * kAtlasPadding > kAtlasPageSize ||
           image->height + 2 * kAtlasPadding > kAtlasPageSize) {
         continue;  // too large for a page: loads by itself
       }
-      items.push_back({sprite->index, std::move(*image)});
+      items.push_back({wanted[i], std::move(*image)});
     }
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.pixels.height > b.pixels.height; });

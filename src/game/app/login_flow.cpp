@@ -1,5 +1,7 @@
 #include "game/app/login_flow.h"
 
+#include <algorithm>
+
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
 #include "engine/time/random.h"
@@ -8,9 +10,18 @@
 
 namespace hemline::game {
 
+bool IsServerUserId(std::string_view id) {
+  constexpr std::size_t kShortest = 4, kLongest = 16;
+  if (id.size() < kShortest || id.size() > kLongest || id.front() == '0') return false;
+  return std::all_of(id.begin(), id.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 std::string LoginUserId() {
   if (!Storage::Prefs().HasKey(Storage::kUserIdKey)) return std::string(kNewPlayerId);
-  return Storage::UserId();
+  std::string saved = Storage::UserId();
+  if (IsServerUserId(saved)) return saved;
+  engine::log::Warn("the saved user id is damaged; logging in as a new player");
+  return std::string(kNewPlayerId);
 }
 
 std::string RandomStartAvatar() {

@@ -20,8 +20,11 @@ inline constexpr std::string_view kNewPlayerId = "0";
 inline constexpr int kFirstAvatar = 1000;
 inline constexpr int kStartAvatarChoices = 19;
 
-// The saved user id when there is one, else kNewPlayerId.
+// The saved user id when there is one, else kNewPlayerId. A saved id that no server gives (4 to
+// 16 digits, the first not 0), as a damaged save leaves it, would be refused at every try, so that
+// player starts afresh: kNewPlayerId again.
 std::string LoginUserId();
+bool IsServerUserId(std::string_view id);
 // "head_" followed by a number from 1000 to 1018, drawn from the launch's generator.
 std::string RandomStartAvatar();
 

@@ -21,6 +21,7 @@
 #include "game/data/enums.h"
 #include "game/data/role_body_data.h"
 #include "game/dressup/dress_up_data.h"
+#include "game/dressup/dress_up_rules.h"
 
 namespace hemline::engine {
 class Animator;
@@ -53,6 +54,7 @@ class DressUpView : public ViewBase {
   std::shared_ptr<RoleBodyData> ShowRoleData() const;
   PrimpType CurPrimpType() const { return _curPrimpType; }
   bool IsUIShow() const { return _isUIShow; }
+  bool IsToggleMaskSwitchShow() const { return _isToggleMaskSwitchShow; }
 
   // ---- Modes and controls ----
   void OnSwitchDressUpOrMakeUp(PrimpType p);
@@ -137,15 +139,18 @@ class DressUpView : public ViewBase {
   void OnCreate() override;
 
  private:
-  friend class DressUpViewTestAccess;
-
   void KeepOpenData(const ViewDataPtr& data);
   void SetUpModel();
+  void StartFromSavedLook();
+  void BackToClothesAtOnce();
+  void FillBars(int themeid);
   void OpenContestLayout();
   void OpenPostLayout();
   void ShowThemeTip();
   void OnClickedNext();
   void OnClickedChange();
+  void LeavePostFlow();
+  void OnClickedBgTap();
   void RecordMakeUp();
   void ZoomInto(PrimpType p);
   void ZoomDone(PrimpType p);
@@ -158,9 +163,9 @@ class DressUpView : public ViewBase {
                          bool color);
   void FreshBtnBottomOf(BarShowStute statu, ItemID itemid, int price, UnlockHandler handler,
                         bool color);
+  FinishInput FinishInputNow(int step) const;
   void OpenFight();
   void RandomDress();
-  void BuildHomeContext() const;
 
   std::shared_ptr<DressUpData> _data;
   ViewDataPtr m_ViewData;

@@ -27,6 +27,15 @@ void RegisterDressUpComponents() {
   ComponentRegistry::Register<RewardBagView>();
 }
 
-std::span<const ScreenTemplate> DressUpScreens() { return {}; }
+namespace {
+constexpr ScreenTemplate kDressUpScreens[] = {
+    {"DressUpView", ViewDepth::NormalUI},
+    {"ADUnlockView", ViewDepth::PopUI},
+    {"RewardItemView", ViewDepth::TipsUI},
+    {"RewardBagView", ViewDepth::TipsUI},
+};
+}  // namespace
+
+std::span<const ScreenTemplate> DressUpScreens() { return kDressUpScreens; }
 
 }  // namespace hemline::game

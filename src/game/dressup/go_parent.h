@@ -189,6 +189,9 @@ class GoParent : public engine::Component {
   void DressOff(int dressid);
   // Takes a locked try-on off the tab's category.
   void FreshUnlockDress(GoType& tab);
+  // The unlock bar's offer after a tile is switched on: hidden for an unlocked item.
+  void OfferShopListUnlock(GoShopList& tile);
+  void OfferColorUnlock(GoColor& tile);
   // The worn marks on the tabs.
   void FreshTypeShow();
 
@@ -217,6 +220,8 @@ class GoParent : public engine::Component {
 
  protected:
   void OnCreate() override;
+  // Points the pools at their cell templates and parents (a bar may be built while hidden).
+  void BindPools();
   // Slides goBar between the two places.
   void SlideBar(BarShowStute stute, glm::vec2 shown, glm::vec2 hidden);
   // Switches a tile on without telling anyone.

@@ -66,6 +66,10 @@ class RewardBagView : public ViewBase {
   engine::Handle<RolePartIcon> rolePartIcon;
   engine::Handle<engine::Button> btnBg;
 
+ protected:
+  // Builds the item picture on the card.
+  void OnCreate() override;
+
  private:
   void OnClickBg();
   std::shared_ptr<RewardBagViewData> _data;

@@ -154,20 +154,35 @@ TEST_F(StartUpTest, AFailedLoginIsShownAndTriedAgainUntilItAnswers) {
 }
 
 TEST_F(StartUpTest, TheBootComponentKeepsALaterRunsAvatarAndLoadsTheMainScene) {
-  Storage::SetUserId("555");
+  Storage::SetUserId("5555");
   web.ScriptOk("user/login",
-               R"({"code":0,"msg":"ok","data":{"session_token":"t","name":"Ava","user_id":"555",)"
+               R"({"code":0,"msg":"ok","data":{"session_token":"t","name":"Ava","user_id":"5555",)"
                R"("avatar":"head_1007","level":3,"tweets":[]}})");
   bool main_scene_built = false;
   engine::Scenes::Register(GameStart::kMainScene, [&](engine::Scene&) { main_scene_built = true; });
   engine::GameObject::Create("GameStart").AddComponent<GameStart>();
   ASSERT_EQ(web.sent().size(), 1u);
-  EXPECT_NE(web.sent()[0].body.find(R"("user_id":"555")"), std::string::npos);
+  EXPECT_NE(web.sent()[0].body.find(R"("user_id":"5555")"), std::string::npos);
   for (int i = 0; i < 4; ++i) FrameAndDeliver();
   EXPECT_TRUE(main_scene_built);
   EXPECT_EQ(PlayerServerData::m_ResLogin.avatar, "head_1007");
   EXPECT_EQ(LoginsSent(), 1);
   EXPECT_NE(engine::Scenes::FindObject("GameStart"), nullptr);  // kept across the change
+}
+
+TEST_F(StartUpTest, ADamagedSavedIdLogsInAsANewPlayerAndKeepsTheNewId) {
+  for (const char* damaged : {"", "abc", "0123", "12", "{\"garbage\":", "12345678901234567"}) {
+    Storage::SetUserId(damaged);
+    EXPECT_EQ(LoginUserId(), kNewPlayerId) << damaged;
+  }
+  Storage::SetUserId("\x01{garbage");
+  web.ScriptOk("user/login", kLoginReply);
+  engine::Scenes::Register(GameStart::kMainScene, [](engine::Scene&) {});
+  engine::GameObject::Create("GameStart").AddComponent<GameStart>();
+  ASSERT_EQ(web.sent().size(), 1u);
+  EXPECT_NE(web.sent()[0].body.find(R"("user_id":"0")"), std::string::npos);
+  for (int i = 0; i < 4; ++i) FrameAndDeliver();
+  EXPECT_EQ(Storage::UserId(), "777");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/tweens.h"
+#include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
@@ -53,6 +54,7 @@ void LoadingView::OnLoadPercent() {
       },
       target, kFillSeconds);
   if (_loadCount > kTableCount - 1) {
+    engine::log::Info("{}", kTablesLoadedLine);
     Storage::ResetStorgeData();
     LoadComplete();
   }

@@ -31,6 +31,8 @@ class LoadingView : public ViewBase {
   static constexpr float kPulseScale = 1.55f;
   static constexpr float kPulseSeconds = 1;
   static constexpr std::string_view kProgressPrefix = "Loading...";
+  // Logged once the last table is in; start-time figures wait for it.
+  static constexpr std::string_view kTablesLoadedLine = "all nineteen tables are loaded";
 
   void Init(ViewDataPtr data) override;
   void Open(ViewDataPtr data) override;

@@ -1,0 +1,514 @@
+#include "bench/screen_tour.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+#include <spawn.h>
+#include <spdlog/sinks/base_sink.h>
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/spdlog.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/image.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/selectable.h"
+#include "game/app/global.h"
+#include "game/app/start/loading_view.h"
+#include "game/app/start/screen_folders.h"
+#include "game/app/view/view_base.h"
+#include "game/app/view/view_manager.h"
+#include "host/game_host.h"
+#include "host/window_loop.h"
+#include "platform/desktop/window.h"
+
+extern char** environ;
+
+namespace hemline::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kWarmFrames = 30;       // let opening animations play before measuring
+constexpr int kMeasuredFrames = 120;  // two seconds of frames per screen
+constexpr int kQuadDraws = 60;
+constexpr double kStartLimitSeconds = 30;
+// The targets each screen is held to.
+constexpr double kDrawTimesQuad = 4;
+constexpr double kUpdateP99Ms = 2;
+constexpr double kOpenMs = 100;
+constexpr int kStartRuns = 5;
+constexpr double kIdleSeconds = 3;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> values, double fraction) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(at, values.size() - 1)];
+}
+
+double ResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+std::filesystem::path BuiltAssets() {
+  std::error_code error;
+  const auto self = std::filesystem::canonical("/proc/self/exe", error);
+  const auto beside = self.parent_path().parent_path() / "assets";
+  if (!error && std::filesystem::exists(beside / "index", error)) return beside;
+  return HEMLINE_ASSET_DIR;
+}
+
+// A data folder of this process's own, emptied first, so a run never touches a player's saves.
+std::filesystem::path FreshFolder(const char* what) {
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("hemline-bench-" + std::string(what) + "-" + std::to_string(getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::unique_ptr<host::GameHost> OpenGame(const std::filesystem::path& folder, bool virtual_time) {
+  host::HostOptions options;
+  options.data_dir = folder;
+  options.assets = BuiltAssets();
+  options.offscreen = true;
+  options.window_size = glm::ivec2(render::kScreenWidth, render::kScreenHeight);
+  options.ads = platform::desktop::AdsMode::kReward;
+  if (virtual_time) options.virtual_clock = std::chrono::system_clock::now();
+  std::string error;
+  auto game = host::GameHost::Open(options, error);
+  if (!game) throw std::runtime_error(error);
+  return game;
+}
+
+game::LoadingView* Loading() {
+  game::ViewManager* manager = game::ViewManager::Instance();
+  return manager ? manager->GetView<game::LoadingView>() : nullptr;
+}
+
+// The game's screens as its player would meet them: launched, loaded and past the start button.
+class Tour {
+ public:
+  Tour() : folder_(FreshFolder("screens")), game_(OpenGame(folder_, true)) {
+    quad_texture_ = MakeQuadTexture();
+  }
+  ~Tour() {
+    game_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+
+  bool ReachStart() {
+    for (double waited = 0; waited < kStartLimitSeconds; waited += kFrame) {
+      Frame();
+      game::LoadingView* loading = Loading();
+      if (loading && loading->StartInteractable()) {
+        loading->OnStartClicked();
+        for (int i = 0; i < kWarmFrames; ++i) Frame();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // One full-screen opaque quad, drawn and waited for, in this run's window.
+  double QuadMs() {
+    render::DrawList list;
+    list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+    list.AddQuad({.texture = quad_texture_},
+                 {{0, 0}, {render::kScreenWidth, render::kScreenHeight}});
+    DrawAndWait(list);
+    std::vector<double> times;
+    for (int i = 0; i < kQuadDraws; ++i) {
+      const auto start = Clock::now();
+      DrawAndWait(list);
+      times.push_back(Ms(Clock::now() - start));
+    }
+    return Percentile(times, 0.5);
+  }
+
+  struct Row {
+    std::string name;
+    std::string status;  // empty when it opened
+    double open_ms = 0;
+    double draw_ms = 0;
+    double update_p99_ms = 0;
+    int draw_calls = 0;
+  };
+
+  Row Visit(const std::string& name) {
+    Row row{name};
+    game::ViewManager* manager = game::ViewManager::Instance();
+    if (!manager || !manager->IsRegister(name)) {
+      row.status = "not registered (template did not load)";
+      return row;
+    }
+    const std::set<game::ViewBase*> before = OpenViews();
+    const std::size_t errors = engine::log::ErrorCount();
+    const auto start = Clock::now();
+    game::ViewBase* view = nullptr;
+    try {
+      manager->OpenView(name, nullptr);
+      view = manager->FindView(name);
+      FullFrame();
+    } catch (const std::exception& failure) {
+      row.status = std::string("cannot open alone: ") + failure.what();
+    }
+    row.open_ms = Ms(Clock::now() - start);
+    if (row.status.empty()) {
+      if (!view)
+        row.status = "cannot open alone (not created)";
+      else if (view->GetStatu() != game::ViewStatu::开启)
+        row.status = "needs open data (closed itself without it)";
+      else if (engine::log::ErrorCount() != errors)
+        row.status = "needs open data (errors without it)";
+    }
+    if (row.status.empty()) Measure(row);
+    CloseNewViews(before);
+    return row;
+  }
+
+  double QuadAgain() { return QuadMs(); }
+
+ private:
+  render::TextureId MakeQuadTexture() {
+    render::Image image = render::MakeImage(static_cast<int>(render::kScreenWidth),
+                                            static_cast<int>(render::kScreenHeight));
+    for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+      image.rgba[i] = static_cast<std::uint8_t>(i % 251);
+      image.rgba[i + 1] = 120;
+      image.rgba[i + 2] = 200;
+      image.rgba[i + 3] = 255;
+    }
+    return game_->textures().Add(std::move(image));
+  }
+
+  void DrawAndWait(const render::DrawList& list) {
+    game_->renderer().Draw(list, {}, static_cast<int>(render::kScreenWidth),
+                           static_cast<int>(render::kScreenHeight));
+    glFinish();
+  }
+
+  void Frame() {
+    game_->Frame(kFrame);
+    game_->Walk();
+  }
+
+  // Update, draw list and drawing, as a shown window's frame; returns the update and list time.
+  double FullFrame(double* draw_ms = nullptr) {
+    const auto start = Clock::now();
+    game_->Frame(kFrame);
+    const render::DrawList& list = game_->BuildFrameList();
+    const auto built = Clock::now();
+    DrawAndWait(list);
+    if (draw_ms) *draw_ms = Ms(Clock::now() - built);
+    game_->engine().FinishFrame();
+    return Ms(built - start);
+  }
+
+  void Measure(Row& row) {
+    for (int i = 0; i < kWarmFrames; ++i) FullFrame();
+    std::vector<double> updates, draws;
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+      double draw = 0;
+      updates.push_back(FullFrame(&draw));
+      draws.push_back(draw);
+    }
+    row.update_p99_ms = Percentile(updates, 0.99);
+    row.draw_ms = Percentile(draws, 0.5);
+    row.draw_calls = game_->LastDrawCalls();
+  }
+
+  static std::set<game::ViewBase*> OpenViews() {
+    std::set<game::ViewBase*> open;
+    if (game::ViewManager* manager = game::ViewManager::Instance()) {
+      for (const game::ScreenFolder& folder : game::ScreenFolders()) {
+        for (const game::ScreenTemplate& screen : folder.templates()) {
+          game::ViewBase* view = manager->FindView(screen.name);
+          if (view && view->GetStatu() == game::ViewStatu::开启) open.insert(view);
+        }
+      }
+    }
+    return open;
+  }
+
+  // What the visit opened is closed again, so each screen is measured on the same ground.
+  void CloseNewViews(const std::set<game::ViewBase*>& before) {
+    game::ViewManager* manager = game::ViewManager::Instance();
+    if (!manager) return;
+    for (game::ViewBase* view : OpenViews()) {
+      if (before.contains(view)) continue;
+      try {
+        view->Close();
+      } catch (const std::exception&) {
+      }
+    }
+    for (int i = 0; i < 3; ++i) FullFrame();
+  }
+
+  std::filesystem::path folder_;
+  std::unique_ptr<host::GameHost> game_;
+  render::TextureId quad_texture_{};
+};
+
+const char* Over(bool over) { return over ? " !" : "  "; }
+
+}  // namespace
+
+namespace {
+
+// The game's log goes to a file of its own, so that standard output holds only the figures.
+void LogToFile(const char* what) {
+  const auto file =
+      std::filesystem::temp_directory_path() /
+      ("hemline-bench-" + std::string(what) + "-" + std::to_string(getpid()) + ".log");
+  spdlog::set_default_logger(std::make_shared<spdlog::logger>(
+      "hemline", std::make_shared<spdlog::sinks::basic_file_sink_mt>(file.string(), true)));
+}
+
+}  // namespace
+
+int RunScreenTour() {
+  LogToFile("screens");
+  try {
+    Tour tour;
+    if (!tour.ReachStart()) {
+      std::printf("screens: the start button never came\n");
+      return 1;
+    }
+    const double quad = tour.QuadMs();
+    std::vector<Tour::Row> rows;
+    for (const game::ScreenFolder& folder : game::ScreenFolders()) {
+      for (const game::ScreenTemplate& screen : folder.templates())
+        rows.push_back(tour.Visit(screen.name));
+    }
+    const double quad_after = tour.QuadAgain();
+    const double resident = ResidentMegabytes();
+
+    std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
+                kMeasuredFrames);
+    std::printf(
+        "one full-screen quad: %.2f ms (%.2f ms after the tour); '!' marks a figure over "
+        "its target (draw %.0fx quad, update %.0f ms, open %.0f ms)\n",
+        quad, quad_after, kDrawTimesQuad, kUpdateP99Ms, kOpenMs);
+    std::printf("%-26s %9s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "x quad", "calls",
+                "upd+list p99", "open ms", "");
+    const double unit = std::max(1e-6, (quad + quad_after) / 2);
+    for (const Tour::Row& row : rows) {
+      if (!row.status.empty()) {
+        std::printf("%-26s %9s %7s %6s %13s %9.1f  %s\n", row.name.c_str(), "-", "-", "-", "-",
+                    row.open_ms, row.status.c_str());
+        continue;
+      }
+      const double times = row.draw_ms / unit;
+      std::printf("%-26s %9.2f %5.1f%s %6d %11.2f%s %7.1f%s\n", row.name.c_str(), row.draw_ms,
+                  times, Over(times > kDrawTimesQuad), row.draw_calls, row.update_p99_ms,
+                  Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms, Over(row.open_ms > kOpenMs));
+    }
+    std::printf("resident memory after the tour: %.0f MB\n", resident);
+  } catch (const std::exception& failure) {
+    std::printf("screens: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+namespace {
+
+// Says "tables" on standard output the moment the loading screen logs that the last table is in.
+class TablesLoadedSink : public spdlog::sinks::base_sink<std::mutex> {
+ public:
+  bool seen() const { return seen_; }
+
+ protected:
+  void sink_it_(const spdlog::details::log_msg& message) override {
+    const std::string_view text(message.payload.data(), message.payload.size());
+    if (seen_ || text.find(game::LoadingView::kTablesLoadedLine) == std::string_view::npos) return;
+    seen_ = true;
+    std::fputs("tables\n", stdout);
+    std::fflush(stdout);
+  }
+  void flush_() override {}
+
+ private:
+  bool seen_ = false;
+};
+
+}  // namespace
+
+int RunStartChild() {
+  LogToFile("start");
+  auto watch = std::make_shared<TablesLoadedSink>();
+  spdlog::default_logger()->sinks().push_back(watch);
+  try {
+    const auto folder = FreshFolder("start");
+    auto game = OpenGame(folder, false);
+    for (const auto deadline = Clock::now() + std::chrono::seconds(30);
+         !watch->seen() && Clock::now() < deadline;)
+      game->Frame();
+    // The figure is taken; what follows is only tidying up.
+    game.reset();
+    std::filesystem::remove_all(folder);
+    return watch->seen() ? 0 : 1;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "start: %s\n", failure.what());
+  }
+  return 1;
+}
+
+int RunWindowChild() {
+  try {
+    auto window = platform::desktop::Window::Open(
+        {.size = {static_cast<int>(render::kScreenWidth), static_cast<int>(render::kScreenHeight)},
+         .offscreen = true});
+    std::fputs("window\n", stdout);
+    std::fflush(stdout);
+    return 0;
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "window: %s\n", failure.what());
+    return 1;
+  }
+}
+
+namespace {
+
+// Milliseconds from spawning this program in `mode` until it writes its first line.
+double TimeToFirstLine(const char* self, const char* mode) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+  char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+  pid_t child = 0;
+  const auto start = Clock::now();
+  const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipe_ends[1]);
+  double elapsed = -1;
+  if (spawned == 0) {
+    char c = 0;
+    while (read(pipe_ends[0], &c, 1) == 1) {
+      if (c == '\n') {
+        elapsed = Ms(Clock::now() - start);
+        break;
+      }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  close(pipe_ends[0]);
+  return elapsed;
+}
+
+}  // namespace
+
+int ReportStartTime(const char* self) {
+  std::vector<double> tables, window;
+  for (int i = 0; i < kStartRuns; ++i) {
+    window.push_back(TimeToFirstLine(self, "--window-child"));
+    tables.push_back(TimeToFirstLine(self, "--start-child"));
+  }
+  if (*std::min_element(tables.begin(), tables.end()) < 0 ||
+      *std::min_element(window.begin(), window.end()) < 0) {
+    std::printf("start time: a child did not get there\n");
+    return 1;
+  }
+  const double to_tables = Percentile(tables, 0.5), to_window = Percentile(window, 0.5);
+  std::printf(
+      "\nStart, median of %d fresh processes: to the nineteenth table %.0f ms, to a bare "
+      "window with its GL context %.0f ms: %.1fx (target at most 5x)\n",
+      kStartRuns, to_tables, to_window, to_tables / to_window);
+  return 0;
+}
+
+namespace {
+
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+void SendWindowEvent(std::uint32_t window, SDL_WindowEventID what) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = static_cast<std::uint8_t>(what);
+  event.window.windowID = window;
+  SDL_PushEvent(&event);
+}
+
+}  // namespace
+
+int RunIdleChild() {
+  LogToFile("idle");
+  try {
+    const auto folder = FreshFolder("idle");
+    auto game = OpenGame(folder, false);
+    // Settle first: launched, logged in and loaded, on the start screen.
+    const auto settled = Clock::now() + std::chrono::seconds(4);
+    host::RunWindowLoop(*game, [&] { return Clock::now() < settled; });
+
+    const auto measure = [&](bool minimised) {
+      // A software renderer draws frames after they are sent; the shown frames are finished
+      // first, so that none of their cost counts as the minimised window's.
+      glFinish();
+      if (minimised) SendWindowEvent(game->window().id(), SDL_WINDOWEVENT_MINIMIZED);
+      const double cpu = ProcessCpuSeconds();
+      const auto start = Clock::now();
+      const auto until = start + std::chrono::duration<double>(kIdleSeconds);
+      host::RunWindowLoop(*game, [&] { return Clock::now() < until; });
+      const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+      return 100 * (ProcessCpuSeconds() - cpu) / wall;
+    };
+    const double shown = measure(false);
+    const double minimised = measure(true);
+    std::printf(
+        "\nIdle on the start screen, processor time over %.0f s: shown %.1f%% of a core, "
+        "minimised %.1f%%\n",
+        kIdleSeconds, shown, minimised);
+    game.reset();
+    std::filesystem::remove_all(folder);
+    return 0;
+  } catch (const std::exception& failure) {
+    std::printf("idle: %s\n", failure.what());
+    return 1;
+  }
+}
+
+int ReportIdle(const char* self) {
+  char* argv[] = {const_cast<char*>(self), const_cast<char*>("--idle-child"), nullptr};
+  pid_t child = 0;
+  if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) return 1;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace hemline::bench

@@ -1,0 +1,48 @@
+#include "game/dressup/dress_up_kit.h"
+
+#include "game/app/audio/audio_view.h"
+#include "game/app/event_hub.h"
+#include "game/app/global.h"
+#include "game/data/config_tables.h"
+#include "game/data/custom_theme_data.h"
+
+namespace hemline::game::dressup {
+
+namespace {
+constexpr int kHomeLevel = 1;
+constexpr int kHomeTheme = 1;
+}  // namespace
+
+std::string Text(std::string_view id) {
+  const auto* table = Global::GetData<LanguageConfig>();
+  return table ? table->Get_Text(id) : std::string("NA");
+}
+
+std::string TextWith(std::string_view id, const std::string& value) {
+  std::string text = Text(id);
+  const auto at = text.find("{0}");
+  if (at != std::string::npos) text.replace(at, 3, value);
+  return text;
+}
+
+bool Pressed(const std::string& pressed, std::string_view id) { return pressed == Text(id); }
+
+void PlaySound(Audio sound) {
+  if (AudioView* audio = Global::A.Get()) audio->PlaySound(sound);
+}
+
+void AddGuide(const char* guide, int step, engine::GameObject* target) {
+  (void)guide;
+  (void)step;
+  (void)target;
+}
+
+void RaiseGuide(const char* guide, int step) {
+  if (EventHub::FreshGuide.count() > 0) EventHub::FreshGuide.Raise(guide, step);
+}
+
+const CustomThemeData* Context() { return Global::CTD.get(); }
+
+void BuildHomeContext() { Global::CTD = CustomThemeData::Build(kHomeLevel, kHomeTheme); }
+
+}  // namespace hemline::game::dressup
