@@ -24,7 +24,7 @@ namespace hemline::game {
 namespace {
 
 constexpr const char* kUnlockReason = "解锁相册";
-constexpr const char* kModelHolder = "model";
+constexpr const char* kModelHolder = "window/model";
 constexpr double kLockedRowDelay = 0.4;  // real seconds, so the slots are laid out first
 constexpr glm::vec2 kScrollTop{0.5f, 1};
 constexpr int kInterstitialType = 1;
