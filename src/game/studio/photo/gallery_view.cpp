@@ -259,20 +259,25 @@ void GalleryView::ShowPicView(PhotoItem* item) {
   if (!imgPic) return;
   imgPic->SetAlpha(0);
   engine::Handle<GalleryView> self = *this;
-  TextureTool::getInstance().LoadLocalImage(
-      imgPic.Get(), item->Data()->localPath,
-      [self](engine::Image* image, std::optional<render::Sprite> sprite,
-             const std::string& status) {
-        if (!self) return;
-        if (image && sprite) {
-          image->SetSprite(*sprite);
-          image->SetNativeSize();
-          TextureTool::SetPhotoNewScale(*image);
-          image->SetAlpha(1);
-        } else if (self->txtPic) {
-          self->txtPic->SetText(status);
-        }
-      });
+  try {
+    TextureTool::getInstance().LoadLocalImage(
+        imgPic.Get(), item->Data()->localPath,
+        [self](engine::Image* image, std::optional<render::Sprite> sprite,
+               const std::string& status) {
+          if (!self) return;
+          if (image && sprite) {
+            image->SetSprite(*sprite);
+            image->SetNativeSize();
+            TextureTool::SetPhotoNewScale(*image);
+            image->SetAlpha(1);
+          } else if (self->txtPic) {
+            self->txtPic->SetText(status);
+          }
+        });
+  } catch (const std::exception& error) {
+    // Something other than a picture file stands at the path (a folder, say): say so.
+    if (txtPic) txtPic->SetText(error.what());
+  }
 }
 
 void GalleryView::HidePicView() {

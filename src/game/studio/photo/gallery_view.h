@@ -119,12 +119,13 @@ class GalleryView : public ViewBase {
   void OnClickedRemove();
   void OnClickedDownload();
   void OnClickedShare();
+  // What confirming the delete runs: the shown photo leaves the album and the folder.
+  void RemoveShown();
 
   PhotoItem* CurShowItem() const { return _curShowItem.Get(); }
 
  private:
   void FillList();
-  void RemoveShown();
   bool HasShownPicture() const;
   engine::Handle<PhotoItem> _curShowItem;
 
