@@ -48,6 +48,8 @@ GameHost::GameHost() = default;
 GameHost::~GameHost() {
   launch_.reset();
   engine_.reset();
+  // What the screens saved while the scenes were torn down (a reward still in the air) is kept.
+  if (platform_) platform_->EndFrame();
   game::TextureTool::SetServices({});
   game::AudioView::Output = nullptr;
   sound_out_.reset();

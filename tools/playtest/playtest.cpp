@@ -124,6 +124,9 @@ class Playtest {
     if (command == "open") return Open(Arg(words, 1));
     if (command == "targets") return {{"targets", Targets()}};
     if (command == "pref") return Pref(Arg(words, 1));
+    if (command == "expect-pref") return ExpectPref(Arg(words, 1), RestAfter(rest, 2));
+    if (command == "hidden") return Hidden(Arg(words, 1));
+    if (command == "shown") return Shown(Arg(words, 1));
     if (command == "set-pref") return SetPref(words, rest);
     if (command == "ads") return Ads(Arg(words, 1));
     if (command == "net") return Net(Arg(words, 1));
@@ -328,6 +331,30 @@ class Playtest {
     auto value = host_->platform().preferences().Read(key);
     if (!value) return {{"value", nullptr}};
     return {{"value", std::visit([](const auto& held) { return Json(held); }, *value)}};
+  }
+
+  // Fails unless the preference holds that value, written as `pref` answers it (texts unquoted).
+  Json ExpectPref(const std::string& key, const std::string& value) {
+    const Json got = Pref(key)["value"];
+    const std::string shown = got.is_string() ? got.get<std::string>() : got.dump();
+    if (shown != value) throw Failure{"expect-pref: " + key + " holds " + shown};
+    return Json::object();
+  }
+
+  // Fails when the object is shown.
+  Json Hidden(const std::string& name) {
+    hemline::playtest::Resolved found = hemline::playtest::ResolveObject(name);
+    if (found.object && found.object->activeInHierarchy())
+      throw Failure{"hidden: " + name + " is shown"};
+    return Json::object();
+  }
+
+  // Fails unless the object is shown, whether or not a tap would reach it.
+  Json Shown(const std::string& name) {
+    hemline::playtest::Resolved found = hemline::playtest::ResolveObject(name);
+    if (!found.object) throw Failure{"shown: " + found.error};
+    if (!found.object->activeInHierarchy()) throw Failure{"shown: " + name + " is hidden"};
+    return Json::object();
   }
 
   Json SetPref(const std::vector<std::string>& words, const std::string& rest) {

@@ -25,6 +25,13 @@ class TextTool;
 class EffectView;
 class AudioView;
 class SDKView;
+}  // namespace hemline::game
+
+namespace hemline::engine {
+class Transform;
+}  // namespace hemline::engine
+
+namespace hemline::game {
 
 class Global {
  public:
@@ -80,6 +87,11 @@ class Global {
       if (table && typeid(*table) == typeid(T)) return static_cast<T*>(table.get());
     return nullptr;
   }
+
+  // Registers the on-screen target of a tutorial step. Nothing is registered once that tutorial
+  // is behind the player (its saved step is past 1, or the contest tutorial is over), or when the
+  // tutorial table has no row for the step. Registering again re-arms a step already done.
+  static void AddGuideInfo(const std::string& guidename, int step, engine::Transform& target);
 
   // Forgets every loaded table and sets every value back to its start value.
   static void Begin();

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/ui/ui_services.h"
+#include "game/app/pictures/texture_tool.h"
 
 namespace hemline::game {
 
@@ -28,6 +29,16 @@ BlankCache& Cache() {
 void LayerSprites::Load(const std::string& name, bool local, SpriteReady ready) {
   if (const Source& source = CurrentSource()) {
     source(name, local, std::move(ready));
+    return;
+  }
+  if (!local) {
+    // Pictures that do not ship with the game come from the picture host, through the picture
+    // tool's memory and file caches.
+    TextureTool::getInstance().LoadSprite(
+        nullptr, name, false,
+        [ready = std::move(ready)](engine::Image*, std::optional<render::Sprite> sprite) {
+          ready(sprite);
+        });
     return;
   }
   ready(Find(name));

@@ -1,8 +1,9 @@
 #pragma once
 // Where the model's layer pictures come from. A load names a sprite and says whether its picture
 // ships with the game; the answer comes at once or on a later frame, with no sprite on failure.
-// The default source looks names up in the interface's sprite library at once; the picture-host
-// side installs its own source for pictures that do not ship with the game.
+// The default source looks names of shipped pictures up in the interface's sprite library at once,
+// and asks the picture tool for the others (its memory cache, its file cache, then the picture
+// host); another source can be installed in its place.
 
 #include <functional>
 #include <optional>

@@ -1,0 +1,198 @@
+// The dress-up screen as the player sees it: one frame of the whole screen beside the full-screen
+// quad of the same run; a tapped item reaching the model, with the slowest frame's work while the
+// item goes on; and the process's size after wearing every item of the wardrobe once.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "bench/bench_stage.h"
+#include "engine/core/engine.h"
+#include "engine/render/asset_index.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "engine/template/template_library.h"
+#include "engine/text/font_library.h"
+#include "engine/text/text_layout.h"
+#include "engine/time/time_source.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/ui_services.h"
+#include "engine/ui/ui_walker.h"
+#include "game/app/event_hub.h"
+#include "game/app/global.h"
+#include "game/app/start/screen_folders.h"
+#include "game/app/widgets/widget_components.h"
+#include "game/data/custom_theme_data.h"
+#include "game/data/game_data_tool.h"
+#include "game/data/storage.h"
+#include "game/data/table_loader.h"
+#include "platform/desktop/sqlite_preferences.h"
+#include "game/dressup/dress_up_rules.h"
+#include "game/dressup/dress_up_view.h"
+#include "game/dressup/go_parent.h"
+#include "game/studio/role/layer_sprites.h"
+#include "game/studio/role/role_body.h"
+
+namespace {
+
+using namespace hemline;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kSettleFrames = 60;
+constexpr int kTapFrames = 6;
+constexpr int kSettleAfterWearing = 610;
+
+// Resident memory of the process in bytes.
+double ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// One launch with the built tables, templates, pictures and fonts, and the dress-up screen open
+// for the first city's contest.
+struct DressUpStage {
+  bench::Stage& gl = bench::Stage::Get();
+  engine::ManualTimeSource* clock = nullptr;
+  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<render::AssetIndex> index;
+  std::unique_ptr<render::SpriteLibrary> sprites;
+  std::unique_ptr<text::TextEngine> texts;
+  std::unique_ptr<engine::TemplateLibrary> templates;
+  game::DressUpView* view = nullptr;
+  render::DrawList list;
+  std::unique_ptr<platform::Preferences> prefs;
+
+  DressUpStage() {
+    auto source = std::make_unique<engine::ManualTimeSource>();
+    clock = source.get();
+    engine::EngineOptions options;
+    options.time_source = std::move(source);
+    engine = std::make_unique<engine::Engine>(std::move(options));
+    index = std::make_unique<render::AssetIndex>(render::AssetIndex::Load(HEMLINE_ASSET_DIR));
+    game::Global::Begin();
+    game::EventHub::Begin();
+    game::GameDataTool::Begin();
+    const std::filesystem::path saves =
+        std::filesystem::temp_directory_path() / ("hemline-bench-dressup-" + std::to_string(getpid()));
+    std::filesystem::remove_all(saves);
+    std::filesystem::create_directories(saves);
+    prefs = std::move(platform::desktop::SqlitePreferences::Open(saves).preferences);
+    game::Storage::Begin(*prefs);
+    game::LoadBuiltTables(*index);
+    sprites = std::make_unique<render::SpriteLibrary>(*index, gl.textures);
+    texts = std::make_unique<text::TextEngine>(text::FontLibrary::FromBuild(), gl.textures);
+    engine::UiServices::Get() = {sprites.get(), texts.get(), nullptr};
+    game::LayerSprites::Begin();
+    game::RegisterWidgetComponents();
+    game::RegisterDressUpComponents();
+    templates =
+        std::make_unique<engine::TemplateLibrary>(engine::TemplateLibrary::FromIndex(*index));
+    game::Global::CTD = game::CustomThemeData::Build(1, 1);
+    view = templates->Instantiate("DressUpView").GetComponent<game::DressUpView>();
+    view->Init(nullptr);
+    auto data = std::make_shared<game::DressUpData>();
+    data->DressMode = game::DressUpMode::Fight;
+    view->Open(data);
+    for (int i = 0; i < kSettleFrames; ++i) Frame();
+  }
+
+  static DressUpStage& Get() {
+    static DressUpStage stage;
+    return stage;
+  }
+
+  // The draw list of the screen as it stands, and its pixels.
+  void Draw() {
+    list.Clear();
+    list.BeginCanvasPass(glm::vec4(1, 1, 1, 1));
+    engine::UiWalker::Draw(list);
+    gl.Draw(list);
+  }
+  // One frame's work: the scene, then the drawing.
+  void Frame() {
+    clock->Advance(kFrame);
+    engine->Tick();
+    Draw();
+    sprites->EndFrame();  // as the game does: pictures unused for a while give back their pixels
+  }
+};
+
+void DressUpScreenFrame(benchmark::State& state) {
+  DressUpStage& stage = DressUpStage::Get();
+  stage.Draw();
+  for (auto _ : state) stage.Draw();
+  state.counters["draw_calls"] = stage.gl.renderer.last_draw_calls();
+}
+BENCHMARK(DressUpScreenFrame)->Unit(benchmark::kMillisecond);
+
+// Taps each tile of every clothes tab in turn and counts the frames until the model wears it.
+void DressUpTapToModel(benchmark::State& state) {
+  DressUpStage& stage = DressUpStage::Get();
+  game::GoDressUp& bar = *stage.view->_dressUpBar;
+  int most_frames = 0;
+  double slowest_ms = 0;
+  int taps = 0;
+  for (auto _ : state) {
+    for (const auto& [type, lists] : bar.DressUpDic()) {
+      game::GoType* tab = bar.TypeTab(type);
+      if (!tab) continue;
+      tab->ToggleSelecet->Click();
+      stage.Frame();
+      for (const auto& [list, dresses] : lists) {
+        game::GoShopList* tile = bar.ShopTile(list);
+        if (!tile || dresses.empty() || tile->ToggleSelecet->isOn()) continue;
+        const int want = dresses.front();
+        tile->ToggleSelecet->Click();
+        int frames = 0;
+        for (; frames < kTapFrames; ++frames) {
+          if (game::WornIn(*stage.view->ShowRoleData(), type) == want) break;
+          const auto start = Clock::now();
+          stage.Frame();
+          slowest_ms = std::max(
+              slowest_ms, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
+        const auto start = Clock::now();
+        stage.Frame();
+        slowest_ms = std::max(
+            slowest_ms, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        most_frames = std::max(most_frames, frames);
+        ++taps;
+      }
+    }
+  }
+  state.counters["taps"] = taps;
+  state.counters["most_frames_to_model"] = most_frames;
+  state.counters["slowest_frame_ms"] = slowest_ms;
+}
+BENCHMARK(DressUpTapToModel)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Puts on every item of the wardrobe once, drawing a frame after each.
+void DressUpWearEverything(benchmark::State& state) {
+  DressUpStage& stage = DressUpStage::Get();
+  const auto* dresses = game::Global::GetData<game::DressConfig>();
+  int worn = 0;
+  for (auto _ : state) {
+    for (const auto& dress : dresses->data_cache) {
+      stage.view->OnRoleDressReset(dress.ID, true);
+      stage.Frame();
+      ++worn;
+    }
+  }
+  state.counters["items"] = worn;
+  state.counters["peak_resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
+  // Then ten seconds of play on the last look, after which unused pictures have given back their
+  // pixels.
+  for (int i = 0; i < kSettleAfterWearing; ++i) stage.Frame();
+  state.counters["settled_resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
+}
+BENCHMARK(DressUpWearEverything)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

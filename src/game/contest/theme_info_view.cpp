@@ -1,0 +1,47 @@
+#include "game/contest/theme_info_view.h"
+
+#include "game/app/global.h"
+#include "game/app/widgets/button_extension.h"
+#include "game/contest/contest_links.h"
+#include "game/data/custom_theme_data.h"
+
+namespace hemline::game {
+
+void ThemeInfoView::Init(ViewDataPtr data) {
+  ViewBase::Init(std::move(data));
+  if (BoardBox) contest::AddGuideTarget("DressUpView", 1, &BoardBox->transform());
+  // Every brief's picture ships under the name its row gives.
+  if (bgSpriteAtlas.sprites.empty())
+    if (const auto* briefs = Global::GetData<ThemeTaskConfig>())
+      for (const ThemeTaskData& brief : briefs->data_cache)
+        bgSpriteAtlas.sprites.push_back(brief.ImgPath);
+}
+
+void ThemeInfoView::Open(ViewDataPtr data) {
+  ViewBase::Open(data);
+  _data = std::dynamic_pointer_cast<ThemeInfoViewData>(data);
+  SetData();
+  ShowViewOpenByScaleAnim();
+}
+
+void ThemeInfoView::SetData() {
+  const ThemeTaskData* brief = Global::CTD ? Global::CTD->themeTaskData : nullptr;
+  if (!brief) return;
+  if (ImgBG)
+    if (auto picture = bgSpriteAtlas.Find(brief->ImgPath)) ImgBG->SetSprite(*picture);
+  if (TextTitle) TextTitle->SetTextId(brief->TitleTextID);
+  if (TextContent) TextContent->SetTextId(brief->IntroTextID);
+}
+
+void ThemeInfoView::RegisterButtons() {
+  if (btnClose) ButtonExtension::AddListener(*btnClose, [this] { OnClickClose(); });
+}
+
+void ThemeInfoView::OnClickClose() {
+  if (_data && _data->CloseCallback) _data->CloseCallback();
+  Close();
+}
+
+void ThemeInfoView::Close() { ViewBase::Close(); }
+
+}  // namespace hemline::game

@@ -1,0 +1,122 @@
+#pragma once
+// The tutorial overlay. Screens register the target of each step they own with
+// Global::AddGuideInfo and report a step done with EventHub::FreshGuide; the overlay shows a guide
+// with a typed tip, then darkens the screen except for a hole over the target with a pointing
+// hand, and moves on only when the step is reported.
+
+#include <functional>
+#include <string>
+
+#include "engine/anim/tween.h"
+#include "engine/core/handle.h"
+#include "engine/ui/graphic.h"
+#include "game/app/view/view_base.h"
+
+namespace hemline::engine {
+class Button;
+class CanvasGroup;
+class GameObject;
+class Image;
+class RectTransform;
+class Transform;
+}  // namespace hemline::engine
+
+namespace hemline::game {
+
+struct GuideInfoData;
+class TypewriterEffect;
+
+struct GuideViewData : ViewData {
+  std::string GuideName;                 // the tutorial to run
+  std::function<void()> FinishCallback;  // after its last step; may be none
+  int index = 0;                         // the step to start at; 0 means step 1
+};
+
+// A dark frame around a hole over the step's target. Touches inside the hole reach the screen
+// below; every other touch is swallowed.
+class GuideMask : public engine::Graphic {
+ public:
+  static constexpr float kStartScale = 5;
+
+  // Opens the hole over `target`, shrinking it onto the target over `time` seconds. A target
+  // off the mask hides the mask and does not call back.
+  bool Play(engine::Transform& target, float time, std::function<void()> callback);
+  void Close();
+
+  // The hole's corners in the mask's own space, after the last refresh.
+  glm::vec2 TargetMin() const { return _targetMin; }
+  glm::vec2 TargetMax() const { return _targetMax; }
+  // A touch hits (and is swallowed by) the mask unless it lies inside the hole.
+  bool HitTest(glm::vec2 screen) const override;
+
+  void OnLateUpdate() override;
+
+ protected:
+  void PopulateMesh(engine::UiMesh& mesh, const engine::Rect& rect, render::Rgba8 colour) override;
+
+ private:
+  void RefreshHole();
+
+  engine::Handle<engine::RectTransform> _target;
+  glm::vec2 _targetMin{0, 0};
+  glm::vec2 _targetMax{0, 0};
+  engine::Handle<engine::RectTransform> _targetArea;
+
+ public:
+  BOOST_DESCRIBE_CLASS(GuideMask, (engine::Graphic), (), (), ())
+};
+
+class GuideView : public ViewBase {
+ public:
+  static constexpr float kSlideSeconds = 0.5f;
+  static constexpr float kBubbleSeconds = 0.5f;
+  static constexpr float kHoleSeconds = 0.6f;
+  static constexpr float kSwipeSeconds = 1;
+  static constexpr float kSwipeReach = 0.3f;  // of the target's size, either side
+
+  engine::Handle<engine::Image> imgBG;
+  engine::Handle<engine::CanvasGroup> bgGroup;
+  engine::Handle<engine::GameObject> goPot;
+  engine::Handle<engine::RectTransform> imgPot;
+  engine::Handle<engine::RectTransform> imgHand;
+  engine::Handle<GuideMask> mask;
+  engine::Handle<engine::RectTransform> goLeader;
+  engine::Handle<engine::RectTransform> imgDialog;
+  engine::Handle<TypewriterEffect> typeWriter;
+  engine::Handle<engine::Button> btnOk;
+
+  void Close() override;
+  void RegisterButtons() override;
+  void Init(ViewDataPtr data) override;
+  using ViewBase::Open;
+  void Open(ViewDataPtr data) override;
+
+  // The FreshGuide listener: a step reported done.
+  void OnSetGuideStepCallback(const std::string& guidename, int step);
+
+  int CurrentStep() const { return _curID; }
+  const std::shared_ptr<GuideViewData>& data() const { return _data; }
+
+ private:
+  void StartGuideStep();
+  void ShowDialog(const GuideInfoData& info);
+  void OnClickOk();
+  void ShowAreaStep();
+  void ShowHole(const GuideInfoData& info, engine::Transform& target);
+  void ReleaseBackground();
+  void ResetPot(const GuideInfoData& info, engine::RectTransform& target);
+  void ShowHandAnim(const GuideInfoData& info);
+  GuideInfoData* CurrentInfo() const;
+
+  std::shared_ptr<GuideViewData> _data;
+  int _curID = 1;
+  int step_serial_ = 0;  // guards delayed steps against a step that moved on
+
+ public:
+  BOOST_DESCRIBE_CLASS(GuideView, (ViewBase),
+                       (imgBG, bgGroup, goPot, imgPot, imgHand, mask, goLeader, imgDialog,
+                        typeWriter, btnOk),
+                       (), ())
+};
+
+}  // namespace hemline::game

@@ -1,0 +1,161 @@
+// The contest start: the rival the matching panel draws and saves, the roulette's pick, and the
+// dialog that switches theme.
+
+#include "game/contest/fight_start_view.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "contest_fixture.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/text.h"
+
+namespace hemline::game::testing {
+namespace {
+
+using engine::GameObject;
+
+class FightStartTest : public ContestTest {
+ protected:
+  FightStartTest() {
+    InstallLevels(3);
+    auto themes = std::make_unique<ThemeConfig>();
+    for (int id : {1, 2, 3, 4, 5}) themes->data_cache.push_back(ThemeData{.ID = id});
+    themes->data_cache.push_back(ThemeData{.ID = 8, .IsVip = true});
+    themes->data_cache.push_back(ThemeData{.ID = 999});
+    Install(std::move(themes));
+    auto names = std::make_unique<GirlNameConfig>();
+    names->data_cache = {GirlNameData{{"Ava", "Mia", "Zoe"}}, GirlNameData{{"Rose"}}};
+    Install(std::move(names));
+    Storage::SetIsGuideOver(true);
+    VipInfoData plain;  // every player holds the super tier unless the saved record says not
+    plain.isSuperVip = false;
+    Storage::SaveVipInfoData(plain);
+
+    GameObject& root = GameObject::CreateRect("FightStartView");
+    view = &root.AddComponent<FightStartView>();
+    GameObject& cells = GameObject::CreateRect("cells", &root);
+    GameObject& cell = GameObject::CreateRect("themeCell", &cells);
+    grid = &cell.AddComponent<ThemeGrid>();
+    for (auto* part : {&grid->selectEffect, &grid->selectImage, &grid->Name, &grid->Change})
+      *part = &GameObject::CreateRect("part", &cell);
+    view->themeCell = &cell;
+    view->themeParent = &cells;
+    GameObject& match = GameObject::CreateRect("NewMatchView", &root);
+    MatchOpponent& panel = match.AddComponent<MatchOpponent>();
+    panel.name2 = GameObject::CreateRect("name2", &match).AddComponent<engine::Text>();
+    view->NewMatchView = &match;
+    GameObject& dialog = GameObject::CreateRect("Dialog", &root);
+    view->Dialog = &dialog;
+    view->btnStart = GameObject::CreateRect("btnStart", &root).AddComponent<engine::Button>();
+    view->Init(nullptr);
+  }
+
+  void Open() {
+    auto data = std::make_shared<FightStartViewData>();
+    data->levelData = GameDataTool::GetLevelData(2);
+    view->Open(data);
+  }
+  ThemeGrid* CellOf(int theme) {
+    for (ThemeGrid* cell : view->themeList)
+      if (cell->GetID() == theme) return cell;
+    return nullptr;
+  }
+
+  FightStartView* view = nullptr;
+  ThemeGrid* grid = nullptr;
+};
+
+TEST_F(FightStartTest, EveryThemeButTheFreeStyleOneBecomesACellInTableOrder) {
+  Open();
+  std::vector<int> ids;
+  for (ThemeGrid* cell : view->themeList) ids.push_back(cell->GetID());
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 8}));
+  EXPECT_EQ(FightStartView::RouletteSteps(5, 12), 17);
+}
+
+TEST_F(FightStartTest, TheRivalShownAfterTheVsIsTheOneSaved) {
+  Open();
+  RunFor(2.3);
+  EXPECT_FALSE(view->NewMatchView->GetComponent<MatchOpponent>()->name2->gameObject().activeSelf());
+  RunFor(0.7);
+  const engine::Text& shown = *view->NewMatchView->GetComponent<MatchOpponent>()->name2;
+  EXPECT_TRUE(shown.gameObject().activeSelf());
+  EXPECT_FALSE(Storage::PKRivalAvatarName().empty());
+  EXPECT_EQ(shown.text(), Storage::PKRivalAvatarName());
+  EXPECT_TRUE(MatchOpponent::TakeFreshRival());
+  EXPECT_FALSE(MatchOpponent::TakeFreshRival());  // one contest shows it
+}
+
+TEST_F(FightStartTest, APlayerWithoutVipNeverGetsTheVipThemeAndTheTutorialAlwaysGetsFour) {
+  Open();
+  std::set<int> picked;
+  for (int run = 0; run < 300; ++run) {
+    view->StartSeleAnim();
+    picked.insert(view->rewardID);
+  }
+  EXPECT_FALSE(picked.contains(8));
+  EXPECT_EQ(picked.size(), 5u);
+  Storage::SetIsGuideOver(false);
+  for (int run = 0; run < 20; ++run) {
+    view->StartSeleAnim();
+    ASSERT_EQ(view->rewardID, 4);
+  }
+}
+
+TEST_F(FightStartTest, TheRouletteStopsOnItsPickAndOpensIt) {
+  Storage::SetIsGuideOver(false);  // lands on theme 4, place 3 of six cells: nine steps
+  Open();
+  RunFor(2.8);  // the rival is drawn; without the slide the theme box is in at once
+  EXPECT_TRUE(view->isPlayingSeleAnim);
+  view->OnClickBtnStart();  // ignored while the roulette spins
+  EXPECT_TRUE(view->gameObject().activeSelf());
+  RunFor(1.8);
+  EXPECT_EQ(view->currRandomStep, 9);
+  EXPECT_FALSE(view->isPlayingSeleAnim);
+  EXPECT_TRUE(CellOf(4)->isOpen);
+  EXPECT_TRUE(CellOf(4)->selectEffect->activeSelf());
+  EXPECT_FALSE(CellOf(3)->isOpen);
+  EXPECT_TRUE(view->btnStart->gameObject().activeSelf());
+}
+
+TEST_F(FightStartTest, AVipPlayerCanGetTheVipTheme) {
+  Storage::SaveVipInfoData(VipInfoData{});
+  Open();
+  std::set<int> picked;
+  for (int run = 0; run < 300; ++run) {
+    view->StartSeleAnim();
+    picked.insert(view->rewardID);
+  }
+  EXPECT_TRUE(picked.contains(8));
+}
+
+TEST_F(FightStartTest, AVipThemeWithoutVipSendsThePlayerAwayAndKeepsTheRoulettesTheme) {
+  Open();
+  RunFor(5);
+  const int rolled = view->rewardID;
+  view->OnClickBtnChange(CellOf(8));
+  EXPECT_TRUE(view->Dialog->activeSelf());
+  view->OnDialogBtnYes();
+  EXPECT_FALSE(view->Dialog->activeSelf());
+  EXPECT_EQ(view->rewardID, rolled);
+  EXPECT_FALSE(CellOf(8)->isOpen);
+}
+
+TEST_F(FightStartTest, AnOpenThemeIsChosenWithoutTheDialogAndAClosedOneNeedsTheAdvert) {
+  Open();
+  RunFor(5);
+  const int rolled = view->rewardID;
+  view->OnClickBtnChange(CellOf(rolled));
+  EXPECT_FALSE(view->Dialog->activeSelf());
+  const int other = rolled == 1 ? 2 : 1;
+  view->OnClickBtnChange(CellOf(other));
+  EXPECT_TRUE(view->Dialog->activeSelf());
+  view->OnDialogBtnYes();  // no advert can be shown here
+  EXPECT_TRUE(view->Dialog->activeSelf());
+  EXPECT_EQ(view->rewardID, rolled);
+}
+
+}  // namespace
+}  // namespace hemline::game::testing

@@ -1,0 +1,183 @@
+// The tutorial: which steps register, and how the overlay moves on only on reports in order.
+
+#include <gtest/gtest.h>
+
+#include <any>
+
+#include "engine/engine_fixture.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "game/app/event_hub.h"
+#include "game/app/global.h"
+#include "game/app/widgets/typewriter_effect.h"
+#include "game/data/config_tables.h"
+#include "game/data/memory_preferences.h"
+#include "game/data/storage.h"
+#include "game/menu/guide_view.h"
+
+namespace hemline::game {
+namespace {
+
+using engine::GameObject;
+
+GuideInfoData Row(const char* name, int id, float delay = 0.1f) {
+  GuideInfoData row;
+  row.Name = name;
+  row.ID = id;
+  row.TextTipID = 0;  // no dialog: straight to the hole
+  row.DelayNext = delay;
+  return row;
+}
+
+class GuideTest : public engine::testing::EngineTest {
+ protected:
+  GuideTest() : target_(GameObject::CreateRect("target")) {
+    Global::Begin();
+    EventHub::Begin();
+    Storage::Begin(prefs_);
+    auto table = std::make_unique<GuideConfig>();
+    table->data_cache = {Row("MapView", 1),        Row("DressUpView", 1),
+                         Row("DressUpView", 2),    Row("DressUpView", 3),
+                         Row("SocialDataView", 1), Row("FightResultView", 1)};
+    table_ = table.get();
+    Global::config_datas.push_back(std::move(table));
+  }
+  ~GuideTest() override {
+    Global::Begin();
+    EventHub::Begin();
+  }
+
+  bool Registered(const std::string& name, int step) {
+    auto it = Global::GuideList.find(name);
+    return it != Global::GuideList.end() && it->second.contains(step);
+  }
+  GuideView& Overlay() {
+    GameObject& root = GameObject::CreateRect("GuideView");
+    GuideView& view = root.AddComponent<GuideView>();
+    view.Init(nullptr);
+    return view;
+  }
+  void Open(GuideView& view, const char* name, std::function<void()> done = nullptr) {
+    auto data = std::make_shared<GuideViewData>();
+    data->GuideName = name;
+    data->FinishCallback = std::move(done);
+    view.Open(data);
+  }
+
+  testing::MemoryPreferences prefs_;
+  GuideConfig* table_ = nullptr;
+  GameObject& target_;
+};
+
+TEST_F(GuideTest, RegistrationFollowsEachTutorialsSavedStep) {
+  struct Case {
+    const char* name;
+    std::function<void()> save;
+    bool registers;
+  };
+  const Case cases[] = {
+      {"MapView", [] {}, true},
+      {"MapView", [] { Storage::SetIsGuideOver(true); }, false},
+      {"DressUpView", [] { Storage::SetDressUpStep(1); }, true},  // not gated by the contest flag
+      {"DressUpView", [] { Storage::SetDressUpStep(2); }, false},
+      {"SocialDataView", [] { Storage::SetSociStep(1); }, true},
+      {"SocialDataView", [] { Storage::SetSociStep(2); }, false},
+      {"JudgeView", [] { Storage::SetIsGuideOver(false); }, false},  // no row in the table
+  };
+  for (const Case& c : cases) {
+    Global::GuideList.clear();
+    c.save();
+    Global::AddGuideInfo(c.name, 1, target_.transform());
+    EXPECT_EQ(Registered(c.name, 1), c.registers) << c.name;
+  }
+  // Registering again re-arms a step that was done.
+  table_->GetDataByNameNID("SocialDataView", 1)->IsGone = true;
+  Storage::SetSociStep(0);
+  Global::AddGuideInfo("SocialDataView", 1, target_.transform());
+  EXPECT_FALSE(table_->GetDataByNameNID("SocialDataView", 1)->IsGone);
+}
+
+TEST_F(GuideTest, AStepCompletesOnlyAfterTheOneBeforeIt) {
+  for (int step : {1, 2, 3}) Global::AddGuideInfo("DressUpView", step, target_.transform());
+  GuideView& view = Overlay();
+  int finished = 0;
+  Open(view, "DressUpView", [&] { ++finished; });
+  EXPECT_EQ(view.CurrentStep(), 1);
+  EventHub::FreshGuide.Raise("DressUpView", 2);  // too early: stays pending
+  EXPECT_EQ(view.CurrentStep(), 1);
+  EXPECT_FALSE(table_->GetDataByNameNID("DressUpView", 2)->IsGone);
+  EventHub::FreshGuide.Raise("DressUpView", 1);
+  EXPECT_EQ(view.CurrentStep(), 2);
+  EventHub::FreshGuide.Raise("DressUpView", 1);  // done already: ignored
+  EventHub::FreshGuide.Raise("DressUpView", 2);
+  EventHub::FreshGuide.Raise("DressUpView", 3);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
+}
+
+TEST_F(GuideTest, FinishingTheResultTutorialEndsTheContestTutorial) {
+  Global::AddGuideInfo("FightResultView", 1, target_.transform());
+  GuideView& view = Overlay();
+  Open(view, "FightResultView");
+  EventHub::FreshGuide.Raise("FightResultView", 1);
+  EXPECT_TRUE(Storage::IsGuideOver());
+  EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
+}
+
+TEST_F(GuideTest, AStepWithoutAnAreaCompletesByItselfAfterItsDelay) {
+  table_->GetDataByNameNID("MapView", 1)->IsArea = false;
+  Global::AddGuideInfo("MapView", 1, target_.transform());
+  GuideView& view = Overlay();
+  Open(view, "MapView");
+  RunFor(0.05);
+  EXPECT_EQ(view.GetStatu(), ViewStatu::开启);
+  RunFor(0.1);
+  EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
+  EXPECT_TRUE(table_->GetDataByNameNID("MapView", 1)->IsGone);
+}
+
+// An overlay asked for a step no screen registered lets the player go instead of freezing.
+TEST_F(GuideTest, AnUnregisteredStepReleasesThePlayer) {
+  Global::AddGuideInfo("MapView", 1, target_.transform());
+  GuideView& view = Overlay();
+  auto data = std::make_shared<GuideViewData>();
+  data->GuideName = "MapView";
+  data->index = 2;
+  view.Open(data);
+  EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
+}
+
+// The mask's hole: touches inside it reach the target, every other touch is swallowed.
+TEST_F(GuideTest, TheMaskSwallowsTouchesOutsideTheHole) {
+  GameObject& canvas = GameObject::CreateRect("canvas");
+  canvas.AddComponent<engine::Canvas>();
+  canvas.rectTransform()->SetAnchors({0, 0}, {0, 0});
+  canvas.rectTransform()->SetPivot({0, 0});
+  canvas.rectTransform()->SetSizeDelta({1080, 1920});
+  GameObject& mask_object = GameObject::CreateRect("mask", &canvas);
+  mask_object.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  mask_object.rectTransform()->SetSizeDelta({0, 0});
+  GameObject::CreateRect("TargetArea", &mask_object);
+  GuideMask& mask = mask_object.AddComponent<GuideMask>();
+  GameObject& button = GameObject::CreateRect("button", &canvas);
+  button.rectTransform()->SetSizeDelta({200, 100});
+  button.rectTransform()->SetAnchoredPosition({-200, 300});  // centre (340, 1260)
+  bool done = false;
+  ASSERT_TRUE(mask.Play(button.transform(), 0.6f, [&] { done = true; }));
+  RunFor(0.7);
+  EXPECT_TRUE(done);
+  EXPECT_NEAR(mask.TargetMin().x, -300, 0.5);
+  EXPECT_NEAR(mask.TargetMax().y, 350, 0.5);
+  EXPECT_FALSE(mask.HitTest({340, 1260}));
+  EXPECT_TRUE(mask.HitTest({700, 1260}));
+
+  button.rectTransform()->SetAnchoredPosition({2000, 0});  // off the screen
+  EXPECT_FALSE(mask.Play(button.transform(), 0.6f, [] {}));
+  EXPECT_FALSE(mask_object.activeSelf());
+}
+
+}  // namespace
+}  // namespace hemline::game
