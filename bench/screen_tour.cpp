@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -128,6 +129,12 @@ class Tour {
       Frame();
       game::LoadingView* loading = Loading();
       if (loading && loading->StartInteractable()) {
+        start_screen_.name = "LoadingView (start button)";
+        // Its opening is the launch itself, two designed seconds included: a note, not a figure.
+        start_screen_.note =
+            "launch to the button: " + std::to_string(std::lround(Ms(Clock::now() - launched_))) +
+            " ms";
+        Measure(start_screen_);
         loading->OnStartClicked();
         for (int i = 0; i < kWarmFrames; ++i) Frame();
         return true;
@@ -155,10 +162,12 @@ class Tour {
   struct Row {
     std::string name;
     std::string status;  // empty when it opened
+    std::string note;
     double open_ms = 0;
     double draw_ms = 0;
     double update_p99_ms = 0;
     int draw_calls = 0;
+    double quad_ms = 0;
   };
 
   Row Visit(const std::string& name) {
@@ -185,15 +194,17 @@ class Tour {
         row.status = "cannot open alone (not created)";
       else if (view->GetStatu() != game::ViewStatu::开启)
         row.status = "needs open data (closed itself without it)";
-      else if (engine::log::ErrorCount() != errors)
-        row.status = "needs open data (errors without it)";
     }
+    if (const std::size_t logged = engine::log::ErrorCount() - errors; logged > 0)
+      row.note = std::to_string(logged) + " error line(s) while opening without data";
     if (row.status.empty()) Measure(row);
     CloseNewViews(before);
     return row;
   }
 
   double QuadAgain() { return QuadMs(); }
+  // The loading screen as the player waits on it.
+  const Row& StartScreen() const { return start_screen_; }
 
  private:
   render::TextureId MakeQuadTexture() {
@@ -242,6 +253,8 @@ class Tour {
     row.update_p99_ms = Percentile(updates, 0.99);
     row.draw_ms = Percentile(draws, 0.5);
     row.draw_calls = game_->LastDrawCalls();
+    // The quad is drawn again beside each screen: a shared machine's speed drifts over a tour.
+    row.quad_ms = QuadMs();
   }
 
   static std::set<game::ViewBase*> OpenViews() {
@@ -271,9 +284,11 @@ class Tour {
     for (int i = 0; i < 3; ++i) FullFrame();
   }
 
+  Clock::time_point launched_ = Clock::now();
   std::filesystem::path folder_;
   std::unique_ptr<host::GameHost> game_;
   render::TextureId quad_texture_{};
+  Row start_screen_;
 };
 
 const char* Over(bool over) { return over ? " !" : "  "; }
@@ -302,7 +317,7 @@ int RunScreenTour() {
       return 1;
     }
     const double quad = tour.QuadMs();
-    std::vector<Tour::Row> rows;
+    std::vector<Tour::Row> rows{tour.StartScreen()};
     for (const game::ScreenFolder& folder : game::ScreenFolders()) {
       for (const game::ScreenTemplate& screen : folder.templates())
         rows.push_back(tour.Visit(screen.name));
@@ -313,22 +328,23 @@ int RunScreenTour() {
     std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
                 kMeasuredFrames);
     std::printf(
-        "one full-screen quad: %.2f ms (%.2f ms after the tour); '!' marks a figure over "
-        "its target (draw %.0fx quad, update %.0f ms, open %.0f ms)\n",
+        "one full-screen quad: %.2f ms before the tour, %.2f ms after; each screen is set against "
+        "a quad drawn beside it. '!' marks a figure over its target (draw %.0fx quad, update %.0f "
+        "ms, open %.0f ms)\n",
         quad, quad_after, kDrawTimesQuad, kUpdateP99Ms, kOpenMs);
-    std::printf("%-26s %9s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "x quad", "calls",
-                "upd+list p99", "open ms", "");
-    const double unit = std::max(1e-6, (quad + quad_after) / 2);
+    std::printf("%-26s %9s %8s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "quad ms", "x quad",
+                "calls", "upd+list p99", "open ms", "");
     for (const Tour::Row& row : rows) {
       if (!row.status.empty()) {
-        std::printf("%-26s %9s %7s %6s %13s %9.1f  %s\n", row.name.c_str(), "-", "-", "-", "-",
-                    row.open_ms, row.status.c_str());
+        std::printf("%-26s %9s %8s %7s %6s %13s %9.1f  %s %s\n", row.name.c_str(), "-", "-", "-",
+                    "-", "-", row.open_ms, row.status.c_str(), row.note.c_str());
         continue;
       }
-      const double times = row.draw_ms / unit;
-      std::printf("%-26s %9.2f %5.1f%s %6d %11.2f%s %7.1f%s\n", row.name.c_str(), row.draw_ms,
-                  times, Over(times > kDrawTimesQuad), row.draw_calls, row.update_p99_ms,
-                  Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms, Over(row.open_ms > kOpenMs));
+      const double times = row.draw_ms / std::max(1e-6, row.quad_ms);
+      std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %s\n", row.name.c_str(),
+                  row.draw_ms, row.quad_ms, times, Over(times > kDrawTimesQuad), row.draw_calls,
+                  row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms,
+                  Over(row.open_ms > kOpenMs), row.note.c_str());
     }
     std::printf("resident memory after the tour: %.0f MB\n", resident);
   } catch (const std::exception& failure) {

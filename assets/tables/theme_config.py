@@ -1,19 +1,20 @@
 # Nine contest themes (8 and 9 for VIPs) and theme 999, the free dress-up of a social post, which
 # stands last. Theme 4 is the tutorial's: it offers hair, dresses and shoes. Each theme dresses
-# from one of the wardrobe's shop lists and counts only categories that list offers.
+# from its own shop list (../art/model/theme_wardrobes.toml) and counts only categories that list
+# offers.
 MAKE_UP = ["Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick", "Blusher"]
 
 THEMES = [
     # id, icon, the wardrobe's shop list, categories that count, VIP
-    (1, "theme_brunch", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Earrings"], False),
-    (2, "theme_office", "City", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Necklace"], False),
-    (3, "theme_beach", "Summer", ["Hair", "Dress", "Shoes", "Hat", "Bag"], False),
-    (4, "theme_date", "Evening", ["Hair", "Dress", "Shoes"], False),
-    (5, "theme_winter", "Street", ["Hair", "Top", "Pants", "Shoes", "Hat", "Bag"], False),
-    (6, "theme_festival", "Street", ["Hair", "Top", "Pants", "Shoes", "Hat", "Earrings"], False),
-    (7, "theme_garden", "Summer", ["Hair", "Dress", "Shoes", "Hat", "Bag", "Necklace"], False),
-    (8, "theme_red_carpet", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Bag"], True),
-    (9, "theme_royal_ball", "Evening", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Hat"], True),
+    (1, "theme_brunch", "Brunch", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Earrings"], False),
+    (2, "theme_office", "Office", ["Hair", "Top", "Pants", "Dress", "Shoes", "Bag", "Necklace"], False),
+    (3, "theme_beach", "Beach", ["Hair", "Dress", "Shoes", "Hat", "Bag"], False),
+    (4, "theme_date", "Date", ["Hair", "Dress", "Shoes"], False),
+    (5, "theme_winter", "Winter", ["Hair", "Top", "Pants", "Shoes", "Hat", "Bag"], False),
+    (6, "theme_festival", "Festival", ["Hair", "Top", "Pants", "Shoes", "Hat", "Earrings"], False),
+    (7, "theme_garden", "Garden", ["Hair", "Dress", "Shoes", "Hat", "Bag", "Necklace"], False),
+    (8, "theme_red_carpet", "RedCarpet", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Bag"], True),
+    (9, "theme_royal_ball", "RoyalBall", ["Hair", "Dress", "Shoes", "Necklace", "Earrings", "Hat"], True),
 ]
 
 ROWS = [

@@ -1,6 +1,9 @@
 #include "host/input_routing.h"
 
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
@@ -82,6 +85,31 @@ TEST_F(InputRoutingTest, ClickingAnotherFieldMovesTheTyping) {
   Send(TextInputEvent{"c"});
   EXPECT_EQ(field_.text(), "a");
   EXPECT_EQ(other_.text(), "b");
+}
+
+}  // namespace
+}  // namespace hemline::host
+
+namespace hemline::host {
+namespace {
+
+// The window's own events, as SDL hands them over, reach the field through the pump.
+TEST_F(InputRoutingTest, TheWindowsTextEventsReachTheFocusedField) {
+  auto window = platform::desktop::Window::Open({.size = {270, 480}, .offscreen = true});
+  platform::desktop::InputPump pump(*window);
+  Click({400, 150});
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  typed.text.windowID = window->id();
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "Belle");
+  SDL_PushEvent(&typed);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = window->id();
+  key.key.keysym.sym = SDLK_BACKSPACE;
+  SDL_PushEvent(&key);
+  for (const platform::desktop::InputEvent& event : pump.Poll()) Send(event);
+  EXPECT_EQ(field_.text(), "Bell");
 }
 
 }  // namespace

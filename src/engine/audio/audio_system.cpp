@@ -97,8 +97,14 @@ std::optional<Clip> AudioSystem::Load(std::string_view address) {
   ClipData data{std::string(address)};
   data.path = impl_->index.PathOf(entry->file).string();
   if (impl_->device) {
-    data.effect = Mix_LoadWAV(data.path.c_str());
-    if (data.effect == nullptr) {
+    // A loop is music: it is opened as a stream, which checks that it decodes, rather than
+    // decoded whole, which for a loop of a minute stalls a frame and holds megabytes.
+    if (entry->loop) {
+      data.music = Mix_LoadMUS(data.path.c_str());
+    } else {
+      data.effect = Mix_LoadWAV(data.path.c_str());
+    }
+    if (data.effect == nullptr && data.music == nullptr) {
       spdlog::warn("sound \"{}\" does not decode: {}", address, Mix_GetError());
       return std::nullopt;
     }
@@ -116,7 +122,11 @@ bool AudioSystem::LoopsByDefault(std::string_view address) const {
 
 Voice AudioSystem::Play(Clip clip, bool loop, float volume) {
   ClipData* data = impl_->Data(clip);
-  if (!impl_->device || impl_->muted || data == nullptr || data->effect == nullptr) return {};
+  if (!impl_->device || impl_->muted || data == nullptr) return {};
+  // A loop played as an effect is decoded whole the first time.
+  if (data->effect == nullptr && data->music != nullptr)
+    data->effect = Mix_LoadWAV(data->path.c_str());
+  if (data->effect == nullptr) return {};
   const int channel = Mix_PlayChannel(-1, data->effect, loop ? -1 : 0);
   if (channel < 0 || channel >= kEffectChannels) return {};
   Mix_Volume(channel, MixerVolume(volume));

@@ -81,6 +81,20 @@ bool ParseFieldText(std::string_view text, std::string& value) {
   return true;
 }
 
+bool ParseFieldText(std::string_view text, std::vector<std::string>& value) {
+  value.clear();
+  if (Trim(text).empty()) return true;
+  std::size_t start = 0;
+  while (true) {
+    const std::size_t comma = text.find(',', start);
+    const std::string_view name = Trim(text.substr(start, comma - start));
+    if (name.empty()) return false;
+    value.emplace_back(name);
+    if (comma == std::string_view::npos) return true;
+    start = comma + 1;
+  }
+}
+
 bool ParseFieldText(std::string_view text, glm::vec2& value) {
   return ParseVector<glm::vec2, 2>(text, value);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Reading a component field's value from template text. Numbers are written as usual ("0.5"),
 // flags as "true"/"false" or "1"/"0", vectors and colours as numbers separated by commas or
-// spaces ("0.5, 1"), and enumerations by member name or number.
+// spaces ("0.5, 1"), enumerations by member name or number, and lists of names separated by commas
+// ("a, b, c").
 
 #include <boost/describe/enum_from_string.hpp>
 #include <boost/describe/enumerators.hpp>
@@ -12,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/color.h"
 
@@ -22,6 +24,8 @@ bool ParseFieldText(std::string_view text, float& value);
 bool ParseFieldText(std::string_view text, double& value);
 bool ParseFieldText(std::string_view text, bool& value);
 bool ParseFieldText(std::string_view text, std::string& value);
+// Each name trimmed; the empty text gives no names.
+bool ParseFieldText(std::string_view text, std::vector<std::string>& value);
 bool ParseFieldText(std::string_view text, glm::vec2& value);
 bool ParseFieldText(std::string_view text, glm::vec3& value);
 bool ParseFieldText(std::string_view text, glm::vec4& value);

@@ -15,6 +15,9 @@ GOODS_TYPE = {
     "Eyeshadow": 26, "Eyeliner": 27, "Eyebrow": 28, "Eyelash": 29, "Lipstick": 30, "Sticker": 31,
 }
 UNLOCK_TYPE = {"Def": 0, "Free": 1, "Gold": 2, "AD": 3, "Activity": 4, "Diamond": 5}
+# What a tile says about its shape, for the tags of the shop lists: long narrow or wide trousers,
+# hair that spreads wide, boots, shoes of a special cut, small hats that sit on the hair.
+ITEM_TAG = {"Normal": 0, "Pants_L_N": 1, "Pants_L_W": 2, "WideHair": 3, "Shoes_L": 4, "Shoes_Special": 5, "SmallHat": 6}
 MAKE_UP = {"Blusher", "Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick"}
 MAX_COLOURWAYS = 10
 
@@ -46,6 +49,8 @@ class Garment:
     prebuilt: bool = False
     tile: str = ""          # a drawing of its own for the shop tile (a shoe's side view)
     number: int = 0
+    tag: str = "Normal"     # an ITEM_TAG member: the tile's shape
+    clashes: list = field(default_factory=list)  # ITEM_TAG members it does not sit well with
 
     @property
     def tile_id(self):
@@ -95,6 +100,11 @@ def garment(entry, source, slots):
             raise ValueError(f"{category} has no slot {slot!r} (slots: {', '.join(allowed)})")
     if not layers:
         raise ValueError("no layers")
+    tag = entry.get("tag", "Normal")
+    clashes = list(entry.get("clashes", []))
+    for name in [tag] + clashes:
+        if name not in ITEM_TAG:
+            raise ValueError(f"unknown item tag {name}")
     ways = entry.get("colourways") or [{"name": "original"}]
     colourways = [Colourway(w["name"], {k: v for k, v in w.items() if k != "name"}) for w in ways]
     names = [c.name for c in colourways]
@@ -104,7 +114,8 @@ def garment(entry, source, slots):
         raise ValueError(f"more than {MAX_COLOURWAYS} colourways")
     return Garment(entry["key"], category, sell, int(entry.get("price", 0)), list(entry.get("themes", [])), layers,
                    colourways, source, entry.get("mask", ""), bool(entry.get("tuck", False)),
-                   [float(v) for v in entry.get("alpha", [])], "sprites" in entry, entry.get("tile", ""))
+                   [float(v) for v in entry.get("alpha", [])], "sprites" in entry, entry.get("tile", ""),
+                   tag=tag, clashes=clashes)
 
 
 class Ledger:

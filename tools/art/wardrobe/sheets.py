@@ -111,7 +111,7 @@ def grid(cells, columns, size, background=(248, 236, 238, 255)):
     return sheet.convert("RGB")
 
 
-def write(pool, garments, template, tables, metas, cache, out):
+def write(pool, garments, template, tables, metas, cache, out, theme_lists=()):
     """Write the review sheets into `out`; cells are cached by their layers."""
     out.mkdir(parents=True, exist_ok=True)
     base = wear(garments)
@@ -155,6 +155,9 @@ def write(pool, garments, template, tables, metas, cache, out):
         faces.append(cell(dict(base, Body=(skins[0], way)), FACE, 1.2, True))
     sheets["skin-tones"] = faces
     sheets["mixed-outfits"], sheets["mixed-hats"] = mixes(garments, base, tones, cell)
+    all_tones = [(skins[0], way) for way in skins[0].colourways] if skins else []
+    for name, chosen in theme_lists:
+        sheets[f"theme-{name}"] = theme_outfits(garments, chosen, base, all_tones, cell)
     todo = [(layers, view, zoom, str(file)) for cells in sheets.values() for layers, file, view, zoom in cells if not file.exists()]
     list(pool.map(picture, todo))
     for name, cells in sheets.items():
@@ -163,6 +166,46 @@ def write(pool, garments, template, tables, metas, cache, out):
         size = (round(cells[0][2][2] * cells[0][3]), round(cells[0][2][3] * cells[0][3]))
         columns = 8 if size[0] < 300 else 6
         grid([str(c[1]) for c in cells], columns, size).save(out / f"{name}.jpg", quality=88)
+
+
+# What a theme's outfit is made of, beyond hair and shoes: a dress, or a top over a bottom, then a
+# few of the theme's accessories.
+THEME_OUTFITS = 12
+ACCESSORIES = ("Hat", "Bag", "Necklace", "Earrings", "Glasses", "Gloves", "Bracelet", "Belt", "Socks", "Wing", "Prop",
+               "Oversleeve")
+
+
+def theme_outfits(garments, chosen, base, tones, cell):
+    """Outfits drawn only from one theme's list, on every skin tone in turn."""
+    pick = random.Random(SEED)
+    by = {}
+    for g in garments:
+        if not g.prebuilt and g.key in chosen.get(g.category, ()):
+            by.setdefault(g.category, []).append(g)
+    cells = []
+    for i in range(THEME_OUTFITS):
+        look = dict(base)
+
+        def wear_one(category):
+            g = pick.choice(by[category])
+            look[category] = (g, pick.choice(g.colourways))
+        bottoms = [c for c in ("Pants", "Skirts") if by.get(c)]
+        if by.get("Dress") and (not by.get("Top") or not bottoms or i % 2 == 0):
+            look.pop("Top", None), look.pop("Pants", None), look.pop("Skirts", None)
+            wear_one("Dress")
+        elif by.get("Top") and bottoms:
+            look.pop("Dress", None)
+            wear_one("Top")
+            wear_one(pick.choice(bottoms))
+        for category in ("Hair", "Shoes"):
+            if by.get(category):
+                wear_one(category)
+        for category in pick.sample([c for c in ACCESSORIES if by.get(c)], k=min(3, sum(1 for c in ACCESSORIES if by.get(c)))):
+            wear_one(category)
+        if tones:
+            look["Body"] = tones[i % len(tones)]
+        cells.append(cell(look, FULL, CELL))
+    return cells
 
 
 def mixes(garments, base, tones, cell):

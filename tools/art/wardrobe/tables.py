@@ -117,19 +117,34 @@ def effect_slot(garment, names):
     return (front or filled or [0])[0]
 
 
-def shop_list_config(garments):
-    themes = sorted({t for g in garments for t in g.themes if t != "all"})
+def shop_list_config(garments, theme_lists=()):
+    """ShopList_All, one list per style family of the catalogue, and one per contest theme.
+
+    theme_lists: (name, {category: [garment key, ...]}) pairs; each also offers what every theme
+    offers ("all"). The tiles stand in table order whatever order a list names them in."""
+    families = sorted({t for g in garments for t in g.themes if t != "all"})
     lists = {"ShopList_All": [g for g in garments if g.category != "Body"]}
-    for theme in themes:
-        lists[f"ShopList_{theme}"] = [g for g in garments if theme in g.themes or "all" in g.themes]
+    for family in families:
+        lists[f"ShopList_{family}"] = [g for g in garments if family in g.themes or "all" in g.themes]
+    for name, chosen in theme_lists:
+        wanted = {(category, key) for category, keys in chosen.items() for key in keys}
+        lists[f"ShopList_{name}"] = [g for g in garments if (g.category, g.key) in wanted or "all" in g.themes]
     return {"shoplist_cache": [{"name": name, "datacache": [tile(g) for g in items]} for name, items in lists.items()]}
+
+
+def theme_list_faults(garments, theme_lists):
+    """Keys in the theme lists that name no garment of their category."""
+    known = {(g.category, g.key) for g in garments}
+    return [f"ShopListConfig ShopList_{name}: no {category} garment {key!r}"
+            for name, chosen in theme_lists for category, keys in chosen.items() for key in keys
+            if (category, key) not in known]
 
 
 def tile(g):
     return {"ID": g.tile_id, "PrimpTy": primp(g.category), "GoodsTy": g.category,
             "ImgIcon": icon_name(g, g.colourways[0]),
             "IsColorful": len(g.colourways) > 1, "ListDressID": [w.dress_id for w in g.colourways],
-            "IsOpen": True, "ItTag": "Normal", "ListExclusionTag": []}
+            "IsOpen": True, "ItTag": g.tag, "ListExclusionTag": list(g.clashes)}
 
 
 def role_body_config(garments):
@@ -154,6 +169,7 @@ def check(garments, tables):
     if len(ids) != len(set(ids)):
         faults.append("DressConfig: dress ids repeat")
     free = {g.category for g in garments if g.sell in ("Def", "Free")}
+    stickers = any(g.category == "Sticker" for g in garments)
     for g in garments:
         if g.category in ("BackGround", "Sticker") and g.sell not in ("Free", "Gold", "Diamond"):
             faults.append(f"DressConfig {g.tile_id} ({g.key}): backgrounds and stickers are Free, Gold or Diamond")
@@ -168,6 +184,8 @@ def check(garments, tables):
         for category, free_tiles in offered.items():
             if not any(free_tiles):
                 faults.append(f"ShopListConfig {shop['name']}: no free {category} item, so a new player cannot dress for it")
+        if stickers and "Sticker" not in offered:
+            faults.append(f"ShopListConfig {shop['name']}: no sticker tiles, which the photo studio offers")
     names = [s["name"] for s in tables["ShopListConfig"]["shoplist_cache"]]
     if "ShopList_All" not in names:
         faults.append('ShopListConfig: no list named "ShopList_All"')

@@ -56,6 +56,7 @@ class CatalogueTest(unittest.TestCase):
             ('[[garment]]\nkey = "x"\ncategory = "Dress"\nsell = "Cheap"\nlayers = { main = "a" }\n', "unknown sell type"),
             ('[[garment]]\ncategory = "Dress"\nlayers = { main = "a" }\n', "'key'"),
             ('[[garment]\n', "test.toml"),
+            ('[[garment]]\nkey = "x"\ncategory = "Pants"\ntag = "Baggy"\nlayers = { upper = "a" }\n', "unknown item tag"),
         ]
         for text, reason in cases:
             with self.subTest(reason=reason), self.assertRaises(catalogue.CatalogueError) as caught:
@@ -117,6 +118,22 @@ class TableTest(unittest.TestCase):
         look = tables.role_body_config(items)["default_data"]["defaultdressList"]
         self.assertEqual([d["type"] for d in look[:4]], ["BackGround", "Body", "Underwear", "Dress"])
         self.assertEqual(len(look), len(catalogue.GOODS_TYPE))
+
+
+    def test_theme_lists_offer_their_garments_with_the_same_tiles(self):
+        items = garments(entry("jeans", "Pants", tag='"Pants_L_N"') + entry("wide", "Pants", tag='"Pants_L_W"', clashes='["Shoes_L"]')
+                         + entry("boots", "Shoes", tag='"Shoes_L"') + entry("heart", "Sticker", themes='["all"]'))
+        catalogue.Ledger(Path("/nonexistent/ids.json")).assign(items)
+        chosen = [("Winter", {"Shoes": ["boots"], "Pants": ["wide", "jeans"]}), ("Beach", {"Pants": ["jeans"]})]
+        lists = {s["name"]: s["datacache"] for s in tables.shop_list_config(items, chosen)["shoplist_cache"]}
+        winter = [(t["GoodsTy"], t["ItTag"], t["ListExclusionTag"]) for t in lists["ShopList_Winter"]]
+        self.assertEqual(winter, [("Pants", "Pants_L_N", []), ("Pants", "Pants_L_W", ["Shoes_L"]),
+                                  ("Shoes", "Shoes_L", []), ("Sticker", "Normal", [])], "table order, stickers in every list")
+        all_ids = {t["ID"]: t["ListDressID"] for t in lists["ShopList_All"]}
+        for tile_row in lists["ShopList_Winter"] + lists["ShopList_Beach"]:
+            self.assertEqual(all_ids[tile_row["ID"]], tile_row["ListDressID"], "a tile has one id everywhere")
+        self.assertEqual(tables.theme_list_faults(items, chosen + [("Gala", {"Dress": ["gown"]})]),
+                         ["ShopListConfig ShopList_Gala: no Dress garment 'gown'"])
 
 
 class PortraitTest(unittest.TestCase):

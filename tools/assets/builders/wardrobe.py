@@ -27,6 +27,7 @@ def build(ctx):
     if faults:
         raise SystemExit("wardrobe template: " + "; ".join(faults))
     garments = load(ctx.source / "art", template.SLOTS, catalogue)
+    theme_lists = load_theme_lists(drawings / "theme_wardrobes.toml")
     ledger = catalogue.Ledger(drawings / "ids.json")
     ledger.assign(garments)
     ledger.save()
@@ -40,16 +41,16 @@ def build(ctx):
         if same:
             raise SystemExit("wardrobe: colourways that look like another:\n  " + "\n  ".join(same))
         sprites, placements = write_sprites(pool, garments, template, tables, metas, cache, out)
-        sheets.write(pool, garments, template, tables, metas, cache, out / "sheets")
+        sheets.write(pool, garments, template, tables, metas, cache, out / "sheets", theme_lists)
 
     derived = {
         "TypeConfig": tables.type_config(garments, template.SLOTS),
-        "ShopListConfig": tables.shop_list_config(garments),
+        "ShopListConfig": tables.shop_list_config(garments, theme_lists),
         "PieceConfig": tables.piece_config(garments, template.SLOTS, template.depth),
         "DressConfig": tables.dress_config(garments, template.SLOTS, placements),
         "RoleBodyConfig": tables.role_body_config(garments),
     }
-    faults = tables.check(garments, derived)
+    faults = tables.theme_list_faults(garments, theme_lists) + tables.check(garments, derived)
     if faults:
         raise SystemExit("wardrobe tables:\n  " + "\n  ".join(faults))
     (out / "tables").mkdir(parents=True, exist_ok=True)
@@ -72,6 +73,23 @@ def load(root, slots, catalogue):
         garments += catalogue.parse(path.relative_to(root), path.read_text(), slots)
     # Table order: by category, then as the catalogue files list them.
     return sorted(garments, key=lambda g: catalogue.GOODS_TYPE[g.category])
+
+
+def load_theme_lists(path):
+    """(name, {category: [garment key, ...]}) per contest theme's list, in file order."""
+    import tomllib
+    if not path.exists():
+        return []
+    try:
+        data = tomllib.loads(path.read_text())
+    except tomllib.TOMLDecodeError as error:
+        raise SystemExit(f"wardrobe: {path.name}: {error}") from None
+    lists = []
+    for n, entry in enumerate(data.get("list", []), 1):
+        if "name" not in entry:
+            raise SystemExit(f"wardrobe: {path.name}: list {n} has no name")
+        lists.append((entry["name"], {k: list(v) for k, v in entry.items() if k != "name"}))
+    return lists
 
 
 def jobs(garments, template, tables, cache):

@@ -12,7 +12,10 @@ LanguageTexts::LanguageTexts() = default;
 LanguageTexts::~LanguageTexts() = default;
 
 const LanguageConfig* LanguageTexts::Table() const {
-  if (const auto* loaded = Global::GetData<LanguageConfig>()) return loaded;
+  if (const auto* loaded = Global::GetData<LanguageConfig>()) {
+    early_.reset();  // the loading screen's copy serves from now on
+    return loaded;
+  }
   if (!early_tried_) {
     early_tried_ = true;
     std::unique_ptr<TableAsset> table = Core::ResourceMgr::Instance().LoadTable("LanguageConfig");

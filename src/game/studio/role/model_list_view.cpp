@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "engine/scene/instantiate.h"
+#include "engine/scene/transform.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/net/server_json.h"
 #include "game/app/view/view_manager.h"
 #include "game/data/storage.h"
+#include "game/social/compose/compose_links.h"
 #include "game/studio/role/role_boady_data.h"
+#include "game/studio/role/role_model_tree.h"
 
 namespace hemline::game {
 
@@ -45,6 +48,7 @@ void ModelListView::RegisterButtons() {
   bind(m_UseBtn, &ModelListView::OnClickUseBtn);
   bind(m_SaveBtn, &ModelListView::OnClickSaveBtn);
   bind(m_OrnSave, &ModelListView::OnClickOrnSave);
+  bind(m_CloseBtn, &ModelListView::OnClickClose);
 }
 
 void ModelListView::ReadModelList() {
@@ -55,6 +59,12 @@ void ModelListView::ReadModelList() {
 void ModelListView::WriteModelList() { Storage::SetModelList(WriteServerJson(m_ImgList)); }
 
 void ModelListView::OnOpen(std::optional<std::string> opentype) {
+  // A panel of the social host is never initialised by the view manager: it binds on first use.
+  if (!wired_) {
+    wired_ = true;
+    RegisterButtons();
+  }
+  compose_links::JoinSavedLooks(*this);
   BtnSetFalse();
   m_Opentype = std::move(opentype);
   gameObject().SetActive(true);
@@ -84,6 +94,19 @@ void ModelListView::CreateItem(int id) {
   item->m_Id = id;
   item->m_ModelListView = this;
   item->m_ModelListTipsView = m_ModelListTipsView;
+  if (!item->m_RoleBody)
+    if (engine::GameObject* holder = item->m_RoleHolder.Get()) {
+      RoleBody& body = BuildRoleBodyTree(*holder);
+      const float scale = ModelListItem::kModelScale;
+      body.gameObject().transform().SetLocalScale({scale, scale, scale});
+      item->m_RoleBody = &body;
+    }
+  if (engine::Button* button = item->m_Btn.Get()) {
+    engine::Handle<ModelListItem> slot = item;
+    button->onClick.Set(this->id(), [slot] {
+      if (ModelListItem* target = slot.Get()) target->OnClickModel();
+    });
+  }
   m_ModelListItem.push_back(item);
 }
 

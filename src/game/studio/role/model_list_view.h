@@ -29,6 +29,10 @@ class ModelListItem : public engine::Component {
   engine::Handle<RoleBody> m_RoleBody;               // shows the saved look
   engine::Handle<ModelListView> m_ModelListView;
   engine::Handle<ModelListTipsView> m_ModelListTipsView;
+  // Where the slot's model is built when the slot is made, and the button that picks the slot.
+  engine::Handle<engine::GameObject> m_RoleHolder;
+  engine::Handle<engine::Button> m_Btn;
+  static constexpr float kModelScale = 0.22f;
 
   void Refresh();
   void OnClickModel();
@@ -37,7 +41,7 @@ class ModelListItem : public engine::Component {
 
   BOOST_DESCRIBE_CLASS(ModelListItem, (engine::Component),
                        (m_Id, m_AddIcon, m_CurrentIcon, m_RoleBody, m_ModelListView,
-                        m_ModelListTipsView),
+                        m_ModelListTipsView, m_RoleHolder, m_Btn),
                        (), ())
 };
 
@@ -72,6 +76,7 @@ class ModelListView : public ViewBase {
   SendTweetParamImgList m_ImgList;
   engine::Handle<engine::Button> m_ChangeBtn, m_UseBtn, m_SaveBtn, m_OrnSave;
   engine::Handle<ModelListTipsView> m_ModelListTipsView;
+  engine::Handle<engine::Button> m_CloseBtn;
   int m_CurrentIndex = 0;
   std::optional<std::string> m_Opentype;  // none from the dress-up screen
 
@@ -97,13 +102,14 @@ class ModelListView : public ViewBase {
   void WriteModelList();
 
  private:
+  bool wired_ = false;
   void CaptureInto(int index);
   void ReadModelList();
 
  public:
   BOOST_DESCRIBE_CLASS(ModelListView, (ViewBase),
                        (m_ModelListItem, m_Item, m_ItemContent, m_ChangeBtn, m_UseBtn, m_SaveBtn,
-                        m_OrnSave, m_ModelListTipsView, m_DressUpModel),
+                        m_OrnSave, m_ModelListTipsView, m_DressUpModel, m_CloseBtn),
                        (), ())
 };
 

@@ -1,0 +1,7 @@
+#include "game/rewards/online_reward_exit.h"
+
+namespace hemline::game {
+
+void LeaveRewardsForEditor() {}
+
+}  // namespace hemline::game

@@ -1,0 +1,19 @@
+#pragma once
+// How the reward screens pay: every amount flies to the top bar, which credits cash and diamonds
+// when the flight lands. Other items are not credited; their callback still runs.
+
+#include <functional>
+
+#include "engine/scene/game_object.h"
+#include "game/data/enums.h"
+
+namespace hemline::game {
+
+// Flies `count` of `item` from the top bar (or from `start`, when given) and runs `done` after.
+void FlyReward(ItemID item, int count, engine::GameObject* start = nullptr,
+               std::function<void()> done = nullptr);
+
+// The wheel's prize: the pop-up that announces it, and its flight to the top bar.
+void ShowWheelPrize(ItemID item, int count);
+
+}  // namespace hemline::game
