@@ -10,6 +10,9 @@
 #include "game/app/widgets/button_extension.h"
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
+#include "game/social/compose/compose_links.h"
+#include "game/social/compose/orn_image_item.h"
+#include "game/social/compose/set_image_view.h"
 #include "game/studio/photo/decorate_item.h"
 #include "game/studio/photo/photo_view.h"
 #include "game/studio/photo/screen_points.h"
@@ -154,6 +157,8 @@ void SelectedController::ShowHandles(bool selected) {
       if (auto* rect = frame->rectTransform(); rect && rect->sizeDelta() != seleK_wh)
         rect->SetSizeDelta(seleK_wh);
     }
+    // In the post composer the selected element is the one its tools act on.
+    if (SetImageView* composer = compose_links::Composer()) composer->m_CurrentOrnObj = root;
   }
   SetChildActive(root, kFrameChild, selected);
   SetChildActive(root, kRotateChild, selected);
@@ -161,6 +166,8 @@ void SelectedController::ShowHandles(bool selected) {
 }
 
 void SelectedController::OnUpdate() {
+  // The composer's preview keeps every element's handles as they were.
+  if (const OrnImageItem* tag = m_Item.Get(); tag && tag->IsShow) return;
   ShowHandles(!TheTouchId.empty() && TheTouchId == Storage::PhotoCurrTouchDecorateId);
 }
 

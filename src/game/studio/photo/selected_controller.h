@@ -12,10 +12,10 @@
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
 #include "engine/ui/selectable.h"
+#include "game/social/compose/orn_image_item.h"
 
 namespace hemline::game {
 
-class OrnImageItem;
 class DecorateItem;
 
 // One step of the turn-and-scale drag, worked out from screen points alone.
@@ -67,7 +67,8 @@ class SelectedController : public engine::Component {
 
  public:
   BOOST_DESCRIBE_CLASS(SelectedController, (engine::Component),
-                       (TheTouchId, btnRoate, btnMirror, btnDel, minScale, maxScale), (), ())
+                       (TheTouchId, btnRoate, btnMirror, btnDel, minScale, maxScale, m_Item), (),
+                       ())
 };
 
 }  // namespace hemline::game
