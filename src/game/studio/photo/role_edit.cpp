@@ -7,6 +7,7 @@
 #include "game/app/widgets/button_extension.h"
 #include "game/data/storage.h"
 #include "game/studio/photo/photo_prompts.h"
+#include "game/studio/role/role_model_tree.h"
 
 namespace hemline::game {
 
@@ -15,6 +16,10 @@ void RoleEdit::Close() { ViewBase::Close(); }
 void RoleEdit::ReView(ViewDataPtr data) { ViewBase::ReView(std::move(data)); }
 
 void RoleEdit::Init(ViewDataPtr data) {
+  if (!roleBody) {
+    if (engine::GameObject* holder = gameObject().Find("window/model"))
+      roleBody = BuildRoleBodyTree(*holder);
+  }
   ViewBase::Init(std::move(data));
   if (!tgItem) return;
   if (engine::GameObject* parent = gameObject().parent())
