@@ -414,6 +414,8 @@ class Playtest {
   }
 
   Json Restart() {
+    // The device's clock goes on across a restart: the new launch starts where this one is.
+    if (host_ && host_->virtual_clock()) options_.virtual_clock = host_->virtual_clock()->Now();
     host_.reset();
     std::string error;
     // The switches thrown so far hold for the new launch from its first frame.

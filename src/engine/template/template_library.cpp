@@ -87,6 +87,23 @@ std::vector<std::string> Words(std::string_view text, char separator) {
   return words;
 }
 
+// The paths of a reference list ("@a,@b"): split at commas only, since object names may hold
+// spaces ("Scroll View"), with the spaces around each path dropped.
+std::vector<std::string> ReferencePaths(std::string_view text) {
+  std::vector<std::string> paths;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    std::size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    std::string_view path = text.substr(start, comma - start);
+    while (!path.empty() && path.front() == ' ') path.remove_prefix(1);
+    while (!path.empty() && path.back() == ' ') path.remove_suffix(1);
+    if (!path.empty()) paths.emplace_back(path);
+    start = comma + 1;
+  }
+  return paths;
+}
+
 }  // namespace
 
 TemplateError::TemplateError(std::string file, int line, const std::string& message)
@@ -327,7 +344,7 @@ struct TemplateLibrary::Impl {
         continue;
       }
       if (!value.empty() && value.front() == kReferenceMark) {
-        for (const std::string& path : Words(value, ',')) {
+        for (const std::string& path : ReferencePaths(value)) {
           build.references.push_back({&document, node, component, field, path.substr(1)});
         }
         continue;

@@ -32,6 +32,19 @@ constexpr const char* kResultGuide = "FightResultView";
 constexpr std::string_view kPopSound = "弹出新手引导";
 constexpr std::string_view kVoiceSounds[] = {"新手引导女声"};
 constexpr float kMinDistanceSq = 1e-10f;
+// Below this height a hand reaching up from under its target would leave the screen, so it
+// points down from above instead.
+constexpr float kLowTargetY = 480;
+constexpr float kHandReach = 112;  // from the hand picture's centre to its fingertip
+constexpr float kHandTilt = -18;
+
+void PointHandAt(engine::RectTransform& hand, bool from_above) {
+  engine::GameObject* picture = hand.gameObject().Find("picture");
+  if (!picture) return;
+  auto* rect = picture->rectTransform();
+  rect->SetAnchoredPosition({0, from_above ? kHandReach : -kHandReach});
+  rect->SetLocalEulerAngles({0, 0, from_above ? 180 + kHandTilt : kHandTilt});
+}
 
 std::map<int, GuideInfoData*>* StepsOf(const std::string& name) {
   auto it = Global::GuideList.find(name);
@@ -360,7 +373,10 @@ void GuideView::ResetPot(const GuideInfoData& info, engine::RectTransform& targe
   const glm::vec3 at{(info.HandPosPercent.x - 0.5f) * size.x,
                      (info.HandPosPercent.y - 0.5f) * size.y, 0};
   if (imgPot) imgPot->SetLocalPosition(at);
-  if (imgHand) imgHand->SetLocalPosition(at);
+  if (imgHand) {
+    imgHand->SetLocalPosition(at);
+    PointHandAt(*imgHand, target.position().y < kLowTargetY);
+  }
   engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*frame);
   ShowHandAnim(info);
 }

@@ -317,6 +317,23 @@ void MenuTopView::ShowFlyReward(int id, int count, engine::Transform* start,
       this->id(), kLongestFlight, [this, serial] { Arrive(serial); }, true);
 }
 
+void MenuTopView::ShowFlyItems(std::vector<std::pair<int, int>> items, engine::Transform* start,
+                               std::function<void()> onCredited, std::function<void()> callback,
+                               bool disable_buttons) {
+  std::vector<std::pair<ItemID, int>> credited;
+  for (auto [id, count] : items)
+    if (IsCredited(id)) credited.emplace_back(static_cast<ItemID>(id), count);
+  if (credited.empty()) {
+    ShowFlyReward(static_cast<int>(ItemID::Gold), 0, start, std::move(onCredited),
+                  std::move(callback), disable_buttons);
+    return;
+  }
+  const auto [id, count] = credited.front();
+  ShowFlyReward(static_cast<int>(id), count, start, std::move(onCredited), std::move(callback),
+                disable_buttons);
+  pending_.back().together.assign(credited.begin() + 1, credited.end());
+}
+
 MenuTopView::Flight* MenuTopView::FindFlight(int serial) {
   for (Flight& flight : pending_)
     if (flight.serial == serial) return &flight;
@@ -340,12 +357,17 @@ void MenuTopView::StartFlight(int serial) {
   }
   Global::E->FlyAnim(flight->id, *start, *target, flight->count,
                      [this, serial] { Arrive(serial); });
+  for (auto [id, count] : flight->together) {
+    if (engine::Transform* other = TargetOf(id))
+      Global::E->FlyAnim(id, *start, *other, count, [] {});
+  }
 }
 
 void MenuTopView::Credit(Flight& flight) {
   if (flight.credited) return;
   flight.credited = true;
   Storage::Add_Item<int>(flight.id, flight.count);
+  for (auto [id, count] : flight.together) Storage::Add_Item<int>(id, count);
   if (flight.onCredited) flight.onCredited();
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/tween.h"
@@ -109,6 +110,11 @@ class MenuTopView : public ViewBase {
                    bool disable_buttons = false);
   // The reward entry in full: `onCredited` runs in the frame the reward is saved (also for an id
   // that is not credited), so that whatever marks the reward as taken is saved with it.
+  // Several rewards that count as one (cash and diamonds of one prize): each flies to its counter,
+  // and all are saved together, with `onCredited`, when the first lands.
+  void ShowFlyItems(std::vector<std::pair<int, int>> items, engine::Transform* start,
+                    std::function<void()> onCredited, std::function<void()> callback,
+                    bool disable_buttons);
   void ShowFlyReward(int id, int count, engine::Transform* start, std::function<void()> onCredited,
                      std::function<void()> callback, bool disable_buttons);
   // The bar's mode over the active screen, and what its back button runs.
@@ -139,6 +145,7 @@ class MenuTopView : public ViewBase {
     std::function<void()> onCredited;
     std::function<void()> callback;
     bool credited = false;
+    std::vector<std::pair<ItemID, int>> together;  // credited with this one, in the same save
   };
 
   void NumAnim(engine::Text& text, int num, ItemID itemid);

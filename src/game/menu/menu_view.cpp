@@ -159,6 +159,20 @@ void MenuView::ShowFlyItem(int id, int count, engine::Transform* start,
   }
 }
 
+void MenuView::ShowFlyItems(std::vector<std::pair<int, int>> items, engine::Transform* start,
+                            std::function<void()> onCredited, std::function<void()> callback) {
+  if (topView) {
+    topView->ShowFlyItems(std::move(items), start, std::move(onCredited), std::move(callback),
+                          start == nullptr);
+    return;
+  }
+  for (auto [id, count] : items)
+    if (id == static_cast<int>(ItemID::Cash) || id == static_cast<int>(ItemID::Diamond))
+      Storage::Add_Item<int>(static_cast<ItemID>(id), count);
+  if (onCredited) onCredited();
+  if (callback) callback();
+}
+
 void MenuView::ShowFlyReward(int id, int count, engine::Transform* start,
                              std::function<void()> onCredited, std::function<void()> callback) {
   if (topView) {

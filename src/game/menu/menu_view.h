@@ -4,6 +4,8 @@
 // with their red dots, and re-dresses itself whenever another screen becomes the active one.
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "engine/core/handle.h"
 #include "game/app/view/view_base.h"
@@ -51,6 +53,9 @@ class MenuView : public ViewBase {
   // The reward entry with a mark: `onCredited` runs in the frame that saves the reward, so a
   // claim, a step or a flag saved there is never kept without its reward, nor paid twice. With
   // a null start the flight begins at the bar's parent and the top bar's buttons wait for it.
+  // Rewards that count as one (id and count each): they fly together and are saved in one go.
+  void ShowFlyItems(std::vector<std::pair<int, int>> items, engine::Transform* start,
+                    std::function<void()> onCredited, std::function<void()> callback = nullptr);
   void ShowFlyReward(int id, int count, engine::Transform* start, std::function<void()> onCredited,
                      std::function<void()> callback = nullptr);
   // Recomputes the VIP and wheel red dots.

@@ -55,7 +55,8 @@ void GetTheSet::Open(int setId) {
     changeRoleData = std::make_shared<RoleBodyData>(GameDataTool::GetDefaultRoleBodyData(
         editData->RoleData.dicBodyID(), editData->RoleData.dicMaskSwitch(), kModelScale));
   } else {
-    changeRoleData = std::make_shared<RoleBodyData>(GameDataTool::GetDefaultRoleBodyData(kModelScale));
+    changeRoleData =
+        std::make_shared<RoleBodyData>(GameDataTool::GetDefaultRoleBodyData(kModelScale));
   }
   if (!_roleBody && modelHolder) _roleBody = BuildRoleBodyTree(*modelHolder);
   if (_roleBody) _roleBody->ReView(changeRoleData);
@@ -96,7 +97,8 @@ void GetTheSet::FreshButtons() {
   const bool complete = unlocked >= static_cast<int>(_listItems.size());
   if (btnDress) {
     const int sprite = complete ? kCompleteSprite : kLockedSprite;
-    if (auto* image = btnDress->GetComponent<engine::Image>(); image && sprite < static_cast<int>(btnSprites.size()))
+    if (auto* image = btnDress->GetComponent<engine::Image>();
+        image && sprite < static_cast<int>(btnSprites.size()))
       image->SetSprite(btnSprites[sprite]);
   }
   if (iconAd) iconAd->SetActive(!complete);
@@ -148,7 +150,7 @@ void GetTheSet::OnClickDress() {
   }
   SaveLook();
   if (ViewManager* vm = ViewManager::Instance()) vm->CloseView<OnlineRewardView>();
-  LeaveRewardsForEditor();
+  LeaveRewardsForEditor(EditorExit::kTryOnPanel);
   if (OnlineRewardView* screen = Screen()) screen->FreshAllItem();
 }
 
@@ -178,7 +180,8 @@ void GetTheSet::SaveLook() {
   const int look = Storage::CurSelectRoleEditID();
   RoleEditData role = editData.value_or(RoleEditData{});
   role.ID = look;
-  const RoleBodyData* worn = _roleBody && _roleBody->Data() ? _roleBody->Data().get() : changeRoleData.get();
+  const RoleBodyData* worn =
+      _roleBody && _roleBody->Data() ? _roleBody->Data().get() : changeRoleData.get();
   if (!worn) return;
   role.RoleData.SetDicBodyID(worn->dicBodyID());
   role.RoleData.SetDicMaskSwitch(worn->dicMaskSwitch());

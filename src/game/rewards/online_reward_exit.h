@@ -3,8 +3,12 @@
 
 namespace hemline::game {
 
-// Closes the screen that showed the online rewards (the home stop or the dress-up screen),
-// then opens the dress-up screen to edit the current saved look.
-void LeaveRewardsForEditor();
+// Where the player left from: a complete set's card, or the try-on panel.
+enum class EditorExit { kCard, kTryOnPanel };
+
+// Closes what the rewards were shown over (from a card: the home stop when it is the screen
+// showing, else the dress-up screen; from the panel: the home stop), then opens the dress-up
+// screen to edit the current saved look. From a card, nothing happens when no screen shows.
+void LeaveRewardsForEditor(EditorExit from);
 
 }  // namespace hemline::game

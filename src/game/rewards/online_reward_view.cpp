@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/anim/tweens.h"
-#include "engine/serial/enum_names.h"
 #include "engine/core/log.h"
+#include "engine/serial/enum_names.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/global.h"
 #include "game/app/pictures/texture_tool.h"
@@ -165,7 +165,8 @@ void OnlineRewardItem::OnFreshStute() {
 }
 
 void OnlineRewardItem::ShowTwoWaitEff() {
-  const std::vector<bool> next = NextItemsToWin(static_cast<int>(_listItems.size()), currUnlockCount);
+  const std::vector<bool> next =
+      NextItemsToWin(static_cast<int>(_listItems.size()), currUnlockCount);
   for (std::size_t i = 0; i < _listItems.size(); ++i)
     if (_listItems[i]) _listItems[i]->ShowWaitEff(next[i]);
 }
@@ -179,7 +180,8 @@ void OnlineRewardItem::OnFreshTime() {
   const int left = SecondsToFreeGrant(*_config, _data->state.UnlockTime, Utils::GetCurDateTimep());
   if (left > 0) {
     if (txtTips)
-      txtTips->SetText(FormatText(RewardText(kCountdownText), {Utils::FormatTimep(left), kGrantText}));
+      txtTips->SetText(
+          FormatText(RewardText(kCountdownText), {Utils::FormatTimep(left), kGrantText}));
     return;
   }
   if (txtTips) txtTips->SetText(RewardText(kReadyText));
@@ -209,9 +211,9 @@ void OnlineRewardItem::OnClickButton() {
   }
   engine::Handle<OnlineRewardItem> self = *this;
   if (_data->state.IsUnlock) {
-    const bool free = _data->state.UnlockTime >= 1 &&
-                      SecondsToFreeGrant(*_config, _data->state.UnlockTime,
-                                         Utils::GetCurDateTimep()) <= 0;
+    const bool free =
+        _data->state.UnlockTime >= 1 &&
+        SecondsToFreeGrant(*_config, _data->state.UnlockTime, Utils::GetCurDateTimep()) <= 0;
     if (free) {
       GetUnlockItems(true);
       RequestInterstitial(AdDes::活动界面领取奖励);
@@ -244,7 +246,7 @@ void OnlineRewardItem::WearSet() {
     role->RoleData = *_roleBodyData;
     Storage::SaveRoleEditData(*role);
   }
-  LeaveRewardsForEditor();
+  LeaveRewardsForEditor(EditorExit::kCard);
 }
 
 void OnlineRewardItem::GetUnlockItems(bool restartClock) {
@@ -252,7 +254,8 @@ void OnlineRewardItem::GetUnlockItems(bool restartClock) {
   const std::pair<int, int> won = UnlockNextTwo(_config->ListContainID);
   for (PartDressItem* cell : _listItems)
     if (cell) cell->OnFresh();
-  if (OnlineRewardView* screen = Screen()) screen->OpenCardBoxAni(_config->ID, won.first, won.second);
+  if (OnlineRewardView* screen = Screen())
+    screen->OpenCardBoxAni(_config->ID, won.first, won.second);
   if (restartClock) {
     RestartSetClock(_config->ID, Utils::GetCurDateTimep());
     if (_data->ItemCallBack) _data->ItemCallBack(_data->state.ActID);
@@ -327,7 +330,8 @@ void OnlineRewardView::OpenCardBoxAni(int setId, int id1, int id2) {
   engine::Handle<OnlineRewardView> self = *this;
   engine::Tweens::DelayedCall(id(), theBoxAni->FirstClipLength(), [self] {
     if (!self || !self->theBoxAni) return;
-    if (engine::GameObject* tips = self->theBoxAni->gameObject().Find("tips")) tips->SetActive(true);
+    if (engine::GameObject* tips = self->theBoxAni->gameObject().Find("tips"))
+      tips->SetActive(true);
     if (self->btnTry) self->btnTry->gameObject().SetActive(true);
     self->_isTouch = true;
   });

@@ -95,7 +95,7 @@ class OnlineRewardItem : public ViewBase {
   engine::Handle<engine::Button> btnAD;
   engine::Handle<engine::Text> txtBtnTip;
   engine::Handle<engine::GameObject> imgAD;  // advert icon
-  std::vector<std::string> btnSprites;  // sprite addresses, one per button look
+  std::vector<std::string> btnSprites;       // sprite addresses, one per button look
   PoolManager itemPool;
   std::vector<PartDressItem*> _listItems;
   std::shared_ptr<OnlineRewardCardData> _data;
@@ -116,8 +116,8 @@ class OnlineRewardItem : public ViewBase {
 
  public:
   BOOST_DESCRIBE_CLASS(OnlineRewardItem, (ViewBase),
-                       (imgRoleModel, scrollItems, content, cellTemplate, txtTips, btnAD,
-                        txtBtnTip, imgAD, btnSprites),
+                       (imgRoleModel, scrollItems, content, cellTemplate, txtTips, btnAD, txtBtnTip,
+                        imgAD, btnSprites),
                        (), ())
 };
 
@@ -201,7 +201,7 @@ class OnlineRewardView : public ViewBase {
   engine::Handle<engine::Text> txtTitle;
   engine::Handle<engine::Button> btnBack;
   PoolManager itemPool;
-  engine::Handle<engine::Animator> theBoxAni;  // with a child "tips"
+  engine::Handle<engine::Animator> theBoxAni;      // with a child "tips"
   engine::Handle<engine::Animator> zhuanchangAni;  // the transition ("zhuanchang": scene change)
   engine::Handle<engine::GameObject> iconHolder1;  // where the two item icons are built
   engine::Handle<engine::GameObject> iconHolder2;

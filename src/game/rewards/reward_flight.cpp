@@ -1,15 +1,45 @@
 #include "game/rewards/reward_flight.h"
 
+#include <memory>
+
+#include "game/app/view/view_manager.h"
 #include "game/data/storage.h"
+#include "game/dressup/reward_views.h"
+#include "game/menu/menu_top_view.h"
+#include "game/menu/menu_view.h"
 
 namespace hemline::game {
 
-// Until the menu's flight is joined: credits at once.
-void FlyReward(ItemID item, int count, engine::GameObject*, std::function<void()> done) {
-  if (item == ItemID::Cash || item == ItemID::Diamond) Storage::Add_Item<int>(item, count);
-  if (done) done();
+void FlyReward(ItemID item, int count, engine::GameObject* start, std::function<void()> done) {
+  MenuView* menu = MenuView::Instance();
+  if (!menu) {
+    // No menu to fly to (it is made once the start button is pressed): credit at once.
+    if (item == ItemID::Cash || item == ItemID::Diamond) Storage::Add_Item<int>(item, count);
+    if (done) done();
+    return;
+  }
+  const int id = static_cast<int>(item);
+  if (start) {
+    menu->ShowFlyItem(id, count, &start->transform(), std::move(done));
+  } else {
+    menu->ShowFlyItem(id, count, std::move(done));
+  }
 }
 
-void ShowWheelPrize(ItemID item, int count) { FlyReward(item, count); }
+void ShowWheelPrize(ItemID item, int count) {
+  if (ViewManager* vm = ViewManager::Instance()) {
+    auto data = std::make_shared<RewardItemViewData>();
+    data->ID = item;
+    data->Count = count;
+    data->OkCallBack = [] {};
+    vm->PushView<RewardItemView>(data);
+  }
+  FlyReward(item, count);
+}
+
+void HoldTopBar(bool held) {
+  MenuView* menu = MenuView::Instance();
+  if (menu && menu->topView) menu->topView->m_IsBtnEnable = !held;
+}
 
 }  // namespace hemline::game

@@ -16,4 +16,7 @@ void FlyReward(ItemID item, int count, engine::GameObject* start = nullptr,
 // The wheel's prize: the pop-up that announces it, and its flight to the top bar.
 void ShowWheelPrize(ItemID item, int count);
 
+// Makes the top bar's counters and avatar ignore taps (while the wheel turns), or answer again.
+void HoldTopBar(bool held);
+
 }  // namespace hemline::game

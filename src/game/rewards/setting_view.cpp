@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "engine/anim/tweens.h"
-#include "engine/scene/transform.h"
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/transform.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
@@ -38,6 +38,13 @@ std::optional<int> KnownAvatar(std::string_view name) {
 
 std::string AvatarName(int id) { return std::string(kAvatarPrefix) + std::to_string(id); }
 
+// The picture of an avatar button: the "icon" in its round mask, or its own image.
+engine::Image* AvatarImage(engine::GameObject& button) {
+  if (engine::GameObject* icon = button.Find("mask/icon"))
+    if (auto* image = icon->GetComponent<engine::Image>()) return image;
+  return button.GetComponent<engine::Image>();
+}
+
 void ShowChild(engine::GameObject& parent, const char* name, bool shown) {
   if (engine::GameObject* child = parent.Find(name)) child->SetActive(shown);
 }
@@ -66,7 +73,7 @@ void SettingView::BuildAvatarCells() {
     engine::GameObject& cell = engine::Instantiate(*avatarCell, avatarParent.Get());
     cell.SetName(std::to_string(i));
     cell.SetActive(true);
-    ShowAvatar(cell.GetComponent<engine::Image>(), kFirstAvatar + i);
+    ShowAvatar(AvatarImage(cell), kFirstAvatar + i);
     if (auto* button = cell.GetComponent<engine::Button>())
       ButtonExtension::AddListener(*button, [this, i] { SelectAvatar(i); });
     const bool selected = kFirstAvatar + i == MyInfo.playIconID;
@@ -130,13 +137,17 @@ void SettingView::Open(ViewDataPtr data) {
     MyMatchHistoryHighScore->SetText(std::to_string(Storage::MyMatchHistoryHighScore()));
 
   if (m_IputText) m_IputText->SetTextWithoutNotify(PlayerServerData::m_ResLogin.name);
-  if (MyAvatar) ShowAvatar(MyAvatar->GetComponent<engine::Image>(), MyInfo.playIconID);
+  if (MyAvatar) ShowAvatar(AvatarImage(MyAvatar->gameObject()), MyInfo.playIconID);
   if (AvatarListView) AvatarListView->SetActive(false);
 
   const bool offer_rating = Storage::RepuOpenCount() == 1 && Storage::LastRepuSeleStar() != 5 &&
                             Storage::RepuSeleCount() <= 1;
   if (RepuView) RepuView->SetActive(offer_rating);
-  if (offer_rating && repu) repu->ResetCurrView();
+  if (offer_rating && repu) {
+    // The box hid itself when it was last answered; each offer shows it afresh.
+    repu->gameObject().SetActive(true);
+    repu->ResetCurrView();
+  }
 }
 
 void SettingView::FreshAvatarCells() {
@@ -146,7 +157,7 @@ void SettingView::FreshAvatarCells() {
     const int avatar = kFirstAvatar + static_cast<int>(i);
     ShowChild(*cell, "sele", false);
     ShowChild(*cell, "lock", false);
-    ShowAvatar(cell->GetComponent<engine::Image>(), avatar);
+    ShowAvatar(AvatarImage(*cell), avatar);
     if (i + 1 == cells_.size() && AvatarListTips) AvatarListTips->SetActive(false);
     if (avatar == MyInfo.playIconID) {
       ShowChild(*cell, "sele", true);
@@ -169,7 +180,7 @@ void SettingView::ConfirmAvatar() {
   saved.playIconID = confirmedAvatar_;
   Storage::SavePlayerInfoData(saved);
   MyInfo.playIconID = confirmedAvatar_;
-  if (MyAvatar) ShowAvatar(MyAvatar->GetComponent<engine::Image>(), confirmedAvatar_);
+  if (MyAvatar) ShowAvatar(AvatarImage(MyAvatar->gameObject()), confirmedAvatar_);
   if (AvatarListView) AvatarListView->SetActive(false);
   EventHub::FreshRoleHead.Raise();
 }

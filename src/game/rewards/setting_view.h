@@ -71,9 +71,9 @@ class SettingView : public ViewBase {
  public:
   BOOST_DESCRIBE_CLASS(SettingView, (ViewBase),
                        (btnCloseSetting, btnSound, btnMusic, MyAvatar, closeAvatarList, seleAvatar,
-                        btnPrivacyPolicy, btnTermsOfUse, SettingBox, AvatarListView, RepuView,
-                        repu, avatarCell, avatarParent, AvatarListTips, starNum, m_IputText,
-                        MyMatchCount, MyWinMatchCount, MyMatchHistoryHighScore),
+                        btnPrivacyPolicy, btnTermsOfUse, SettingBox, AvatarListView, RepuView, repu,
+                        avatarCell, avatarParent, AvatarListTips, starNum, m_IputText, MyMatchCount,
+                        MyWinMatchCount, MyMatchHistoryHighScore),
                        (), ())
 };
 

@@ -1,9 +1,8 @@
 #include "game/rewards/store_view.h"
 
-#include "engine/serial/enum_names.h"
-
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
+#include "engine/serial/enum_names.h"
 #include "engine/ui/layout.h"
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
@@ -120,7 +119,8 @@ void StoreView::Init(ViewDataPtr data) {
 
 void StoreView::BuildShelves() {
   isInitDone = false;
-  bunkItempool = PoolManager(bunkTemplate, productContent ? &productContent->gameObject() : nullptr);
+  bunkItempool =
+      PoolManager(bunkTemplate, productContent ? &productContent->gameObject() : nullptr);
   bunkItempool.Clear();
   const auto* store = Global::GetData<StoreConfig>();
   auto shelf = [&](ProductGetWay way, std::vector<const ProductData*> rows) {
@@ -129,8 +129,10 @@ void StoreView::BuildShelves() {
     data->productitems = std::move(rows);
     return bunkItempool.Get<BunkItem>(data);
   };
-  AdBunk = shelf(ProductGetWay::广告, store ? store->GetAdProducts() : std::vector<const ProductData*>{});
-  VipBunk = shelf(ProductGetWay::VIP, store ? store->GetVipProducts() : std::vector<const ProductData*>{});
+  AdBunk = shelf(ProductGetWay::广告,
+                 store ? store->GetAdProducts() : std::vector<const ProductData*>{});
+  VipBunk = shelf(ProductGetWay::VIP,
+                  store ? store->GetVipProducts() : std::vector<const ProductData*>{});
   if (productContent) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*productContent);
   isInitDone = true;
 }

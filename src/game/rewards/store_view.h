@@ -7,10 +7,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/anim/tween.h"
 #include "engine/core/handle.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/rect_transform.h"
-#include "engine/anim/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/selectable.h"
@@ -100,8 +100,8 @@ class BunkItem : public ViewBase {
 
  public:
   BOOST_DESCRIBE_CLASS(BunkItem, (ViewBase),
-                       (textTitle, adItemTemplate, vipItemTemplate, itemParent,
-                        vipItemParent), (), ())
+                       (textTitle, adItemTemplate, vipItemTemplate, itemParent, vipItemParent), (),
+                       ())
 };
 
 class StoreView : public ViewBase {

@@ -135,8 +135,8 @@ bool TurnTableView::StartRotation() {
   }
   if (imgSelect) imgSelect->SetActive(false);
 
-  const TurnTableData* prize = PickWheelPrize(dataCache, Storage::TurnTableLuckyPercentCount(),
-                                              turntableconfig);
+  const TurnTableData* prize =
+      PickWheelPrize(dataCache, Storage::TurnTableLuckyPercentCount(), turntableconfig);
   resultItem = nullptr;
   for (auto& item : itemCache) {
     if (item && prize && item->GetData() && item->GetData()->productid == prize->productid) {
@@ -149,6 +149,9 @@ bool TurnTableView::StartRotation() {
     return false;
   }
   startRotate = true;
+  // Nothing on the top bar may open a screen over the turning wheel; the prize's flight gives
+  // the bar back when it lands.
+  HoldTopBar(true);
   const glm::vec3 stop = resultItem->GetAngle();
   const TurnTableData won = *prize;
   engine::Sequence spin = engine::Tweens::NewSequence(id());
@@ -182,7 +185,8 @@ void TurnTableView::Payout(const TurnTableData& prize) {
 
 void TurnTableView::OnBack() {
   if (startRotate) return;
-  if (Global::SDK) Global::SDK->ShowInterstitial({}, "转盘界面返回主菜单时", SdkFacade::kInterstitialType);
+  if (Global::SDK)
+    Global::SDK->ShowInterstitial({}, "转盘界面返回主菜单时", SdkFacade::kInterstitialType);
   Close();
 }
 

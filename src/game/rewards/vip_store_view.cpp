@@ -1,10 +1,10 @@
 #include "game/rewards/vip_store_view.h"
 
 #include <algorithm>
-#include "engine/serial/enum_names.h"
 
 #include "engine/core/log.h"
 #include "engine/render/asset_index.h"
+#include "engine/serial/enum_names.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/app/launch_context.h"
@@ -32,7 +32,8 @@ bool PaidByFlight(ItemID item) { return item == ItemID::Cash || item == ItemID::
 // Whether the daily claim of a tier has to be offered again: taken, but on an earlier day.
 bool ClaimIsStale(VipType tier, bool taken) {
   if (!taken) return false;
-  return Storage::GetIsFirstLoginDate(tier) || Utils::IsNewDayWithDay(Storage::GetVipLoginDate(tier));
+  return Storage::GetIsFirstLoginDate(tier) ||
+         Utils::IsNewDayWithDay(Storage::GetVipLoginDate(tier));
 }
 
 void Show(engine::Handle<engine::GameObject> object, bool shown) {
@@ -93,8 +94,7 @@ void VipStoreView::Open(ViewDataPtr data) {
   if (btnGet) btnGet->SetInteractable(false);
 
   Show(bottomRect, false);
-  const std::string name_sprite =
-      "SuperVIP_" + std::string(serial::EnumName(Global::langID));
+  const std::string name_sprite = "SuperVIP_" + std::string(serial::EnumName(Global::langID));
   const render::AssetIndex* assets = LaunchContext::Assets();
   if (imgSuperVipName && assets && assets->FindSprite(name_sprite))
     imgSuperVipName->SetSprite(name_sprite);
@@ -150,8 +150,7 @@ void VipStoreView::OnFreshInfo() {
   } else {
     UpdateTimes();
     countdown_ = engine::Timers::Every(id(), 1.0, [this] { UpdateTimes(); });
-    _normal_vip_stute =
-        _vip_info.hasGetNormalVipReward ? collecting : VipStute::UnClaimedReward;
+    _normal_vip_stute = _vip_info.hasGetNormalVipReward ? collecting : VipStute::UnClaimedReward;
   }
   FreshNormalBar();
   FreshSuperBar();
@@ -179,9 +178,8 @@ void VipStoreView::FreshNormalBar() {
   if (btnVipBar) btnVipBar->SetInteractable(!collecting);
   Show(goVipDot, !collecting);
   if (txtAdDesc)
-    txtAdDesc->SetText(FormatText(RewardText(kHowToText),
-                                  {std::to_string(Global::NormalVipNeedADs),
-                                   std::to_string(kNormalVipDays)}));
+    txtAdDesc->SetText(FormatText(RewardText(kHowToText), {std::to_string(Global::NormalVipNeedADs),
+                                                           std::to_string(kNormalVipDays)}));
 }
 
 void VipStoreView::FreshSuperBar() {
@@ -199,7 +197,8 @@ void VipStoreView::FreshSuperBar() {
 }
 
 void VipStoreView::UpdateTimes() {
-  std::optional<DateTime> expiry = Utils::ParseDateText(Storage::GetVipInfoData().normalVipOverdueTimeStr);
+  std::optional<DateTime> expiry =
+      Utils::ParseDateText(Storage::GetVipInfoData().normalVipOverdueTimeStr);
   const std::int64_t left = expiry ? Utils::GetLeftSecond(*expiry, Utils::GetNowTime()) : 0;
   if (left <= 0) {
     OnFreshInfo();

@@ -3,10 +3,9 @@
 // terms pages on the game's web host. Both addresses are settings of the build (the "WebPages"
 // settings asset); a page whose address is not set is not opened.
 
+#include <boost/describe/class.hpp>
 #include <string>
 #include <string_view>
-
-#include <boost/describe/class.hpp>
 
 namespace hemline::game {
 

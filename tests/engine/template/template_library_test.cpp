@@ -123,6 +123,24 @@ TEST_F(TemplateTest, CopiesAreNamedCloneAndTheirReferencesPointIntoThemselves) {
   EXPECT_TRUE(bindings->m_Tabs[0]->isOn());  // the other copy is untouched
 }
 
+TEST_F(TemplateTest, ReferencesReachObjectsWhoseNamesHoldSpaces) {
+  const GameObject& made = library_.LoadText("Spaced", R"(<template>
+    <object name="root">
+      <DemoBindings m_StartBtn="@Scroll View/start" m_Tabs="@Scroll View/a , @Scroll View/b"/>
+      <object name="Scroll View">
+        <object name="start"><Button/></object>
+        <object name="a"><Toggle/></object>
+        <object name="b"><Toggle/></object>
+      </object>
+    </object></template>)",
+                                             "Spaced.xml");
+  const auto* bindings = made.GetComponent<DemoBindings>();
+  ASSERT_NE(bindings, nullptr);
+  EXPECT_EQ(&bindings->m_StartBtn->gameObject(), made.Find("Scroll View/start"));
+  ASSERT_EQ(bindings->m_Tabs.size(), 2u);
+  EXPECT_EQ(&bindings->m_Tabs[1]->gameObject(), made.Find("Scroll View/b"));
+}
+
 TEST_F(TemplateTest, StylesGiveLookAndChildrenThatAnObjectFillsIn) {
   GameObject& view = library_.Instantiate("DemoView");
   GameObject* start = view.Find("card/start");

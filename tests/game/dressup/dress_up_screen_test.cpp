@@ -22,10 +22,10 @@
 namespace hemline::game::testing {
 namespace {
 
-// Items of the street theme's wardrobe.
-constexpr int kStreetLevel = 5, kStreetTheme = 5;
+// Items of the winter theme's wardrobe, and of the festival's, which tucks tanks into jeans.
+constexpr int kStreetLevel = 5, kStreetTheme = 5, kFestivalTheme = 6;
 constexpr int kTuckTank = 40040, kCableKnit = 40020, kCableKnitPrice = 500;
-constexpr int kSkinnyJeans = 50020, kLaceUpBoots = 100030, kBeanie = 180040;
+constexpr int kSkinnyJeans = 50020, kLaceUpBoots = 100030, kFedora = 180050;
 constexpr int kStepPastTutorial = 2;
 
 class DressUpScreen : public ScreenRenderTest {
@@ -120,6 +120,8 @@ TEST_F(DressUpScreen, ClosingTheOfferTakesTheTryOnOff) {
 }
 
 TEST_F(DressUpScreen, TheFourShapedMasksCutTheLayersBeneath) {
+  Global::CTD = CustomThemeData::Build(kStreetLevel, kFestivalTheme);
+  Open();
   Pick(GoodsType::Top, kTuckTank);
   Pick(GoodsType::Pants, kSkinnyJeans);
   ASSERT_TRUE(view_->IsToggleMaskSwitchShow()) << "a tucking top over trousers";
@@ -130,7 +132,7 @@ TEST_F(DressUpScreen, TheFourShapedMasksCutTheLayersBeneath) {
   EXPECT_TRUE(Shaped(Model().ListMaskTop, 2)) << "the tuck";
   Pick(GoodsType::Shoes, kLaceUpBoots);
   EXPECT_TRUE(Shaped(Model().ListMaskPants, 1)) << "boots take the trousers in";
-  Pick(GoodsType::Hat, kBeanie);
+  Pick(GoodsType::Hat, kFedora);
   EXPECT_TRUE(Shaped(Model().ListMaskHair, 0) || Shaped(Model().ListMaskHair, 1))
       << "the hat cuts the hair";
   RunFor(1.2);

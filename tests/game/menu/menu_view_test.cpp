@@ -7,8 +7,11 @@
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle.h"
+#include "game/data/custom_theme_data.h"
 #include "game/data/data_fixture.h"
 #include "game/menu/bottom_switch.h"
+#include "game/menu/home_view.h"
 #include "game/menu/menu_top_view.h"
 
 namespace hemline::game::testing {
@@ -77,6 +80,84 @@ TEST_F(MenuDotsTest, YesterdaysTakenRewardCountsAsNotTakenTodayWithoutBeingSaved
   EXPECT_TRUE(VipDot());
   EXPECT_TRUE(menu_->imgSpinRedPot->activeSelf());
   EXPECT_TRUE(Storage::GetVipInfoData().hasGetSuperVipReward);
+}
+
+}  // namespace
+}  // namespace hemline::game::testing
+
+namespace hemline::game::testing {
+namespace {
+
+class BottomMarksTest : public DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    auto& root = engine::GameObject::CreateRect("BottomSwitch");
+    bar_ = &root.AddComponent<BottomSwitch>();
+    for (auto* field :
+         {&bar_->tgShop, &bar_->tgLevel, &bar_->tgMap, &bar_->tgJudge, &bar_->tgNew}) {
+      auto& tab = engine::GameObject::CreateRect("tab", &root);
+      engine::GameObject::CreateRect("sele", &tab).SetActive(false);
+      engine::GameObject::CreateRect("Text", &tab);
+      *field = tab.AddComponent<engine::Toggle>();
+      tabs_.push_back(&tab);
+    }
+  }
+  std::string Marks() const {
+    std::string marks;
+    for (auto* tab : tabs_) marks += tab->Find("sele")->activeSelf() ? 'S' : '-';
+    for (auto* tab : tabs_) marks += tab->Find("Text")->activeSelf() ? 'T' : '-';
+    return marks;
+  }
+
+  BottomSwitch* bar_ = nullptr;
+  std::vector<engine::GameObject*> tabs_;
+};
+
+TEST_F(BottomMarksTest, MarkingATabSelectsItAloneAndTheTaskIndexMarksNone) {
+  bar_->NoticeOnlyToggleShow(BottomSwitch::kMapTab);
+  EXPECT_EQ(Marks(), "--S--TT-TT");
+  EXPECT_TRUE(bar_->tgMap->isOn());
+  bar_->NoticeOnlyToggleShow(BottomSwitch::kNewTab);
+  EXPECT_EQ(Marks(), "----STTTT-");
+  bar_->NoticeOnlyToggleShow(BottomSwitch::kTaskTab);
+  EXPECT_EQ(Marks(), "-----TTTTT");
+}
+
+}  // namespace
+}  // namespace hemline::game::testing
+
+namespace hemline::game::testing {
+namespace {
+
+class QuickStartTest : public DataTest {
+ protected:
+  void SetUp() override {
+    DataTest::SetUp();
+    InstallCatalogue();
+    auto& root = engine::GameObject::CreateRect("HomeView");
+    home_ = &root.AddComponent<HomeView>();
+    home_->SetStatu(ViewStatu::开启);
+  }
+  HomeView* home_ = nullptr;
+};
+
+TEST_F(QuickStartTest, WithoutASavedLookNothingStarts) {
+  home_->OnClickedStart();
+  EXPECT_EQ(home_->GetStatu(), ViewStatu::开启);
+  EXPECT_FALSE(Global::CTD);
+}
+
+TEST_F(QuickStartTest, FromTheSavedLookTheFirstLevelsContestIsPrepared) {
+  Storage::SaveRoleEditData(RoleEditData{Storage::CurSelectRoleEditID(), "", {}});
+  home_->OnClickedStart();
+  EXPECT_EQ(home_->GetStatu(), ViewStatu::关闭);
+  ASSERT_TRUE(Global::CTD);
+  EXPECT_EQ(Global::CTD->levelData->ID, 1);
+  EXPECT_EQ(Global::CTD->themeData->ID, 1);
+  ASSERT_TRUE(Global::CTD->themeTaskData);
+  EXPECT_TRUE(Global::CTD->themeTaskData->ID == 11 || Global::CTD->themeTaskData->ID == 12);
+  EXPECT_EQ(Global::CTD->shoplistCache.size(), 5u);
 }
 
 }  // namespace

@@ -116,3 +116,21 @@ TEST_F(RewardFlightTest, OverABarlessScreenTheBarSlidesInForTheRewardAndOutAgain
 
 }  // namespace
 }  // namespace hemline::game
+
+namespace hemline::game {
+namespace {
+
+// The first contest's cash and diamonds count as one reward: saved together with their mark.
+TEST_F(RewardFlightTest, TwoHalvesOfOnePrizeAreSavedTogether) {
+  bool over = false;
+  bar_->ShowFlyItems(
+      {{static_cast<int>(ItemID::Cash), 2000}, {static_cast<int>(ItemID::Diamond), 20}}, nullptr,
+      [&] { over = Storage::Cash() == 2000 && Storage::Diamond() == 20; }, nullptr, true);
+  Frame();
+  engine_.reset();
+  EXPECT_TRUE(over);
+  EXPECT_EQ(Storage::Diamond(), 20);
+}
+
+}  // namespace
+}  // namespace hemline::game

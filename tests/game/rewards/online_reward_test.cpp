@@ -17,8 +17,11 @@ TEST(OnlineRewardRules, TheNextTwoItemsAreHighlightedAndTheLastOneAlone) {
     int count, unlocked;
     std::vector<bool> next;
   };
-  const Case cases[] = {{5, 0, {1, 1, 0, 0, 0}}, {5, 4, {0, 0, 0, 0, 1}}, {4, 3, {0, 0, 0, 1}},
-                        {4, 4, {0, 0, 0, 0}},    {4, 2, {0, 0, 1, 1}}};
+  const Case cases[] = {{5, 0, {1, 1, 0, 0, 0}},
+                        {5, 4, {0, 0, 0, 0, 1}},
+                        {4, 3, {0, 0, 0, 1}},
+                        {4, 4, {0, 0, 0, 0}},
+                        {4, 2, {0, 0, 1, 1}}};
   for (const Case& c : cases)
     EXPECT_EQ(NextItemsToWin(c.count, c.unlocked), c.next) << c.count << "/" << c.unlocked;
 }
@@ -41,7 +44,8 @@ class OnlineRewardTest : public RewardScreenTest {
 
 TEST_F(OnlineRewardTest, TheFirstSetIsWonTwoItemsPerFreeGrantAndThenOpensTheNext) {
   OnlineRewardView& view = Open<OnlineRewardView>();
-  ASSERT_EQ(view.itemPool.Active().size(), Global::GetData<OnlineRewardConfig>()->data_cache.size());
+  ASSERT_EQ(view.itemPool.Active().size(),
+            Global::GetData<OnlineRewardConfig>()->data_cache.size());
   OnlineRewardItem& first = Card(view, 0);
   OnlineRewardItem& second = Card(view, 1);
   RunFor(0.5);

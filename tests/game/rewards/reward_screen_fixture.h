@@ -22,9 +22,9 @@
 #include "game/app/view/view_manager.h"
 #include "game/app/widgets/widget_components.h"
 #include "game/data/game_data_tool.h"
+#include "game/data/memory_preferences.h"
 #include "game/data/storage.h"
 #include "game/data/table_loader.h"
-#include "game/data/memory_preferences.h"
 
 namespace hemline::game::testing {
 

@@ -1,11 +1,12 @@
 // Settings and the rating box on their real templates: the avatar reaches the server only once it
 // is confirmed, the switches are saved, and every rating opening shows a fresh star board.
 
+#include "game/rewards/setting_view.h"
+
 #include <gtest/gtest.h>
 
 #include "game/app/net/http_server_manager.h"
 #include "game/rewards/reputation_view.h"
-#include "game/rewards/setting_view.h"
 #include "reward_screen_fixture.h"
 
 namespace hemline::game::testing {
@@ -122,14 +123,24 @@ TEST_F(SettingViewTest, TheRatingBoxIsOfferedOnlyAfterOneUnfinishedRating) {
     int opened, last, picked;
     bool offered;
   };
-  const Case cases[] = {{1, 3, 1, true}, {1, 0, 0, true}, {0, 0, 0, false},
+  const Case cases[] = {{1, 3, 1, true},  {1, 0, 0, true},  {0, 0, 0, false},
                         {2, 3, 1, false}, {1, 5, 1, false}, {1, 3, 2, false}};
   for (const Case& c : cases) {
     Storage::SetRepuOpenCount(c.opened);
     Storage::SetLastRepuSeleStar(c.last);
     Storage::SetRepuSeleCount(c.picked);
     SettingView& view = Open<SettingView>();
-    EXPECT_EQ(view.RepuView->activeSelf(), c.offered) << c.opened << " " << c.last << " " << c.picked;
+    EXPECT_EQ(view.RepuView->activeSelf(), c.offered)
+        << c.opened << " " << c.last << " " << c.picked;
+    if (c.offered) {
+      // Answered, then offered again: a fresh star board.
+      EXPECT_TRUE(view.repu->board1->activeInHierarchy());
+      Click(view.repu->btnNothx.Get());
+      EXPECT_FALSE(view.RepuView->activeSelf());
+      view.Close();
+      Open<SettingView>();
+      EXPECT_TRUE(view.repu->board1->activeInHierarchy());
+    }
     view.Close();
   }
 }

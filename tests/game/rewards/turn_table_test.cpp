@@ -30,9 +30,8 @@ TEST_F(WheelDraws, FullCounterForcesTheTopPrizeAndTheBoardAlwaysHoldsIt) {
     const auto board = WheelBoardRows(table, 8);
     ASSERT_EQ(board.size(), 8u);
     EXPECT_EQ(board.front()->productid, 1);
-    EXPECT_TRUE(std::is_sorted(board.begin(), board.end(), [](auto* a, auto* b) {
-      return a->productid < b->productid;
-    }));
+    EXPECT_TRUE(std::is_sorted(board.begin(), board.end(),
+                               [](auto* a, auto* b) { return a->productid < b->productid; }));
     EXPECT_EQ(PickWheelPrize(board, 5, &table)->productid, 1);
     EXPECT_NE(PickWheelPrize(board, 4, &table)->productid, 1);
   }

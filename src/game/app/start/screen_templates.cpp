@@ -11,6 +11,7 @@
 #include "game/app/global.h"
 #include "game/app/start/loading_view.h"
 #include "game/app/start/screen_folders.h"
+#include "game/social/view_contr.h"
 
 namespace hemline::game {
 
@@ -64,6 +65,7 @@ void BuildHubContent(GameHub& hub, engine::TemplateLibrary* templates) {
   if (templates) AddTemplateScreens(hub, *templates);
 
   Child("Inactive", root).SetActive(false);
+  BuildSocialHost(root, templates);
   Child("rayCheckLayer", Child("Canvas", Child("ClickRayLayer", root)));
   hub.m_WaitImage = Child("WaitImage", root);
   engine::Handle<GameHub> self(hub);

@@ -1,0 +1,313 @@
+#include "game/social/user_data_item.h"
+
+#include <memory>
+
+#include "engine/anim/tweens.h"
+#include "engine/core/log.h"
+#include "engine/scene/instantiate.h"
+#include "engine/time/timer_scheduler.h"
+#include "engine/ui/layout.h"
+#include "game/app/net/player_server_data.h"
+#include "game/app/net/server_call.h"
+#include "game/social/look_picture.h"
+#include "game/social/social_common.h"
+#include "game/social/social_data_view.h"
+#include "game/social/social_links.h"
+#include "game/social/user_data_view.h"
+#include "game/social/view_contr.h"
+
+namespace hemline::game {
+
+namespace {
+
+constexpr double kLayoutDelay = 0.1;
+constexpr double kLikeEffectSeconds = 0.5;
+
+engine::GameObject* ContentObject(engine::GameObject& card) {
+  return card.childCount() > 0 ? &card.GetChild(0) : nullptr;
+}
+
+template <class T>
+T* Part(engine::GameObject* content, std::string_view path) {
+  engine::GameObject* found = content ? content->Find(path) : nullptr;
+  return found ? found->GetComponent<T>() : nullptr;
+}
+
+// The text child of a button: its first Text below it.
+engine::Text* LabelOf(engine::Button* button) {
+  return button ? button->gameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
+}
+
+engine::GameObject* PictureLayer(engine::Image* window) {
+  if (!window || window->gameObject().childCount() == 0) return nullptr;
+  return &window->gameObject().GetChild(0);
+}
+
+}  // namespace
+
+void UserDataItem::OnCreate() {
+  if (!m_RoleBodyObj && ViewContr::Instance) m_RoleBodyObj = ViewContr::Instance->m_RoleBodyObj;
+}
+
+void UserDataItem::Init() {
+  gameObject().SetActive(true);
+  engine::GameObject* content = ContentObject(gameObject());
+  m_UserIcon = Part<engine::Image>(content, "UserObj/UserIcon");
+  m_UserName = Part<engine::Text>(content, "UserObj/UserNameText");
+  m_UserId = Part<engine::Text>(content, "UserObj/UserIdText");
+  m_ConcernBtn = Part<engine::Button>(content, "UserObj/ConcernBtn");
+  m_SetBtn = Part<engine::Button>(content, "UserObj/SetBtn/Btn");
+  m_DescribeText = Part<engine::Text>(content, "DescribeText");
+  m_DescribeMoreBtn = Part<engine::Button>(content, "DescribeText/DescribeMoreBtn");
+  m_ShowImage = Part<engine::Image>(content, "ShowImage");
+  m_CommentsText = Part<engine::Text>(content, "CommentsText");
+  m_CommentsText2 = Part<engine::Text>(content, "CommentsText2");
+  m_LikeBtn = Part<engine::Button>(content, "Btns/LikeBtn");
+  m_GiftBtn = Part<engine::Button>(content, "Btns/GiftBtn");
+  m_CommentsBtn = Part<engine::Button>(content, "Btns/CommentsBtn");
+  m_ShareBtn = Part<engine::Button>(content, "Btns/ShareBtn");
+  m_LikeBtnText = LabelOf(m_LikeBtn.Get());
+  m_GiftBtnText = LabelOf(m_GiftBtn.Get());
+  m_CommentsBtnText = LabelOf(m_CommentsBtn.Get());
+  m_ShareBtnText = LabelOf(m_ShareBtn.Get());
+  if (!m_RoleBodyObj && ViewContr::Instance) m_RoleBodyObj = ViewContr::Instance->m_RoleBodyObj;
+}
+
+void UserDataItem::Refresh(int /*type*/, std::vector<PlayerSendData>& senddata) {
+  if (m_SetBtn) ClearClick(*m_SetBtn);
+  if (m_Id < 0 || m_Id >= static_cast<int>(senddata.size())) return;
+  ShowPost(senddata[m_Id]);
+  BindButtons(senddata, m_Id);
+}
+
+void UserDataItem::ShowPost(PlayerSendData& post) {
+  m_OrnIndexDic.clear();
+  m_OrnIndexType.clear();
+  m_OrnIndexOrnList.clear();
+  m_OrnIndexNewModelList.clear();
+  gameObject().SetActive(true);
+  shown_tweet_ = post.tweet_id;
+
+  post.avatar = AvatarOrDefault(post.avatar);
+  if (m_UserIcon) ShowAvatar(*m_UserIcon, post.avatar);
+  if (m_UserName) m_UserName->SetText(ShownText(post.name, kMaxNameChars, false));
+  if (m_UserId) m_UserId->SetText(TimeSinceText(post.timestamp_since));
+  if (m_DescribeText) m_DescribeText->SetText(ShownText(post.text, kMaxPostChars));
+  if (m_DescribeText) m_DescribeText->gameObject().SetActive(!post.text.empty());
+  if (m_DescribeMoreBtn) m_DescribeMoreBtn->gameObject().SetActive(false);
+
+  ShowPicture(post.img);
+  ShowLikeState(post);
+  if (m_CommentsBtnText)
+    m_CommentsBtnText->SetText(
+        CountInBrackets(static_cast<int>(post.comments.size()), social_text::kComments));
+
+  // Lay out once the texts and the picture have settled; a later post cancels this one's turn.
+  const int serial = ++show_serial_;
+  engine::Timers::After(id(), kLayoutDelay, [this, serial] {
+    if (serial == show_serial_) WiatRefresh();
+  });
+}
+
+void UserDataItem::ShowLikeState(const PlayerSendData& post) {
+  if (m_LikeBtn) {
+    m_LikeBtn->SetInteractable(!post.is_like);
+    if (auto* image = m_LikeBtn->gameObject().GetComponent<engine::Image>())
+      image->SetSprite(post.is_like ? social_sprite::kLiked : social_sprite::kLike);
+  }
+  if (m_LikeBtnText && post.like_num >= 0)
+    m_LikeBtnText->SetText(CountInBrackets(post.like_num, social_text::kLike));
+  if (post.is_like && post.like_num < 1) engine::log::Info("----------");
+}
+
+void UserDataItem::ClearPicture() {
+  if (engine::GameObject* layer = PictureLayer(m_ShowImage.Get())) {
+    for (std::size_t i = 0; i < layer->childCount(); ++i) engine::Destroy(layer->GetChild(i));
+  }
+}
+
+void UserDataItem::ShowPicture(const SendTweetParamImg& img) {
+  // A card drops the picture of the post it showed before.
+  ClearPicture();
+  switch (KindOfLook(img)) {
+    case LookKind::kOneBody:
+      ShowOneBody(img);
+      break;
+    case LookKind::kElements:
+      ShowElements(img);
+      break;
+    case LookKind::kNone:
+      if (m_ShowImage) m_ShowImage->gameObject().SetActive(false);
+      break;
+  }
+}
+
+void UserDataItem::PreparePictureWindow(const SendTweetParamImg& img) {
+  engine::Image* window = m_ShowImage.Get();
+  if (!window) return;
+  window->gameObject().SetActive(true);
+  window->rectTransform()->SetSizeDelta(
+      {kLookFrameWidth, PictureRatio(img.imageScreenY) * kLookFrameWidth});
+  if (!window->spriteName().empty()) window->SetNativeSize();
+  engine::GameObject* layer = PictureLayer(window);
+  if (!layer) return;
+  if (auto* background = layer->GetComponent<engine::Image>()) background->SetSprite(img.imageBg);
+  layer->transform().SetLocalPosition({0, BackgroundOffset(img.imagePosY), 0});
+  layer->rectTransform()->SetSizeDelta({kLookFrameWidth, kLookFrameHeight});
+}
+
+void UserDataItem::ShowOneBody(const SendTweetParamImg& img) {
+  PreparePictureWindow(img);
+  engine::GameObject* layer = PictureLayer(m_ShowImage.Get());
+  if (!layer || !m_RoleBodyObj) return;
+  engine::GameObject& body = engine::Instantiate(*m_RoleBodyObj, layer);
+  ApplyLookToBody(body, img.imagelist, img.objnamelist, img.objboollist);
+  body.SetActive(true);
+  body.transform().SetLocalScale({1, 1, 1});
+  body.transform().SetLocalPosition({0, 0, 0});
+}
+
+void UserDataItem::ShowElements(const SendTweetParamImg& img) {
+  PreparePictureWindow(img);
+  engine::GameObject* layer = PictureLayer(m_ShowImage.Get());
+  if (!layer) return;
+  for (const LookElement& element : StackedElements(img)) {
+    engine::GameObject* made = nullptr;
+    if (element.model) {
+      if (!m_RoleBodyObj) continue;
+      const NewModelList& entry = img.ornmodellist[element.entry];
+      made = &engine::Instantiate(*m_RoleBodyObj, layer);
+      ApplyLookToBody(*made, entry.imagelist, entry.objnamelist, entry.objboollist);
+      m_OrnIndexNewModelList[made] = entry;
+    } else {
+      const OrnList& entry = img.ornlist[element.entry];
+      if (!m_OrnImage) continue;
+      engine::Image& sticker = engine::Instantiate(*m_OrnImage, layer);
+      // An unknown sticker is left out rather than drawn as a blank square.
+      if (!sticker.SetSprite(entry.m_IconName)) {
+        engine::Destroy(sticker.gameObject());
+        continue;
+      }
+      sticker.rectTransform()->SetSizeDelta({kStickerSize, kStickerSize});
+      made = &sticker.gameObject();
+      m_OrnIndexOrnList[made] = entry;
+    }
+    made->SetActive(true);
+    ApplyPlace(made->transform(), element.place);
+    m_OrnIndexDic[made] = element.index;
+    m_OrnIndexType[made] = element.model;
+  }
+}
+
+void UserDataItem::BindButtons(std::vector<PlayerSendData>& list, int index) {
+  // Buttons keep a copy of what they open with; the like reaches the shared record through the
+  // list, which its owner keeps for as long as the card shows it.
+  const PlayerSendData post = list[index];
+  if (m_UserIcon) {
+    if (auto* avatar = m_UserIcon->gameObject().GetComponent<engine::Button>())
+      BindClick(*avatar, *this, [this, post] { OpenAuthorProfile(post); });
+  }
+  if (m_CommentsBtn) BindClick(*m_CommentsBtn, *this, [this, post] { OpenComments(post); });
+  if (m_SetBtn) BindClick(*m_SetBtn, *this, [this, post] { OpenOptions(post); });
+  if (m_LikeBtn) {
+    std::vector<PlayerSendData>* posts = &list;
+    const std::string tweet = post.tweet_id;
+    BindClick(*m_LikeBtn, *this, [this, posts, index, tweet] {
+      // The list may have been reloaded since; like only the post the card still shows.
+      if (index < static_cast<int>(posts->size()) && (*posts)[index].tweet_id == tweet)
+        OnClickLikeBtn((*posts)[index]);
+    });
+  }
+}
+
+void UserDataItem::OnClickLikeBtn(PlayerSendData& senddata) {
+  if (senddata.is_like) return;
+  senddata.is_like = true;
+  // The record keeps the count, so the like is still counted when the card shows it again.
+  ++senddata.like_num;
+  PlayerLikeParam request{PlayerServerData::m_ResLogin.session_token, senddata.tweet_id};
+  PlayLikeEffect();
+  AddLikeTaskProgress();
+  ShowLikeState(senddata);
+  if (m_LikeBtn) m_LikeBtn->SetInteractable(false);
+  if (OwnerIsProfile()) {
+    if (auto* profile = dynamic_cast<UserDataView*>(m_ViewBase.Get())) profile->RefreshPopularity();
+  }
+  CallServer(server_routes::kLike, request, [](const NoReply&) {});
+}
+
+void UserDataItem::PlayLikeEffect() {
+  engine::Image* heart =
+      m_LikeBtn ? m_LikeBtn->gameObject().GetComponent<engine::Image>() : nullptr;
+  if (m_LikesE) m_LikesE->SetActive(true);
+  if (heart) heart->SetEnabled(false);
+  engine::Handle<engine::Image> image = heart;
+  engine::Timers::After(
+      id(), kLikeEffectSeconds,
+      [this, image] {
+        if (engine::Image* shown = image.Get()) {
+          shown->SetEnabled(true);
+          shown->SetSprite(social_sprite::kLiked);
+        }
+        if (m_LikesE) m_LikesE->SetActive(false);
+      },
+      engine::TimerClock::kUnscaled);
+}
+
+void UserDataItem::OpenAuthorProfile(const PlayerSendData& post) {
+  OpenProfile(post.user_id, m_ViewBase.Get());
+}
+
+void UserDataItem::OpenComments(const PlayerSendData& post) {
+  ViewContr* host = ViewContr::Instance.Get();
+  if (!host) return;
+  auto data = std::make_shared<ViewData>();
+  data->TweetId = post.tweet_id;
+  data->ConName = post.name;
+  data->m_UpView = m_ViewBase;
+  if (ViewBase* owner = m_ViewBase.Get()) owner->gameObject().SetActive(false);
+  host->CreateView(host->m_ConmmentView.Get(), [&](engine::GameObject& clone) {
+    if (auto* view = clone.GetComponent<ViewBase>()) view->Open(data);
+  });
+  CloseMenu();
+}
+
+void UserDataItem::OpenOptions(const PlayerSendData& post) {
+  ViewContr* host = ViewContr::Instance.Get();
+  if (!host) return;
+  auto data = std::make_shared<ViewData>();
+  data->UserDataId = post.user_id;
+  data->TweetId = post.tweet_id;
+  data->m_UpView = host->m_Social;
+  host->CreateView(host->m_SetUserDataView.Get(), [&](engine::GameObject& clone) {
+    if (auto* view = clone.GetComponent<ViewBase>()) view->Open(data);
+  });
+}
+
+bool UserDataItem::OwnerIsFeed() const { return IsViewNamed(m_ViewBase.Get(), "SocialDataView"); }
+
+bool UserDataItem::OwnerIsProfile() const { return IsViewNamed(m_ViewBase.Get(), "UserDataView"); }
+
+void UserDataItem::WiatRefresh() {
+  if (m_Tra) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_Tra);
+  if (m_Rectran) {
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_Rectran);
+    m_TranY = m_Rectran->rect().height;
+  }
+  laid_out_index_ = m_Id;
+  if (OwnerIsFeed()) {
+    if (auto* feed = dynamic_cast<SocialDataView*>(m_ViewBase.Get())) feed->PlaceCard(*this);
+  }
+}
+
+void UserDataItem::WaitRefreshContent() {
+  if (m_Tra) engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*m_Tra);
+  SocialDataView* feed = ViewContr::Instance ? ViewContr::Instance->m_Social.Get() : nullptr;
+  if (!feed) return;
+  feed->m_UserItemPosYDic.clear();
+  for (const auto& card : feed->m_UserDataItemList) {
+    if (UserDataItem* shown = card.Get()) shown->WiatRefresh();
+  }
+}
+
+}  // namespace hemline::game

@@ -1,0 +1,111 @@
+#pragma once
+// A post card: the author's avatar and name, how long ago the post was made, its text, its picture
+// rebuilt from look data (a background, models and stickers; never a stored picture), and the
+// like and comment counts, with the ways to the author's profile, the comments, the post's options
+// and the like. The feed recycles ten cards; a profile makes one per post.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/scene/component.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/ui/image.h"
+#include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
+#include "game/app/net/server_records.h"
+#include "game/app/view/view_base.h"
+
+namespace hemline::game {
+
+class UserDataItem : public engine::Component {
+ public:
+  int m_Id = 0;                         // index of the shown post in the owner's list
+  engine::Handle<ViewBase> m_ViewBase;  // the owner screen (the feed or a profile)
+  float m_TranY = 0;                    // the card's height at its last layout
+
+  // Found under the card's content object by Init.
+  engine::Handle<engine::Image> m_UserIcon;
+  engine::Handle<engine::Text> m_UserName;
+  engine::Handle<engine::Text> m_UserId;  // shows how long ago the post was made
+  engine::Handle<engine::Button> m_ConcernBtn;
+  engine::Handle<engine::Button> m_SetBtn;
+  engine::Handle<engine::Text> m_DescribeText;
+  engine::Handle<engine::Button> m_DescribeMoreBtn;
+  engine::Handle<engine::Image> m_ShowImage;  // the picture window
+  engine::Handle<engine::Text> m_CommentsText;
+  engine::Handle<engine::Text> m_CommentsText2;
+  engine::Handle<engine::Button> m_LikeBtn;
+  engine::Handle<engine::Button> m_GiftBtn;
+  engine::Handle<engine::Button> m_CommentsBtn;
+  engine::Handle<engine::Button> m_ShareBtn;
+  engine::Handle<engine::Text> m_LikeBtnText;
+  engine::Handle<engine::Text> m_GiftBtnText;
+  engine::Handle<engine::Text> m_CommentsBtnText;
+  engine::Handle<engine::Text> m_ShareBtnText;
+
+  // Set in the template.
+  engine::Handle<engine::GameObject> m_RoleBodyObj;  // a model body, the composer's layer tree
+  engine::Handle<engine::Image> m_OrnImage;          // a sticker
+  engine::Handle<engine::RectTransform> m_Rectran;   // the card
+  engine::Handle<engine::RectTransform> m_Tra;       // the card's inner layout
+  engine::Handle<engine::GameObject> m_LikesE;       // the like effect
+
+  // The elements of the shown picture, by their object (owned by the card, rebuilt per post).
+  std::map<const engine::GameObject*, int> m_OrnIndexDic;
+  std::map<const engine::GameObject*, bool>
+      m_OrnIndexType;  // true for a model, false for a sticker
+  std::map<const engine::GameObject*, OrnList> m_OrnIndexOrnList;
+  std::map<const engine::GameObject*, NewModelList> m_OrnIndexNewModelList;
+
+  // Activates the card and finds its parts.
+  void Init();
+  // Shows post m_Id of `senddata` and binds the buttons to it; nothing else when there is none.
+  // `type` is not read. The list must outlive the card's use of it.
+  void Refresh(int type, std::vector<PlayerSendData>& senddata);
+  void OnClickLikeBtn(PlayerSendData& senddata);
+  // Lays the card out and, in the feed, places it.
+  void WiatRefresh();
+  // Lays this card out again and has the live feed place all its cards afresh.
+  void WaitRefreshContent();
+
+  // The shown post's id, or empty.
+  const std::string& ShownTweetId() const { return shown_tweet_; }
+  // The index of the post last laid out, or -1 before the first.
+  int ShownPostIndex() const { return laid_out_index_; }
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  void ShowPost(PlayerSendData& post);
+  void ShowPicture(const SendTweetParamImg& img);
+  void PreparePictureWindow(const SendTweetParamImg& img);
+  void ShowOneBody(const SendTweetParamImg& img);
+  void ShowElements(const SendTweetParamImg& img);
+  void ClearPicture();
+  void BindButtons(std::vector<PlayerSendData>& list, int index);
+  void OpenAuthorProfile(const PlayerSendData& post);
+  void OpenComments(const PlayerSendData& post);
+  void OpenOptions(const PlayerSendData& post);
+  void ShowLikeState(const PlayerSendData& post);
+  void PlayLikeEffect();
+  bool OwnerIsFeed() const;
+  bool OwnerIsProfile() const;
+
+  std::string shown_tweet_;
+  int show_serial_ = 0;
+  int laid_out_index_ = -1;
+
+ public:
+  BOOST_DESCRIBE_CLASS(UserDataItem, (engine::Component),
+                       (m_Id, m_ViewBase, m_TranY, m_UserIcon, m_UserName, m_UserId, m_ConcernBtn,
+                        m_SetBtn, m_DescribeText, m_DescribeMoreBtn, m_ShowImage, m_CommentsText,
+                        m_CommentsText2, m_LikeBtn, m_GiftBtn, m_CommentsBtn, m_ShareBtn,
+                        m_LikeBtnText, m_GiftBtnText, m_CommentsBtnText, m_ShareBtnText,
+                        m_RoleBodyObj, m_OrnImage, m_Rectran, m_Tra, m_LikesE),
+                       (), ())
+};
+
+}  // namespace hemline::game
