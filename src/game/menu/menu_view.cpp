@@ -89,6 +89,11 @@ void MenuView::RegisterButtons() {
       if (Global::VM) Global::VM->OpenView("TurnTableView", nullptr);
     });
   }
+  if (btnOnlineReward) {
+    ButtonExtension::AddListener(*btnOnlineReward, [] {
+      if (Global::VM) Global::VM->OpenView("OnlineRewardView", nullptr);
+    });
+  }
   if (btnTest) ButtonExtension::AddListener(*btnTest, [this] { OnClickedTest(); });
 }
 
@@ -130,6 +135,7 @@ void MenuView::OnFreshBottomBar(const std::string& name) {
   const bool on_map = name == kMapView;
   if (btnDailySpin) btnDailySpin->gameObject().SetActive(on_map);
   if (btnVipStore) btnVipStore->gameObject().SetActive(on_map);
+  if (btnOnlineReward) btnOnlineReward->gameObject().SetActive(on_map && Storage::IsGuideOver());
   if (m_TaskBtn) m_TaskBtn->SetActive(on_map);
 }
 

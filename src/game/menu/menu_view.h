@@ -31,6 +31,8 @@ class MenuView : public ViewBase {
   engine::Handle<engine::GameObject> imgVipRedPot;
   engine::Handle<engine::Button> btnDailySpin;
   engine::Handle<engine::GameObject> imgSpinRedPot;
+  // Opens the outfit sets won online; shown on the map once the tutorial is over.
+  engine::Handle<engine::Button> btnOnlineReward;
   engine::Handle<engine::GameObject> m_TaskBtn;  // holds the daily-task entry
   engine::Handle<engine::Image> m_Icon;          // the login avatar
   engine::Handle<engine::GameObject> m_TopObj;   // the menu's upper area
@@ -73,7 +75,7 @@ class MenuView : public ViewBase {
  public:
   BOOST_DESCRIBE_CLASS(MenuView, (ViewBase),
                        (topView, bottomSwitch, btnVipStore, imgVipRedPot, btnDailySpin,
-                        imgSpinRedPot, m_TaskBtn, m_Icon, m_TopObj, btnTest),
+                        imgSpinRedPot, btnOnlineReward, m_TaskBtn, m_Icon, m_TopObj, btnTest),
                        (), ())
 };
 

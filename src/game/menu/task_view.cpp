@@ -281,7 +281,8 @@ void TaskView::OnClickChest() {
 
 void TaskView::OnTotalReward(ItemID id, int count) {
   screen_links::PushRewardItem(id, count);
-  if (MenuView* menu = MenuView::Instance()) menu->ShowFlyItem(static_cast<int>(id), count);
+  if (MenuView* menu = MenuView::Instance())
+    menu->ShowFlyReward(static_cast<int>(id), count, nullptr, nullptr);
 }
 
 }  // namespace hemline::game

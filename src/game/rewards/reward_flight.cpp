@@ -10,23 +10,21 @@
 
 namespace hemline::game {
 
-void FlyReward(ItemID item, int count, engine::GameObject* start, std::function<void()> done) {
+void FlyReward(ItemID item, int count, engine::GameObject* start, std::function<void()> done,
+               std::function<void()> onCredited) {
   MenuView* menu = MenuView::Instance();
   if (!menu) {
     // No menu to fly to (it is made once the start button is pressed): credit at once.
     if (item == ItemID::Cash || item == ItemID::Diamond) Storage::Add_Item<int>(item, count);
+    if (onCredited) onCredited();
     if (done) done();
     return;
   }
-  const int id = static_cast<int>(item);
-  if (start) {
-    menu->ShowFlyItem(id, count, &start->transform(), std::move(done));
-  } else {
-    menu->ShowFlyItem(id, count, std::move(done));
-  }
+  menu->ShowFlyReward(static_cast<int>(item), count, start ? &start->transform() : nullptr,
+                      std::move(onCredited), std::move(done));
 }
 
-void ShowWheelPrize(ItemID item, int count) {
+void ShowWheelPrize(ItemID item, int count, std::function<void()> onCredited) {
   if (ViewManager* vm = ViewManager::Instance()) {
     auto data = std::make_shared<RewardItemViewData>();
     data->ID = item;
@@ -34,7 +32,7 @@ void ShowWheelPrize(ItemID item, int count) {
     data->OkCallBack = [] {};
     vm->PushView<RewardItemView>(data);
   }
-  FlyReward(item, count);
+  FlyReward(item, count, nullptr, nullptr, std::move(onCredited));
 }
 
 void HoldTopBar(bool held) {

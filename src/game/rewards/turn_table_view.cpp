@@ -94,8 +94,10 @@ void TurnTableView::Open(ViewDataPtr data) {
   if (eff_rotate) eff_rotate->gameObject().SetActive(false);
 }
 
+bool TurnTableView::FreeSpinLeft() const { return Storage::TableFree() && !freeSpinInUse_; }
+
 void TurnTableView::FreshSpinButton() {
-  if (imgAd) imgAd->SetActive(!Storage::TableFree());
+  if (imgAd) imgAd->SetActive(!FreeSpinLeft());
   EventHub::FreshMenuUI.Raise();
 }
 
@@ -107,25 +109,24 @@ void TurnTableView::FreshLuckyPercent() {
 }
 
 void TurnTableView::OnClick() {
-  if (startRotate) return;
-  if (Storage::TableFree()) {
-    // The day's free spin is spent only by a spin that really turns.
-    if (StartRotation()) {
-      Storage::SetTableFree(false);
-      FreshSpinButton();
-    }
+  // One prize at a time: the next spin waits until the last prize is saved.
+  if (startRotate || prizeInAir_) return;
+  if (FreeSpinLeft()) {
+    // The day's free spin is spent only by a spin that really turns, and saved as spent with
+    // its prize.
+    if (StartRotation(true)) FreshSpinButton();
     return;
   }
   if (!Global::SDK) return;
   engine::Handle<TurnTableView> self = *this;
   Global::SDK->ShowReward(
       [self](bool granted) {
-        if (granted && self && !self->startRotate) self->StartRotation();
+        if (granted && self && !self->startRotate && !self->prizeInAir_) self->StartRotation(false);
       },
       kAdvertReason);
 }
 
-bool TurnTableView::StartRotation() {
+bool TurnTableView::StartRotation(bool free) {
   if (Global::A) Global::A->PlaySound(Audio::Turntable);
   Play(animArrow, kArrowSpin);
   Play(eff_light, kLightSpin);
@@ -149,6 +150,7 @@ bool TurnTableView::StartRotation() {
     return false;
   }
   startRotate = true;
+  freeSpinInUse_ = free;
   // Nothing on the top bar may open a screen over the turning wheel; the prize's flight gives
   // the bar back when it lands.
   HoldTopBar(true);
@@ -169,18 +171,28 @@ bool TurnTableView::StartRotation() {
                     Play(animArrow, kArrowIdle);
                   }));
   spin.AppendInterval(kPayoutPause);
-  spin.AppendCallback([this, won] { Payout(won); });
+  spin.AppendCallback([this, won, free] { Payout(won, free); });
   if (Global::SDK) Global::SDK->Turntable();
   return true;
 }
 
-void TurnTableView::Payout(const TurnTableData& prize) {
+void TurnTableView::Payout(const TurnTableData& prize, bool free) {
   startRotate = false;
-  ShowWheelPrize(prize.productitem, prize.productnum);
+  prizeInAir_ = true;
+  engine::Handle<TurnTableView> self = *this;
+  const int prize_id = prize.productid;
+  // The spent free spin and the pity counter are saved in the frame that saves the prize.
+  ShowWheelPrize(prize.productitem, prize.productnum, [self, prize_id, free] {
+    if (free) Storage::SetTableFree(false);
+    Storage::SetTurnTableLuckyPercentCount(
+        NextPityCount(Storage::TurnTableLuckyPercentCount(), prize_id));
+    if (!self) return;
+    self->prizeInAir_ = false;
+    self->freeSpinInUse_ = false;
+    self->FreshLuckyPercent();
+    self->FreshSpinButton();
+  });
   if (eff_ribbon) eff_ribbon->Play();
-  Storage::SetTurnTableLuckyPercentCount(
-      NextPityCount(Storage::TurnTableLuckyPercentCount(), prize.productid));
-  FreshLuckyPercent();
 }
 
 void TurnTableView::OnBack() {

@@ -77,11 +77,16 @@ class TurnTableView : public ViewBase {
  private:
   void FreshSpinButton();
   void FreshLuckyPercent();
-  // Starts a spin; false, spending nothing, when the prize has no sector on the board.
-  bool StartRotation();
-  void Payout(const TurnTableData& prize);
+  // Starts a spin (the day's free one, or one paid by an advert); false, spending nothing, when
+  // the prize has no sector on the board.
+  bool StartRotation(bool free);
+  void Payout(const TurnTableData& prize, bool free);
+  // The day's free spin is there and no spin under way is using it.
+  bool FreeSpinLeft() const;
 
-  bool prepared_ = false;  // the board holds this visit's rows
+  bool prepared_ = false;       // the board holds this visit's rows
+  bool freeSpinInUse_ = false;  // the running spin, or the prize in the air, is the free one
+  bool prizeInAir_ = false;     // the last prize flies to the top bar and is not saved yet
 
  public:
   BOOST_DESCRIBE_CLASS(TurnTableView, (ViewBase),

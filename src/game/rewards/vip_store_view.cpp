@@ -175,7 +175,7 @@ void VipStoreView::FreshNormalBar() {
     if (txtAdPer)
       txtAdPer->SetText(std::to_string(watched) + "/" + std::to_string(Global::NormalVipNeedADs));
   }
-  if (btnVipBar) btnVipBar->SetInteractable(!collecting);
+  if (btnVipBar) btnVipBar->SetInteractable(!collecting && !normalClaiming_);
   Show(goVipDot, !collecting);
   if (txtAdDesc)
     txtAdDesc->SetText(FormatText(RewardText(kHowToText), {std::to_string(Global::NormalVipNeedADs),
@@ -191,7 +191,7 @@ void VipStoreView::FreshSuperBar() {
     imgGet->SetNativeSize();
   }
   if (TxtGet1) TxtGet1->SetText(RewardText(taken ? kClaimedText : kClaimText));
-  if (btnGet) btnGet->SetInteractable(!taken);
+  if (btnGet) btnGet->SetInteractable(!taken && !superClaiming_);
   _super_vip_stute = taken ? VipStute::ClaimedReward : VipStute::UnClaimedReward;
   Show(goSuperDot, !taken);
 }
@@ -207,23 +207,40 @@ void VipStoreView::UpdateTimes() {
   if (txtVipTime) txtVipTime->SetText(Utils::FormatTimep(static_cast<int>(left)));
 }
 
+std::function<void()> VipStoreView::AfterClaim(bool VipStoreView::*claiming) {
+  (this->*claiming) = true;
+  engine::Handle<VipStoreView> self = *this;
+  return [self, claiming] {
+    if (!self || self->quitting_) return;
+    (self.Get()->*claiming) = false;
+    if (self->GetStatu() == ViewStatu::开启) self->OnFreshInfo();
+  };
+}
+
 void VipStoreView::OnClickVipBar() {
   if (btnVipBar) btnVipBar->SetInteractable(false);
+  if (normalClaiming_) return;
   switch (_normal_vip_stute) {
-    case VipStute::UnClaimedReward:
-      OnClaimReward(VipType::NormalVIP, RewardMode::EveryDay);
-      Storage::RecordVipLoginDate(VipType::NormalVIP);
-      Storage::SetVipRewardStute(VipType::NormalVIP, true);
-      OnFreshInfo();
+    case VipStute::UnClaimedReward: {
+      auto refresh = AfterClaim(&VipStoreView::normalClaiming_);
+      OnClaimReward(VipType::NormalVIP, RewardMode::EveryDay, [refresh] {
+        Storage::RecordVipLoginDate(VipType::NormalVIP);
+        Storage::SetVipRewardStute(VipType::NormalVIP, true);
+        refresh();
+      });
       if (Global::SDK) Global::SDK->VIPDaily();
       break;
-    case VipStute::UnClaimedVip:
-      Storage::AddNormalVipCount(kNormalVipDays);
-      OnFreshInfo();
-      OnClaimReward(VipType::NormalVIP, RewardMode::Once);
+    }
+    case VipStute::UnClaimedVip: {
+      auto refresh = AfterClaim(&VipStoreView::normalClaiming_);
+      OnClaimReward(VipType::NormalVIP, RewardMode::Once, [refresh] {
+        Storage::AddNormalVipCount(kNormalVipDays);
+        refresh();
+      });
       OnClaimReward(VipType::NormalVIP, RewardMode::Durative);
       if (Global::SDK) Global::SDK->UnlockVIP();
       break;
+    }
     default:
       break;
   }
@@ -231,24 +248,32 @@ void VipStoreView::OnClickVipBar() {
 
 void VipStoreView::OnClickGet() {
   if (btnGet) btnGet->SetInteractable(false);
-  if (_super_vip_stute != VipStute::UnClaimedReward) return;
-  OnClaimReward(VipType::SuperVIP, RewardMode::EveryDay);
-  Storage::RecordVipLoginDate(VipType::SuperVIP);
-  Storage::SetVipRewardStute(VipType::SuperVIP, true);
-  OnFreshInfo();
+  if (_super_vip_stute != VipStute::UnClaimedReward || superClaiming_) return;
+  auto refresh = AfterClaim(&VipStoreView::superClaiming_);
+  OnClaimReward(VipType::SuperVIP, RewardMode::EveryDay, [refresh] {
+    Storage::RecordVipLoginDate(VipType::SuperVIP);
+    Storage::SetVipRewardStute(VipType::SuperVIP, true);
+    refresh();
+  });
   if (Global::SDK) Global::SDK->PremiumVIPDaily();
 }
 
-void VipStoreView::OnClaimReward(VipType vtype, RewardMode mode) {
+void VipStoreView::OnClaimReward(VipType vtype, RewardMode mode, std::function<void()> mark) {
   const auto* vip = Global::GetData<VipStoreConfig>();
-  if (!vip) return;
+  if (!vip) {
+    if (mark) mark();
+    return;
+  }
   int position = 0;
   for (const VipStoreData* row : vip->GetDataListByTypeAndMode(vtype, mode)) {
     const int i = position++;
     // Rows of other items are listed for what the tier gives, but nothing pays them.
     if (!PaidByFlight(row->RewardID)) continue;
+    // The claim is saved as taken with the first row it pays; the later rows keep their turn.
+    std::function<void()> row_mark = std::move(mark);
+    mark = nullptr;
     if (i == 0) {
-      PayRow(row->RewardID, row->Count);
+      PayRow(row->RewardID, row->Count, std::move(row_mark));
       continue;
     }
     const int key = ++nextPending_;
@@ -258,20 +283,24 @@ void VipStoreView::OnClaimReward(VipType vtype, RewardMode mode) {
       if (due == pending_.end()) return;
       const PendingReward row_due = *due;
       pending_.erase(due);
-      PayRow(row_due.item, row_due.count);
+      PayRow(row_due.item, row_due.count, row_due.mark);
     });
-    pending_.push_back({key, timer, row->RewardID, row->Count});
+    pending_.push_back({key, timer, row->RewardID, row->Count, std::move(row_mark)});
   }
+  // A claim that pays no row is taken at once.
+  if (mark) mark();
 }
 
-void VipStoreView::PayRow(ItemID item, int count) { FlyReward(item, count); }
+void VipStoreView::PayRow(ItemID item, int count, std::function<void()> onCredited) {
+  FlyReward(item, count, nullptr, nullptr, std::move(onCredited));
+}
 
 void VipStoreView::PayPendingRewards() {
   std::vector<PendingReward> waiting = std::move(pending_);
   pending_.clear();
   for (const PendingReward& pending : waiting) {
     engine::Timers::Cancel(pending.timer);
-    PayRow(pending.item, pending.count);
+    PayRow(pending.item, pending.count, pending.mark);
   }
 }
 
@@ -283,7 +312,11 @@ void VipStoreView::Close() {
 }
 
 void VipStoreView::OnDestroy() {
-  for (const PendingReward& pending : pending_) Storage::Add_Item<int>(pending.item, pending.count);
+  quitting_ = true;
+  for (const PendingReward& pending : pending_) {
+    Storage::Add_Item<int>(pending.item, pending.count);
+    if (pending.mark) pending.mark();
+  }
   pending_.clear();
 }
 

@@ -47,11 +47,17 @@ class RewardScreenTest : public ScreenRenderTest {
     engine::UiServices::Get().texts = texts_resolver_.get();
     RegisterWidgetComponents();
     RegisterRewardComponents();
+    if (with_menu_) RegisterMenuComponents();
     hub_ = &engine::GameObject::CreateRect("Hub");
     FitToScreen(*hub_);
     std::vector<ViewConfig> screens;
     for (const ScreenTemplate& screen : RewardScreens())
       screens.push_back(ViewConfig{library_->Load(screen.name), screen.depth});
+    if (with_menu_) {
+      for (const ScreenTemplate& screen : MenuScreens())
+        if (std::string_view(screen.name) == "MenuView")
+          screens.push_back(ViewConfig{library_->Load(screen.name), screen.depth});
+    }
     vm_ = &ViewManager::Create(*hub_, screens);
   }
   void TearDown() override {
@@ -85,6 +91,8 @@ class RewardScreenTest : public ScreenRenderTest {
   // Moves the wall clock on without time passing for the frames.
   void MoveClock(std::chrono::seconds by) { clock_->ShiftWallClock(by); }
 
+  // Set in a test's constructor: the menu (and its top bar, where rewards fly to) is made too.
+  bool with_menu_ = false;
   MemoryPreferences prefs_;
   std::unique_ptr<LanguageTexts> texts_resolver_;
   engine::GameObject* hub_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_fixture.h"
+#include "game/menu/menu_top_view.h"
 #include "game/rewards/turn_table_view.h"
 #include "game/rewards/wheel_rules.h"
 #include "reward_screen_fixture.h"
@@ -54,7 +55,7 @@ TEST_F(TurnTableTest, FreeSpinStopsOnTheSectorItPaysOnceAndSpendsTheDaysSpin) {
 
   Click(wheel.btnClick.Get());
   EXPECT_TRUE(wheel.startRotate);
-  EXPECT_FALSE(Storage::TableFree());
+  // The free spin shows as used at once; it is saved as spent with its prize.
   EXPECT_TRUE(wheel.imgAd->activeSelf());
   ASSERT_NE(wheel.resultItem, nullptr);
   EXPECT_EQ(wheel.resultItem->GetData()->productid, 1);
@@ -76,6 +77,7 @@ TEST_F(TurnTableTest, FreeSpinStopsOnTheSectorItPaysOnceAndSpendsTheDaysSpin) {
   const TurnTableData* top = Global::GetData<TurnTableConfig>()->GetItemByID(1);
   EXPECT_EQ(Diamonds(), diamonds + top->productnum);
   EXPECT_EQ(Storage::TurnTableLuckyPercentCount(), 0);
+  EXPECT_FALSE(Storage::TableFree());
   RunFor(5);
   EXPECT_EQ(Diamonds(), diamonds + top->productnum);
 }
@@ -107,6 +109,40 @@ TEST_F(TurnTableTest, ASpinWithNoSectorForItsPrizeKeepsTheFreeSpinAndPaysNothing
   EXPECT_TRUE(Storage::TableFree());
   RunFor(5);
   EXPECT_EQ(Cash(), cash);
+}
+
+// With the menu made, the prize flies to its top bar and is saved when it lands.
+class WheelWithMenuTest : public TurnTableTest {
+ protected:
+  WheelWithMenuTest() { with_menu_ = true; }
+};
+
+// While the prize flies nothing of the spin is saved, so a game killed then spins again after the
+// restart; when it lands, the prize, the spent free spin and the pity counter are saved together.
+TEST_F(WheelWithMenuTest, APrizeInTheAirIsSavedWithTheSpentSpinAndThePityCounter) {
+  Storage::SetTableFree(true);
+  Storage::SetTurnTableLuckyPercentCount(5);
+  vm_->OpenView("MenuView", nullptr);
+  TurnTableView& wheel = Wheel();
+  const int diamonds = Diamonds();
+  const int top = Global::GetData<TurnTableConfig>()->GetItemByID(1)->productnum;
+  Click(wheel.btnClick.Get());
+  for (int frame = 0; wheel.startRotate && frame < 600; ++frame) RunFor(kFrame);
+  ASSERT_FALSE(wheel.startRotate);
+
+  EXPECT_EQ(Diamonds(), diamonds);
+  EXPECT_TRUE(Storage::TableFree());
+  EXPECT_EQ(Storage::TurnTableLuckyPercentCount(), 5);
+  Click(wheel.btnClick.Get());  // no second spin, free or not, before the prize is saved
+  EXPECT_FALSE(wheel.startRotate);
+
+  RunFor(MenuTopView::kSlideSeconds + 0.1);
+  EXPECT_EQ(Diamonds(), diamonds + top);
+  EXPECT_FALSE(Storage::TableFree());
+  EXPECT_EQ(Storage::TurnTableLuckyPercentCount(), 0);
+  EXPECT_TRUE(wheel.imgAd->activeSelf());
+  RunFor(6);
+  EXPECT_EQ(Diamonds(), diamonds + top);
 }
 
 }  // namespace

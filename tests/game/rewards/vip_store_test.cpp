@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/menu/menu_top_view.h"
 #include "game/rewards/vip_store_view.h"
 #include "reward_screen_fixture.h"
 
@@ -102,6 +103,53 @@ TEST_F(VipStoreTest, EachTiersDailyClaimIsItsOwnAndComesBackTheNextDay) {
   EXPECT_EQ(vip._normal_vip_stute, VipStute::AccumulateADs);
   EXPECT_EQ(vip.txtVipTime->text(), "0 Days 0 Hours");
   EXPECT_TRUE(Storage::GetVipInfoData().normalVipOverdueTimeStr.empty());
+}
+
+// With the menu made, each row flies to its top bar and is saved when it lands.
+class VipWithMenuTest : public VipStoreTest {
+ protected:
+  VipWithMenuTest() { with_menu_ = true; }
+  void SetUp() override {
+    VipStoreTest::SetUp();
+    vm_->OpenView("MenuView", nullptr);
+  }
+};
+
+// While a claim's first row flies nothing of it is saved, so a game killed then offers the claim
+// again after the restart; when the row lands, the claim is saved as taken with it, and a second
+// press in between claims nothing.
+TEST_F(VipWithMenuTest, ADailyClaimInTheAirIsSavedAsTakenWithItsFirstRow) {
+  VipStoreView& vip = Open<VipStoreView>();
+  const Balance before = Now();
+  Click(vip.btnGet.Get());
+  EXPECT_EQ(Now().cash, before.cash);
+  EXPECT_FALSE(Storage::GetVipInfoData().hasGetSuperVipReward);
+  Click(vip.btnGet.Get());
+  RunFor(MenuTopView::kSlideSeconds + 0.1);
+  EXPECT_EQ(Now().cash, before.cash + 100);
+  EXPECT_TRUE(Storage::GetVipInfoData().hasGetSuperVipReward);
+  EXPECT_EQ(vip._super_vip_stute, VipStute::ClaimedReward);
+  RunFor(3.5);
+  EXPECT_EQ(Now().cash, before.cash + 100);
+  EXPECT_EQ(Now().diamonds, before.diamonds + 5);
+}
+
+TEST_F(VipWithMenuTest, StartingTheTierIsSavedWithItsWelcomeCash) {
+  WatchAds(20);
+  VipStoreView& vip = Open<VipStoreView>();
+  const Balance before = Now();
+  Click(vip.btnVipBar.Get());
+  EXPECT_EQ(Storage::GetVipInfoData().vipWatchADs, 20);
+  EXPECT_TRUE(Storage::GetVipInfoData().normalVipOverdueTimeStr.empty());
+  Click(vip.btnVipBar.Get());
+  RunFor(MenuTopView::kSlideSeconds + 0.1);
+  EXPECT_EQ(Now().cash, before.cash + 1000);
+  EXPECT_EQ(Storage::GetVipInfoData().vipWatchADs, 0);
+  EXPECT_FALSE(Storage::GetVipInfoData().normalVipOverdueTimeStr.empty());
+  EXPECT_EQ(vip._normal_vip_stute, VipStute::UnClaimedReward);
+  vip.Close();  // the diamonds still waiting are paid as it closes
+  RunFor(MenuTopView::kSlideSeconds + 0.1);
+  EXPECT_EQ(Now().diamonds, before.diamonds + 50);
 }
 
 }  // namespace
