@@ -97,8 +97,9 @@ void ReloadOwnProfile(ViewBase& profile) {
 void OpenMenuFor(ViewBase* view) {
   ViewManager* manager = Manager();
   if (manager == nullptr) return;
-  if (MenuView* menu = manager->OpenView<MenuView>())
-    if (view != nullptr) menu->OnFreshMenuUI(view);
+  // Opening hands back only a menu made just now; an existing one is looked up.
+  manager->OpenView<MenuView>();
+  if (MenuView* menu = Menu(); menu != nullptr && view != nullptr) menu->OnFreshMenuUI(view);
 }
 
 void CloseMenu() {
