@@ -3,10 +3,12 @@
 // item goes on; and the process's size after wearing every item of the wardrobe once.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -31,12 +33,12 @@
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
 #include "game/data/table_loader.h"
-#include "platform/desktop/sqlite_preferences.h"
 #include "game/dressup/dress_up_rules.h"
 #include "game/dressup/dress_up_view.h"
 #include "game/dressup/go_parent.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_body.h"
+#include "platform/desktop/sqlite_preferences.h"
 
 namespace {
 
@@ -47,6 +49,14 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSettleFrames = 60;
 constexpr int kTapFrames = 6;
 constexpr int kSettleAfterWearing = 610;
+
+// Processor time of this thread, in milliseconds: the frame's own work, without the time the
+// software renderer's threads or other programs on the machine take.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Resident memory of the process in bytes.
 double ResidentBytes() {
@@ -80,8 +90,8 @@ struct DressUpStage {
     game::Global::Begin();
     game::EventHub::Begin();
     game::GameDataTool::Begin();
-    const std::filesystem::path saves =
-        std::filesystem::temp_directory_path() / ("hemline-bench-dressup-" + std::to_string(getpid()));
+    const std::filesystem::path saves = std::filesystem::temp_directory_path() /
+                                        ("hemline-bench-dressup-" + std::to_string(getpid()));
     std::filesystem::remove_all(saves);
     std::filesystem::create_directories(saves);
     prefs = std::move(platform::desktop::SqlitePreferences::Open(saves).preferences);
@@ -130,6 +140,7 @@ void DressUpScreenFrame(benchmark::State& state) {
   stage.Draw();
   for (auto _ : state) stage.Draw();
   state.counters["draw_calls"] = stage.gl.renderer.last_draw_calls();
+  state.counters["resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
 }
 BENCHMARK(DressUpScreenFrame)->Unit(benchmark::kMillisecond);
 
@@ -139,7 +150,17 @@ void DressUpTapToModel(benchmark::State& state) {
   game::GoDressUp& bar = *stage.view->_dressUpBar;
   int most_frames = 0;
   double slowest_ms = 0;
+  double slowest_cpu_ms = 0;
   int taps = 0;
+  // Times one frame, by the wall clock and by this thread's processor time.
+  const auto timed_frame = [&] {
+    const auto start = Clock::now();
+    const double cpu = ThreadCpuMs();
+    stage.Frame();
+    slowest_cpu_ms = std::max(slowest_cpu_ms, ThreadCpuMs() - cpu);
+    slowest_ms = std::max(slowest_ms,
+                          std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  };
   for (auto _ : state) {
     for (const auto& [type, lists] : bar.DressUpDic()) {
       game::GoType* tab = bar.TypeTab(type);
@@ -154,15 +175,9 @@ void DressUpTapToModel(benchmark::State& state) {
         int frames = 0;
         for (; frames < kTapFrames; ++frames) {
           if (game::WornIn(*stage.view->ShowRoleData(), type) == want) break;
-          const auto start = Clock::now();
-          stage.Frame();
-          slowest_ms = std::max(
-              slowest_ms, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+          timed_frame();
         }
-        const auto start = Clock::now();
-        stage.Frame();
-        slowest_ms = std::max(
-            slowest_ms, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        timed_frame();
         most_frames = std::max(most_frames, frames);
         ++taps;
       }
@@ -171,6 +186,7 @@ void DressUpTapToModel(benchmark::State& state) {
   state.counters["taps"] = taps;
   state.counters["most_frames_to_model"] = most_frames;
   state.counters["slowest_frame_ms"] = slowest_ms;
+  state.counters["slowest_frame_cpu_ms"] = slowest_cpu_ms;
 }
 BENCHMARK(DressUpTapToModel)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -192,6 +208,9 @@ void DressUpWearEverything(benchmark::State& state) {
   // pixels.
   for (int i = 0; i < kSettleAfterWearing; ++i) stage.Frame();
   state.counters["settled_resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
+  // What is still in use: the allocator keeps freed picture buffers for reuse unless asked.
+  malloc_trim(0);
+  state.counters["settled_trimmed_MB"] = ResidentBytes() / (1024.0 * 1024.0);
 }
 BENCHMARK(DressUpWearEverything)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -29,8 +29,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_walker.h"
+#include "game/app/global.h"
 #include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
+#include "game/data/custom_theme_data.h"
+#include "game/data/game_data_tool.h"
+#include "game/data/storage.h"
+#include "game/studio/photo/photo_view.h"
 #include "host/game_host.h"
 #include "object_path.h"
 #include "platform/file_io.h"
@@ -131,6 +136,7 @@ class Playtest {
     if (command == "restart") return Restart();
     if (command == "shot") return Shot(rest);
     if (command == "stats") return Stats();
+    if (command == "open-studio") return OpenStudio();
     if (command == "monkey") return Monkey(static_cast<int>(Number(Arg(words, 1))));
     throw Failure{"unknown command: " + command};
   }
@@ -298,6 +304,27 @@ class Playtest {
                            {"y", target.point.y}});
     }
     return targets;
+  }
+
+  // A way into the photo studio for scenarios, as the dress-up screen's photo action opens it: the
+  // selected saved look (the default look when there is none), in the first level's context when
+  // no contest has set one.
+  Json OpenStudio() {
+    using namespace hemline::game;
+    ViewManager* views = ViewManager::Instance();
+    if (!views) throw Failure{"open-studio: no screens yet"};
+    if (!Global::CTD) {
+      const LevelData* level = GameDataTool::GetLevelData(1);
+      const int theme = level && !level->MustIncludeTheme.empty() ? level->MustIncludeTheme[0] : 1;
+      Global::CTD = CustomThemeData::Build(1, theme);
+    }
+    auto data = std::make_shared<PhotoViewData>();
+    data->ID = Storage::CurSelectRoleEditID();
+    auto saved = Storage::GetRoleEditData(data->ID);
+    data->RoleData = std::make_shared<RoleBodyData>(saved ? saved->RoleData
+                                                          : GameDataTool::GetDefaultRoleBodyData());
+    views->OpenView<PhotoView>(data);
+    return Json::object();
   }
 
   Json Pref(const std::string& key) {

@@ -296,7 +296,7 @@ bool Reaches(const GameObject* hit, const GameObject& control) {
   return false;
 }
 
-std::optional<glm::vec2> PointThatReaches(const Selectable& control) {
+std::optional<glm::vec2> PointThatReaches(const GameObject& control) {
   const RectTransform* rect = control.rectTransform();
   if (!rect) return std::nullopt;
   const Rect box = rect->rect();
@@ -319,7 +319,7 @@ std::optional<glm::vec2> PointThatReaches(const Selectable& control) {
     if (screen.x < 0 || screen.y < 0 || screen.x > kScreenWidth || screen.y > kScreenHeight) {
       continue;
     }
-    if (Reaches(input.Raycast(screen), control.gameObject())) return screen;
+    if (Reaches(input.Raycast(screen), control)) return screen;
   }
   return std::nullopt;
 }
@@ -330,8 +330,17 @@ std::vector<TapTarget> UiWalker::ListTapTargets() {
   std::vector<TapTarget> targets;
   for (Selectable* control : Scenes::EnabledComponents<Selectable>()) {
     if (!control->IsInteractable()) continue;
-    if (auto point = PointThatReaches(*control)) {
+    if (auto point = PointThatReaches(control->gameObject())) {
       targets.push_back({Handle<GameObject>(&control->gameObject()), *point});
+    }
+  }
+  // Plain click handlers on interface objects (a whole card that plays, say) are tapped too.
+  for (PointerClickHandler* handler : Scenes::EnabledComponents<PointerClickHandler>()) {
+    auto* component = dynamic_cast<Component*>(handler);
+    if (!component || dynamic_cast<Selectable*>(component) || !component->isActiveAndEnabled())
+      continue;
+    if (auto point = PointThatReaches(component->gameObject())) {
+      targets.push_back({Handle<GameObject>(&component->gameObject()), *point});
     }
   }
   return targets;

@@ -4,9 +4,11 @@
 // prefs_helper.h and Storage.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/app/view/view_data.h"
 #include "game/data/basic_types.h"
 #include "game/data/config_tables.h"
 #include "game/data/enums.h"
@@ -65,12 +67,20 @@ BOOST_DESCRIBE_STRUCT(GoodsData, (),
                       (goodsName, goodsValue, goodsPos, goodsIconScale, goodsItemScale,
                        goodsRotate))
 
-// One album photo: the look, its stickers and the picture file.
-struct PhotoItemData {
+class PhotoItem;
+class RoleEdit;
+
+// One album photo: the look, its stickers and the picture file. It is also what an album slot is
+// opened with; a record with no look stands for an empty place.
+struct PhotoItemData : ViewData {
   BodyIdMap dicBodyID;
   MaskSwitchMap dicMaskSwitch;
   std::vector<GoodsData> listDeco;
   std::string localPath;
+  // Set by the album: what tapping the slot showing this photo does. Never stored.
+  std::function<void(PhotoItem&)> clickedCallback;
+
+  bool IsEmptySlot() const { return dicBodyID.empty(); }
 
   // "dictionary ^ stickers ^ masks ^ path".
   std::string ToJson() const;
@@ -86,11 +96,20 @@ struct OnlineRewardItemData {
   std::string ToJson() const;
 };
 
-// A saved look.
-struct RoleEditData {
+// A saved look; also what a saved-role cell is opened with, whose owner hears through the
+// callbacks (none of them is stored).
+struct RoleEditData : ViewData {
   int ID = 0;
   std::string RoleName;
   RoleBodyData RoleData;
+  // After a confirmed delete: whether the look was removed, and the cell.
+  std::function<void(bool, RoleEdit&)> DeleteCallBack;
+  std::function<void(RoleEdit&)> EditCallBack;
+  std::function<void(RoleEdit&)> SwitchCallBack;
+
+  RoleEditData() = default;
+  RoleEditData(int id, std::string name, RoleBodyData look)
+      : ID(id), RoleName(std::move(name)), RoleData(std::move(look)) {}
 };
 
 }  // namespace hemline::game

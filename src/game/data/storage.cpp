@@ -169,6 +169,7 @@ void Storage::Begin(platform::Preferences& prefs, std::string product_name) {
   g_prefs = &prefs;
   g_product = std::move(product_name);
   PhotoCurrTouchDecorateId.clear();
+  isFromPhotoBackHome = false;
 }
 
 platform::Preferences& Storage::Prefs() {
@@ -595,7 +596,7 @@ void Storage::ResetStorgeData() {
   SetEnter_Count(Enter_Count() + 1);
   int first = CurSelectRoleEditID();
   if (GetText(WithId(kRoleEdit, first)).empty() && Global::GetData<RoleBodyConfig>())
-    SaveRoleEditData(RoleEditData{first, "", GameDataTool::GetDefaultRoleBodyData()});
+    SaveRoleEditData(RoleEditData(first, "", GameDataTool::GetDefaultRoleBodyData()));
 }
 
 // ---- Album ----

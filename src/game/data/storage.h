@@ -48,6 +48,8 @@ class Storage {
 
   // The unique id of the sticker last pressed; not saved.
   static inline std::string PhotoCurrTouchDecorateId;
+  // The photo studio's way home was taken last; not saved.
+  static inline bool isFromPhotoBackHome = false;
 
   // ---- Currencies and items (setters of Cash, Diamond and Gold raise their EventHub event) ----
   static int Cash();

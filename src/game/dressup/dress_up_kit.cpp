@@ -2,6 +2,7 @@
 
 #include "game/app/audio/audio_view.h"
 #include "game/app/event_hub.h"
+#include "game/app/game_hub.h"
 #include "game/app/global.h"
 #include "game/data/config_tables.h"
 #include "game/data/custom_theme_data.h"
@@ -32,9 +33,9 @@ void PlaySound(Audio sound) {
 }
 
 void AddGuide(const char* guide, int step, engine::GameObject* target) {
-  (void)guide;
-  (void)step;
-  (void)target;
+  // A step without a target of its own (its overlay points at nothing) gets the hub's object.
+  if (!target && Global::HUB) target = &Global::HUB->gameObject();
+  if (target) Global::AddGuideInfo(guide, step, target->transform());
 }
 
 void RaiseGuide(const char* guide, int step) {

@@ -47,7 +47,7 @@ void RequestInterstitial(AdDes placement);
 void OpenComposer(std::shared_ptr<ViewData> data);
 void HideComposer();
 void OpenSavedLooks();
-// Shows the live feed again; false when there is no social host.
+// Shows the live feed again.
 void ShowFeed();
 bool IsLiveFeed(ViewBase* view);
 ViewBase* SavedLooksView();

@@ -230,6 +230,7 @@ void DressUpView::OpenContestLayout() {
   SetShown(btnThemeTip, true);
   SetShown(btnHideUI, true);
   SetShown(btnNext, false);
+  SetShown(btnChange, false);
   const CustomThemeData* ctx = dressup::Context();
   FillBars(ctx && ctx->themeData ? ctx->themeData->ID : 0);
   if (_dressUpBar) _dressUpBar->SetListBarShowStute(BarShowStute::Show);
@@ -254,6 +255,7 @@ void DressUpView::OpenPostLayout() {
   SetShown(btnThemeTip, false);
   SetShown(btnHideUI, false);
   SetShown(btnNext, true);
+  SetShown(btnChange, true);
   if (auto* next = btnNext.Get()) {
     next->onClick.Clear();
     ButtonExtension::AddListener(*next, [this] { OnClickedNext(); });

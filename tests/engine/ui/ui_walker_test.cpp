@@ -149,6 +149,24 @@ TEST_F(UiWalkerTest, TapTargetsListControlsWithAPointThatReachesThem) {
   EXPECT_EQ(engine_->input().Raycast(targets[1].point), &half.gameObject());
 }
 
+// A card that plays when tapped anywhere: a click handler of its own, no button.
+class TappableCard : public Component, public PointerClickHandler {
+ public:
+  void OnPointerClick(PointerEvent&) override {}
+};
+
+TEST_F(UiWalkerTest, TapTargetsListPlainClickHandlersToo) {
+  Image& card = Panel("card", canvas_, {0, 0, 300, 200});
+  card.gameObject().AddComponent<TappableCard>();
+  Image& hidden = Panel("hidden card", canvas_, {500, 500, 100, 100});
+  hidden.gameObject().AddComponent<TappableCard>();
+  Panel("cover", canvas_, {480, 480, 200, 200});
+  UiWalker::Update();
+  const std::vector<TapTarget> targets = UiWalker::ListTapTargets();
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(targets[0].control.Get(), &card.gameObject());
+}
+
 TEST_F(UiWalkerTest, AButtonShowsItsPressAndClicksOnRelease) {
   Image& face = Panel("button", canvas_, {0, 0, 200, 100});
   Button& button = face.gameObject().AddComponent<Button>();

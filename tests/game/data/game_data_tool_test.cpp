@@ -13,8 +13,11 @@ class GameDataToolTest : public DataTest {};
 TEST_F(GameDataToolTest, AlbumRowsHoldThreePhotos) {
   for (int count : {0, 6, 7}) {
     prefs.DeleteAll();
-    for (int i = 0; i < count; ++i)
-      Storage::AddPhoto(PhotoItemData{.localPath = std::to_string(i)});
+    for (int i = 0; i < count; ++i) {
+      PhotoItemData photo;
+      photo.localPath = std::to_string(i);
+      Storage::AddPhoto(photo);
+    }
     auto row = [](int id) {
       std::string paths;
       for (const auto& p : GameDataTool::GetPhotoItemListByBarID(id)) paths += p.localPath;

@@ -44,7 +44,7 @@ TEST_F(PrefsHelperTest, LookTextRoundTripsInOrder) {
 }
 
 TEST_F(PrefsHelperTest, SavedLookRecords) {
-  RoleEditData record{.ID = 3, .RoleName = "", .RoleData = GameDataTool::GetDefaultRoleBodyData()};
+  RoleEditData record(3, "", GameDataTool::GetDefaultRoleBodyData());
   std::string text = PrefsHelper::GetRoleEditDataJson(record);
   EXPECT_TRUE(text.starts_with("3^^{"));
   EXPECT_TRUE(text.ends_with("_^"));

@@ -368,8 +368,7 @@ TEST_F(StorageTest, AlbumAddsAndDeletesByPath) {
 
 TEST_F(StorageTest, SavedLooks) {
   InstallCatalogue();
-  RoleEditData look{
-      .ID = 4, .RoleName = "Gala", .RoleData = GameDataTool::GetDefaultRoleBodyData()};
+  RoleEditData look(4, "Gala", GameDataTool::GetDefaultRoleBodyData());
   look.RoleData.dicBodyID()[GoodsType::Wing] = kWing;
   Storage::SaveRoleEditData(look);
   auto back = Storage::GetRoleEditData(4);

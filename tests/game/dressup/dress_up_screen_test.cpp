@@ -165,6 +165,13 @@ TEST_F(DressUpScreen, LeavingMakeUpCountsOnlyRealChanges) {
   EXPECT_EQ(view_->GetMakeUpChanges().begin()->first, GoodsType::Lipstick);
 }
 
+TEST_F(DressUpScreen, TheFirstFinishGoesToTheContestWithoutAnyCheck) {
+  Storage::SetDressUpStep(0);
+  ASSERT_EQ(Worn(GoodsType::Shoes), 0);
+  view_->OnClickedFinishDress();
+  EXPECT_EQ(Storage::DressUpStep(), 1) << "the tutorial moves on to make-up";
+}
+
 TEST_F(DressUpScreen, EditingASavedLookStartsFromThatLook) {
   RoleEditData saved;
   saved.ID = 7;

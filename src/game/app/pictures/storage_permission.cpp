@@ -26,7 +26,8 @@ void ExplainWhereToAllow() {
   data->btn1Text = LangText(kTextGotIt);
   data->btn1Color = popBtnColorType::blue;
   data->isOneBtn = true;
-  manager->OpenView<PromptBoxView>(data);
+  // Pushed, so the screen that asked stays open beneath the box.
+  manager->PushView<PromptBoxView>(data);
 }
 
 }  // namespace
