@@ -23,6 +23,7 @@ class SocialHost : public engine::testing::EngineTest {
     RegisterShellComponents();
     RegisterSocialComponents();
     RegisterComposeComponents();
+    RegisterPhotoComponents();  // the selection handles of the placed elements
   }
   engine::TemplateLibrary library_ = engine::TemplateLibrary::FromFolder(
       std::filesystem::path(HEMLINE_SOURCE_DIR) / "assets/templates");

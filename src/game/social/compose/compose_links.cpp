@@ -41,8 +41,7 @@ MenuView* Menu() {
 // ---- The social host ----
 
 SetImageView* Composer() {
-  if (ViewContr* host = ViewContr::Instance.Get())
-    return host->m_SetImageView.Get();
+  if (ViewContr* host = ViewContr::Instance.Get()) return host->m_SetImageView.Get();
   return nullptr;
 }
 
@@ -173,8 +172,6 @@ void OpenStore(int productid) {
   manager->OpenView<StoreView>(data);
 }
 
-void AddPublishProgress() {
-  EveryTaskLogic::AddTaskProgress(EveryTaskID::发布一个作品, 1);
-}
+void AddPublishProgress() { EveryTaskLogic::AddTaskProgress(EveryTaskID::发布一个作品, 1); }
 
 }  // namespace hemline::game::compose_links
