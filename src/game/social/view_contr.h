@@ -6,11 +6,13 @@
 // remembers the live feed and the screen that opened the new-post screen.
 
 #include <functional>
+#include <string>
 
 #include "engine/core/handle.h"
 #include "engine/scene/component.h"
 #include "engine/scene/game_object.h"
 #include "game/app/view/view_base.h"
+#include "game/social/compose/set_image_view.h"
 #include "game/social/social_data_view.h"
 #include "game/studio/role/model_list_view.h"
 
@@ -33,13 +35,18 @@ class ViewContr : public engine::Component {
   engine::Handle<engine::GameObject> m_SendNewDataView;  // the new-post screen
 
   // Fixed screens under the host.
-  engine::Handle<ViewBase> m_SetImageView;  // the post composer
+  engine::Handle<SetImageView> m_SetImageView;  // the post composer
   engine::Handle<ModelListView> m_ModelListView;
 
   // The live feed: the copy made last of the feed template.
   engine::Handle<SocialDataView> m_Social;
   // The screen the new-post screen goes back to: the feed or the own profile.
   engine::Handle<ViewBase> m_OpenSendView;
+
+  // Which screen asked for the store last; the saved looks record theirs when a slot purchase
+  // finds too few diamonds.
+  std::string m_OpenShopView;
+  static constexpr const char* kSavedLookShop = "ModelListItem";
 
   engine::Handle<engine::GameObject> m_GuideSoci2;  // hint of the social tutorial's second step
   engine::Handle<engine::GameObject> m_WaitImage;   // wait marker, hidden by the loading screen

@@ -55,6 +55,7 @@ class ComposerFlow : public ScreenRenderTest {
     LoadBuiltTables(*index_);
     engine::UiServices::Get().texts = &texts_;
     RegisterComposeComponents();
+    RegisterPhotoComponents();  // the selection handles of the placed elements
     CaptureDefaultLook();
   }
   void TearDown() override {

@@ -4,29 +4,16 @@
 #include "game/app/global.h"
 #include "game/app/net/player_server_data.h"
 #include "game/app/view/view_manager.h"
-#include "game/social/compose/send_new_data_view.h"
-#include "game/social/compose/set_image_view.h"
-#include "game/studio/role/model_list_view.h"
-#include "game/studio/role/role_body.h"
-
-#if __has_include("game/social/view_contr.h")
-#include "game/social/user_data_view.h"
-#include "game/social/view_contr.h"
-#define HEMLINE_HAS_SOCIAL_HOST 1
-#endif
-#if __has_include("game/menu/menu_view.h")
+#include "game/dressup/dress_up_view.h"
 #include "game/menu/every_task_logic.h"
 #include "game/menu/menu_view.h"
-#define HEMLINE_HAS_MENU 1
-#endif
-#if __has_include("game/dressup/dress_up_view.h")
-#include "game/dressup/dress_up_view.h"
-#define HEMLINE_HAS_DRESS_UP 1
-#endif
-#if __has_include("game/rewards/store_view.h")
 #include "game/rewards/store_view.h"
-#define HEMLINE_HAS_STORE 1
-#endif
+#include "game/social/compose/send_new_data_view.h"
+#include "game/social/compose/set_image_view.h"
+#include "game/social/user_data_view.h"
+#include "game/social/view_contr.h"
+#include "game/studio/role/model_list_view.h"
+#include "game/studio/role/role_body.h"
 
 namespace hemline::game::compose_links {
 
@@ -35,7 +22,6 @@ namespace {
 constexpr const char* kMenuView = "MenuView";
 constexpr const char* kDressUpView = "DressUpView";
 constexpr const char* kMapView = "MapView";
-constexpr const char* kStoreView = "StoreView";
 
 ViewManager* Manager() { return Global::VM; }
 
@@ -45,41 +31,31 @@ bool IsOpen(const char* name) {
   return view != nullptr && view->GetStatu() == ViewStatu::开启;
 }
 
-#ifdef HEMLINE_HAS_MENU
 MenuView* Menu() {
   ViewManager* manager = Manager();
   return manager ? manager->GetView<MenuView>() : nullptr;
 }
-#endif
 
 }  // namespace
 
 // ---- The social host ----
 
 SetImageView* Composer() {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
-  if (ViewContr* host = ViewContr::Instance.Get())
-    return dynamic_cast<SetImageView*>(host->m_SetImageView.Get());
-#endif
+  if (ViewContr* host = ViewContr::Instance.Get()) return host->m_SetImageView.Get();
   return nullptr;
 }
 
 ModelListView* SavedLooks() {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
   if (ViewContr* host = ViewContr::Instance.Get()) return host->m_ModelListView.Get();
-#endif
   return nullptr;
 }
 
 engine::GameObject* Host() {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
   if (ViewContr* host = ViewContr::Instance.Get()) return &host->gameObject();
-#endif
   return nullptr;
 }
 
 void OpenNewPostScreen(ViewDataPtr data) {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
   ViewContr* host = ViewContr::Instance.Get();
   if (host == nullptr || !host->m_SendNewDataView) {
     engine::log::Error("composer: no new-post screen to open");
@@ -88,30 +64,20 @@ void OpenNewPostScreen(ViewDataPtr data) {
   host->CreateView(host->m_SendNewDataView.Get(), [data](engine::GameObject& copy) {
     if (auto* screen = copy.GetComponent<SendNewDataView>()) screen->Open(data);
   });
-#else
-  (void)data;
-  engine::log::Error("composer: no social host");
-#endif
 }
 
 ViewBase* PostStart() {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
   if (ViewContr* host = ViewContr::Instance.Get()) return host->m_OpenSendView.Get();
-#endif
   return nullptr;
 }
 
 ViewBase* LiveFeed() {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
   if (ViewContr* host = ViewContr::Instance.Get()) return host->m_Social.Get();
-#endif
   return nullptr;
 }
 
 void ShowLiveFeed() {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
   if (ViewContr* host = ViewContr::Instance.Get()) host->OpenSociView();
-#endif
 }
 
 bool IsProfile(const ViewBase* view) {
@@ -121,12 +87,8 @@ bool IsProfile(const ViewBase* view) {
 }
 
 void ReloadOwnProfile(ViewBase& profile) {
-#ifdef HEMLINE_HAS_SOCIAL_HOST
   if (auto* own = dynamic_cast<UserDataView*>(&profile))
     own->RefreshIconNameLevel(PlayerServerData::m_ResLogin.user_id);
-#else
-  (void)profile;
-#endif
 }
 
 // ---- The menu ----
@@ -134,13 +96,9 @@ void ReloadOwnProfile(ViewBase& profile) {
 void OpenMenuFor(ViewBase* view) {
   ViewManager* manager = Manager();
   if (manager == nullptr) return;
-#ifdef HEMLINE_HAS_MENU
-  if (MenuView* menu = manager->OpenView<MenuView>())
-    if (view != nullptr) menu->OnFreshMenuUI(view);
-#else
-  (void)view;
-  if (manager->IsRegister(kMenuView)) manager->OpenView(kMenuView, nullptr);
-#endif
+  // Opening hands back only a menu made just now; an existing one is looked up.
+  manager->OpenView<MenuView>();
+  if (MenuView* menu = Menu(); menu != nullptr && view != nullptr) menu->OnFreshMenuUI(view);
 }
 
 void CloseMenu() {
@@ -154,11 +112,7 @@ void ShowMenuObject(bool on) {
 }
 
 void SetTopBack(std::function<void()> back) {
-#ifdef HEMLINE_HAS_MENU
   if (MenuView* menu = Menu()) menu->SetTopStatu(CurrencyMode::Mode_2, std::move(back), false);
-#else
-  (void)back;
-#endif
 }
 
 // ---- Dress-up, map, store, tasks ----
@@ -176,10 +130,8 @@ void OpenDressUpForPost(ViewBase* upView) {
 }
 
 RoleBody* DressUpModel() {
-#ifdef HEMLINE_HAS_DRESS_UP
   if (ViewManager* manager = Manager())
     if (auto* screen = manager->GetView<DressUpView>()) return screen->_roleBody.Get();
-#endif
   return nullptr;
 }
 
@@ -193,6 +145,8 @@ void JoinSavedLooks(ModelListView& looks) {
   // The store needs the menu over it for its back button.
   if (!looks.OnOpenStore)
     looks.OnOpenStore = [](int productid) {
+      if (ViewContr* host = ViewContr::Instance.Get())
+        host->m_OpenShopView = ViewContr::kSavedLookShop;
       OpenMenuFor(nullptr);
       OpenStore(productid);
     };
@@ -213,20 +167,11 @@ void OpenMapBeneath() {
 void OpenStore(int productid) {
   ViewManager* manager = Manager();
   if (manager == nullptr) return;
-#ifdef HEMLINE_HAS_STORE
   auto data = std::make_shared<StoreViewData>();
   data->productid = static_cast<ItemID>(productid);
   manager->OpenView<StoreView>(data);
-#else
-  (void)productid;
-  if (manager->IsRegister(kStoreView)) manager->OpenView(kStoreView, nullptr);
-#endif
 }
 
-void AddPublishProgress() {
-#ifdef HEMLINE_HAS_MENU
-  EveryTaskLogic::AddTaskProgress(EveryTaskID::发布一个作品, 1);
-#endif
-}
+void AddPublishProgress() { EveryTaskLogic::AddTaskProgress(EveryTaskID::发布一个作品, 1); }
 
 }  // namespace hemline::game::compose_links

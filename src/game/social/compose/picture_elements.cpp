@@ -2,16 +2,12 @@
 
 #include "engine/scene/instantiate.h"
 #include "engine/scene/transform.h"
+#include "game/data/storage.h"
+#include "game/studio/photo/decorate_item.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_boady_data.h"
 #include "game/studio/role/role_body.h"
 #include "game/studio/role/role_model_tree.h"
-
-#if __has_include("game/studio/photo/decorate_item.h")
-#include "game/data/storage.h"
-#include "game/studio/photo/decorate_item.h"
-#define HEMLINE_HAS_STICKER_HANDLES 1
-#endif
 
 namespace hemline::game::picture_elements {
 
@@ -86,7 +82,6 @@ engine::GameObject& PlaceSticker(const engine::GameObject& sticker_template,
 }
 
 void StartHandles(engine::GameObject& element, int dressId, bool isModel, float scale) {
-#ifdef HEMLINE_HAS_STICKER_HANDLES
   if (auto* handles = element.GetComponent<DecorateItem>()) {
     auto data = std::make_shared<DecorateData>();
     data->dressID = dressId;
@@ -96,16 +91,9 @@ void StartHandles(engine::GameObject& element, int dressId, bool isModel, float 
     handles->Init(data);
     handles->Open(data);
   }
-#else
-  (void)element;
-  (void)dressId;
-  (void)isModel;
-  (void)scale;
-#endif
 }
 
 engine::GameObject* Selected(const engine::GameObject& layer) {
-#ifdef HEMLINE_HAS_STICKER_HANDLES
   const std::string& current = Storage::PhotoCurrTouchDecorateId;
   if (current.empty()) return nullptr;
   for (std::size_t i = 0; i < layer.childCount(); ++i) {
@@ -113,9 +101,6 @@ engine::GameObject* Selected(const engine::GameObject& layer) {
     if (auto* handles = child.GetComponent<DecorateItem>())
       if (handles->UniqueId() == current && !child.isDestroying()) return &child;
   }
-#else
-  (void)layer;
-#endif
   return nullptr;
 }
 

@@ -424,11 +424,17 @@ void SendNewDataView::CloseView() {
   // From the crop step the composer and the dress-up screen are open beneath: they go too.
   const bool picture_flow =
       m_ViewData && m_ViewData->DressOpenType == ViewData::DressViewOpenType::SendNewData;
+  bool map_opened = false;
   if (picture_flow) {
     if (SetImageView* composer = compose_links::Composer()) composer->gameObject().SetActive(false);
-    if (compose_links::CloseDressUp()) compose_links::OpenMapBeneath();
+    if (compose_links::CloseDressUp()) {
+      compose_links::OpenMapBeneath();
+      map_opened = true;
+    }
   }
   ReturnToStart();
+  if (map_opened && compose_links::IsProfile(compose_links::PostStart()))
+    compose_links::OpenMenuFor(compose_links::LiveFeed());
 }
 
 void SendNewDataView::LeavePostFlow() {
@@ -442,7 +448,9 @@ void SendNewDataView::LeavePostFlow() {
   if (compose_links::CloseDressUp()) compose_links::OpenMapBeneath();
   if (start != nullptr) {
     start->gameObject().SetActive(true);
-    if (!compose_links::IsProfile(start)) compose_links::OpenMenuFor(start);
+    // The map opened beneath sets the menu for itself; a profile gets back the feed's bar it
+    // had, which leaves its own back button free.
+    compose_links::OpenMenuFor(compose_links::IsProfile(start) ? compose_links::LiveFeed() : start);
   }
 }
 
