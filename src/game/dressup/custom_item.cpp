@@ -121,7 +121,13 @@ void CustomItem::Refresh() {
       SetShown(goRectBox, true);
       SetShown(goNormal, false);
       SetShown(imgUnlockIcon, false);
-      if (const TypeData* row = GameDataTool::GetTypeData(static_cast<GoodsType>(_data->itemID)))
+      // A sticker cell carries its sticker's dress id: it shows that sticker, so each tile of the
+      // studio's picker differs. Other category cells show their category's icon.
+      const DressData* sticker = GameDataTool::GetDressData(_data->itemID);
+      if (sticker && sticker->GoodsTy == GoodsType::Sticker)
+        Icon(imgRectBoxIcon, sticker->ImgIcon, true);
+      else if (const TypeData* row =
+                   GameDataTool::GetTypeData(static_cast<GoodsType>(_data->itemID)))
         Icon(imgRectBoxIcon, row->ImgIcon, true);
       break;
     }

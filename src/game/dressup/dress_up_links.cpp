@@ -13,6 +13,7 @@
 #include "game/rewards/store_view.h"
 #include "game/social/compose/compose_links.h"
 #include "game/social/compose/set_image_view.h"
+#include "game/studio/photo/photo_view.h"
 #include "game/studio/role/model_list_view.h"
 
 namespace hemline::game::dressup {
@@ -77,9 +78,10 @@ void OpenStore(ItemID productid) {
 }
 void OpenOnlineReward() { OpenByName("OnlineRewardView"); }
 void OpenPhoto(std::shared_ptr<RoleBodyData> look, int id) {
-  (void)look;
-  (void)id;
-  OpenByName("PhotoView");
+  auto data = std::make_shared<PhotoViewData>();
+  data->RoleData = std::move(look);
+  data->ID = id;
+  OpenByName("PhotoView", data);
 }
 void OpenProfile() { OpenByName("UserDataView"); }
 void AddTaskProgress(EveryTaskID task, int count) { EveryTaskLogic::AddTaskProgress(task, count); }
