@@ -13,7 +13,6 @@
 #include "game/menu/guide_view.h"
 #include "game/menu/home_view.h"
 #include "game/menu/menu_view.h"
-#include "game/rewards/online_reward_view.h"
 
 namespace hemline::game::contest {
 namespace {
@@ -67,7 +66,6 @@ void OpenContestDressUp() {
 }
 
 void OpenVipStore() { OpenByName("VipStoreView"); }
-void OpenOnlineRewards() { OpenOnlineRewardView(); }
 void OpenRatingPrompt() { OpenByName("ReputationView"); }
 
 void OpenHome() {

@@ -29,8 +29,6 @@ void CleanTask(EveryTaskID task);
 // Dress-up in contest mode, for the context in Global::CTD.
 void OpenContestDressUp();
 void OpenVipStore();
-// The online-reward screen, from the map's gift button.
-void OpenOnlineRewards();
 void OpenRatingPrompt();
 void OpenHome();
 // The bottom bar's feed tab, the social tutorial's first target; none before the menu is made.

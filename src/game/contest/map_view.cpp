@@ -16,7 +16,6 @@
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
-#include "game/app/widgets/button_extension.h"
 #include "game/bridges/sdk_view.h"
 #include "game/contest/contest_common.h"
 #include "game/contest/contest_links.h"
@@ -251,21 +250,11 @@ void MapView::Init(ViewDataPtr data) {
                           static_cast<int>(MapCityFlag::AnimNameEnum::flagImg_bianda));
 }
 
-void MapView::RegisterButtons() {
-  if (btnOnlineReward)
-    ButtonExtension::AddListener(*btnOnlineReward, [] { contest::OpenOnlineRewards(); });
-}
-
-void MapView::ShowOnlineRewardButton() {
-  if (!btnOnlineReward) return;
-  const bool shown = Storage::IsGuideOver();
-  if (btnOnlineReward->gameObject().activeSelf() != shown) Show(btnOnlineReward, shown);
-}
+void MapView::RegisterButtons() {}
 
 void MapView::Open(ViewDataPtr data) {
   ViewBase::Open(data);
   InputMask(false);
-  ShowOnlineRewardButton();
   if (!data || data->OpenType != ViewData::UserDataDOpenType::MySelf) OnBtnGPS();
   selectCall_ = Tweens::DelayedCall(
       id(), kSelectEffAfterOpen, [this] { ShowCurrSeleCityEff(Storage::CurrentPlayGameLevel()); });
@@ -429,11 +418,7 @@ void MapView::ChangeCurrFlagAnimState(int index, int stateIndex) {
 
 // ---- GPS pointer -------------------------------------------------------------------------------
 
-void MapView::OnUpdate() {
-  FollowGps();
-  // The tutorial ends on the result screen above the map: the button comes with the map's return.
-  if (btnOnlineReward && !btnOnlineReward->gameObject().activeSelf()) ShowOnlineRewardButton();
-}
+void MapView::OnUpdate() { FollowGps(); }
 
 void MapView::FollowGps() {
   GameObject* city = City(Storage::CurrentPlayGameLevel());

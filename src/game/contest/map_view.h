@@ -138,9 +138,6 @@ class MapView : public ViewBase {
   engine::Handle<engine::GameObject> PlaneObj;
   engine::Handle<engine::GameObject> PlaneLine;
   engine::Handle<engine::GameObject> Eff_feixing_End;
-  // The gift button beside the menu's wheel and VIP buttons; it leads to the online rewards and
-  // shows once the tutorial is over.
-  engine::Handle<engine::Button> btnOnlineReward;
 
   const LevelConfig* LevelConfigData = nullptr;
 
@@ -166,7 +163,6 @@ class MapView : public ViewBase {
   void AfterArrival(int level);
   void FollowGps();
   void StopCardOpening();
-  void ShowOnlineRewardButton();
 
   engine::Tween cardTween_;
   engine::Tween selectCall_;  // the opening's selection ring, still to come
@@ -181,8 +177,7 @@ class MapView : public ViewBase {
  public:
   BOOST_DESCRIBE_CLASS(MapView, (ViewBase),
                        (MapObj, CityCard, CC_icon, CC_lv, CC_name, CC_passed, CityCardBtnGo,
-                        BtnPlayArea, MapBtnGPS, PlaneObj, PlaneLine, Eff_feixing_End,
-                        btnOnlineReward),
+                        BtnPlayArea, MapBtnGPS, PlaneObj, PlaneLine, Eff_feixing_End),
                        (), ())
 };
 
