@@ -13,7 +13,7 @@
 #include <fstream>
 #include <memory>
 
-#include "bench/bench_stage.h"
+#include "bench/game_stage.h"
 #include "engine/core/engine.h"
 #include "engine/render/asset_index.h"
 #include "engine/render/draw_list.h"
@@ -68,43 +68,11 @@ double ResidentBytes() {
 
 // One launch with the built tables, templates, pictures and fonts, and the dress-up screen open
 // for the first city's contest.
-struct DressUpStage {
-  bench::Stage& gl = bench::Stage::Get();
-  engine::ManualTimeSource* clock = nullptr;
-  std::unique_ptr<engine::Engine> engine;
-  std::unique_ptr<render::AssetIndex> index;
-  std::unique_ptr<render::SpriteLibrary> sprites;
-  std::unique_ptr<text::TextEngine> texts;
-  std::unique_ptr<engine::TemplateLibrary> templates;
+struct DressUpStage : bench::GameStage {
   game::DressUpView* view = nullptr;
-  render::DrawList list;
-  std::unique_ptr<platform::Preferences> prefs;
 
-  DressUpStage() {
-    auto source = std::make_unique<engine::ManualTimeSource>();
-    clock = source.get();
-    engine::EngineOptions options;
-    options.time_source = std::move(source);
-    engine = std::make_unique<engine::Engine>(std::move(options));
-    index = std::make_unique<render::AssetIndex>(render::AssetIndex::Load(HEMLINE_ASSET_DIR));
-    game::Global::Begin();
-    game::EventHub::Begin();
-    game::GameDataTool::Begin();
-    const std::filesystem::path saves = std::filesystem::temp_directory_path() /
-                                        ("hemline-bench-dressup-" + std::to_string(getpid()));
-    std::filesystem::remove_all(saves);
-    std::filesystem::create_directories(saves);
-    prefs = std::move(platform::desktop::SqlitePreferences::Open(saves).preferences);
-    game::Storage::Begin(*prefs);
-    game::LoadBuiltTables(*index);
-    sprites = std::make_unique<render::SpriteLibrary>(*index, gl.textures);
-    texts = std::make_unique<text::TextEngine>(text::FontLibrary::FromBuild(), gl.textures);
-    engine::UiServices::Get() = {sprites.get(), texts.get(), nullptr};
-    game::LayerSprites::Begin();
-    game::RegisterWidgetComponents();
-    game::RegisterDressUpComponents();
-    templates =
-        std::make_unique<engine::TemplateLibrary>(engine::TemplateLibrary::FromIndex(*index));
+  DressUpStage() : GameStage("dressup") {
+    LoadTemplates();
     game::Global::CTD = game::CustomThemeData::Build(1, 1);
     view = templates->Instantiate("DressUpView").GetComponent<game::DressUpView>();
     view->Init(nullptr);
