@@ -9,6 +9,7 @@
 #include "game/app/login_flow.h"
 #include "game/app/net/player_server_data.h"
 #include "game/app/view/view_manager.h"
+#include "game/app/widgets/anim_tool.h"
 #include "game/data/storage.h"
 
 namespace hemline::game {
@@ -73,11 +74,7 @@ void GameHub::SpinWaitImage() {
   engine::GameObject* spinner = m_WaitImage.Get();
   if (!spinner) return;
   spinner->SetActive(true);
-  spin_ = engine::Tweens::LocalRotate(spinner->transform(), glm::vec3(0, 0, -360),
-                                      kSpinnerTurnSeconds, engine::RotateMode::kFastBeyond360)
-              .SetRelative()
-              .SetEase(engine::Ease::Linear)
-              .SetLoops(-1, engine::LoopType::kRestart);
+  spin_ = SpinForever(spinner->transform(), kSpinnerTurnSeconds);
 }
 
 }  // namespace hemline::game

@@ -7,6 +7,7 @@
 #include "engine/input/input_dispatcher.h"
 #include "game/app/net/player_server_data.h"
 #include "game/app/net/server_call.h"
+#include "game/app/widgets/anim_tool.h"
 #include "game/social/social_common.h"
 #include "game/social/social_links.h"
 #include "game/social/view_contr.h"
@@ -50,13 +51,8 @@ bool PointerWentDown() {
 }  // namespace
 
 void SocialDataView::OnCreate() {
-  if (engine::GameObject* spinner = m_WaitImage.Get()) {
-    engine::Tweens::LocalRotate(spinner->transform(), glm::vec3(0, 0, -360), kSpinnerTurnSeconds,
-                                engine::RotateMode::kFastBeyond360)
-        .SetRelative()
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1, engine::LoopType::kRestart);
-  }
+  if (engine::GameObject* spinner = m_WaitImage.Get())
+    SpinForever(spinner->transform(), kSpinnerTurnSeconds);
 }
 
 void SocialDataView::FindParts() {

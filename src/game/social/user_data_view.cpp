@@ -11,6 +11,7 @@
 #include "game/app/net/reply_text.h"
 #include "game/app/net/server_call.h"
 #include "game/app/view/view_manager.h"
+#include "game/app/widgets/anim_tool.h"
 #include "game/social/social_common.h"
 #include "game/social/user_data_item.h"
 #include "game/social/view_contr.h"
@@ -129,13 +130,8 @@ void UserDataTopUIUp::FadeTo(float alpha, float seconds) {
 // ---- The profile --------------------------------------------------------------------------------
 
 void UserDataView::OnCreate() {
-  if (engine::GameObject* spinner = m_WaitImage.Get()) {
-    engine::Tweens::LocalRotate(spinner->transform(), glm::vec3(0, 0, -360), kSpinnerTurnSeconds,
-                                engine::RotateMode::kFastBeyond360)
-        .SetRelative()
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1, engine::LoopType::kRestart);
-  }
+  if (engine::GameObject* spinner = m_WaitImage.Get())
+    SpinForever(spinner->transform(), kSpinnerTurnSeconds);
 }
 
 void UserDataView::OnDestroy() {

@@ -83,12 +83,15 @@ void AnimTool::Play_Scale(Callback cb) {
   Then(seq, std::move(cb));
 }
 
-void AnimTool::Play_Rotation() {
-  Tweens::LocalRotate(transform(), {0, 0, -360}, kTurnSeconds, engine::RotateMode::kFastBeyond360)
+engine::Tween SpinForever(engine::Transform& target, float seconds_per_turn) {
+  return Tweens::LocalRotate(target, {0, 0, -360}, seconds_per_turn,
+                             engine::RotateMode::kFastBeyond360)
       .SetRelative()
       .SetEase(Ease::Linear)
       .SetLoops(-1, LoopType::kRestart);
 }
+
+void AnimTool::Play_Rotation() { SpinForever(transform(), kTurnSeconds); }
 
 void AnimTool::Play_Up_To_Down(Callback cb) {
   transform().SetLocalPosition({0, Global::ScreenSize.y, 0});

@@ -11,6 +11,10 @@
 
 namespace hemline::game {
 
+// Turns `target` round and round, one whole turn clockwise every `seconds_per_turn`: the wait
+// spinners and the rotating glows.
+engine::Tween SpinForever(engine::Transform& target, float seconds_per_turn);
+
 class AnimTool : public engine::Component {
  public:
   using Callback = std::function<void()>;
