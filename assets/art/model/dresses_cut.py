@@ -1,5 +1,5 @@
 """Dresses cut from the shared bodices and skirts: each a different silhouette or cloth."""
-from cuts import LONG_SLEEVES, PUFFS, bodice, skirt, sleeves, tiers
+from cuts import LONG_SLEEVES, bodice, halter_neck, puffs, skirt, sleeves, tiers, waistband
 from pen import layer, sample, sparkle
 from trims import GOLD, cord, flutes, gem
 
@@ -35,7 +35,7 @@ def gingham_picnic(a):
     """Puff sleeves, a square neck and a full skirt in gingham."""
     skirt(a, "a-line", 1150, 230, "gingham", count=12)
     bodice(a, "square", "gingham")
-    sleeves(a, PUFFS, "gingham")
+    puffs(a, "gingham")
 
 
 @layer("dress/velvet-mini", main="#5a1e3c")
@@ -78,6 +78,9 @@ def halter_cocktail(a):
     """A satin halter neck over a flared knee-length skirt."""
     skirt(a, "a-line", 1080, 210, "satin", count=10)
     bodice(a, "halter", "satin")
+    halter_neck(a)
+    waistband(a)
+    a.brush("342,612 402,616 462,604", "main-l4", 3, .6)
 
 
 @layer("dress/mermaid-gown", main="#b02a4a")
