@@ -41,15 +41,24 @@ def fedora_front(a):
 
 @layer("hat/bucket-hat", TILT, main="#e8dcc8", thread="#c0a070")
 def bucket_hat(a):
-    """A soft cotton bucket hat with a sloping, stitched brim."""
-    a.shadow("-96,-44 0,-60 96,-44 0,-70", 8, .35, 4)
-    crown = "-72,-70! -66,-120 -36,-146 0,-150 36,-146 66,-120 72,-70!"
+    """A soft cotton bucket hat: a rounded crown with a seam across its top, and a brim that slopes all round, stitched in rows."""
+    a.shadow("-110,-34 0,-44 110,-34 0,-64", 9, .38, 5)
+    crown = "-74,-74! -70,-118 -44,-146 0,-152 44,-146 70,-118 74,-74!"
     with a.part("crown", crown, "main", 16):
-        a.folds("-40,-140 -50,-100|30,-140 40,-96", "main", 7)
-    brim = "-74,-74! 0,-82 74,-74! 112,-26 0,-36 -112,-26!"
-    with a.part("brim", brim, "main", 12):
-        for k in range(3):
-            a.line(f"{-80 - k * 10},{-62 + k * 12} 0,{-72 + k * 12} {80 + k * 10},{-62 + k * 12}", "thread", .9, .8, dash="3 2")
+        a.line("0,-152 -2,-120 0,-80", "main-d2", 1.4, .6)
+        a.line("-66,-122 -30,-136 0,-140 30,-136 66,-122", "main-d2", 1.2, .5)
+        a.folds("-44,-140 -52,-110 -50,-84|36,-142 46,-112 44,-86", "main", 7, .5, .5, .6)
+        a.glow(-34, -124, 22, 18, "main-l3", .7)
+    brim = "-76,-76! 0,-84 76,-76! 120,-30! 96,-18 0,-24 -96,-18 -120,-30!"
+    with a.part("brim", brim, "main", 12, base="main-l1"):
+        for k in range(4):
+            t = (k + 1) / 5
+            y0, y1 = -76 + 46 * t, -84 + 60 * t
+            x0 = 76 + 44 * t
+            a.line(f"{-x0:.0f},{y0:.0f} {-x0 * .55:.0f},{y1 + 2:.0f} 0,{y1:.0f} {x0 * .55:.0f},{y1 + 2:.0f} {x0:.0f},{y0:.0f}", "thread", .9, .8, dash="3 2")
+        a.folds("-92,-44 -100,-26|-40,-60 -44,-36|30,-62 34,-36|86,-48 96,-28", "main", 6, .5, .4, .5)
+        a.brush("-110,-30 -60,-24 0,-28 60,-24 110,-30", "main-d2", 8, .45, 3)
+    a.line("-118,-30 -96,-18 0,-24 96,-18 118,-30", "main-d3", 2, .6)
 
 
 @layer("hat/flower-crown", TILT, petal="#f6b4c8", leaf="#5a9a6a", heart="#f2bc52")
