@@ -85,10 +85,18 @@ def print_of(a, cloth, turn=0):
         return a.pattern(48, 48, tile, 8)
     if cloth == "flowers":
         def tile():
-            for x, y, s in ((14, 14, 1), (44, 40, .8), (40, 10, .5)):
-                for k in range(5):
-                    a.dot(x + 5 * s * (k % 2 * 2 - 1) * (k > 0), y + 5 * s * ((k // 2) % 2 * 2 - 1) * (k > 0), 4 * s, "trim", .9)
-                a.dot(x, y, 2.4 * s, "#ffd860")
+            # Small five-petalled flowers of three sizes, each turned its own way, with a pair of leaves.
+            for x, y, size, turn in ((14, 16, 1, 10), (44, 40, .8, 50), (42, 10, .55, 80), (12, 46, .45, 30)):
+                with a.group(f"translate({x} {y}) rotate({turn}) scale({size})"):
+                    a.brush("3,5 9,10 14,11|-4,5 -8,11 -13,12", "main-d3", 4, .55)
+                    for k in range(5):
+                        with a.group(f"rotate({k * 72})"):
+                            a.dot(0, -5.4, 3.4, "trim", .95, 4.6)
+                            a.dot(0, -6.4, 1.3, "trim-l3", .6, 2.4)
+                    a.dot(0, 0, 2.2, "#ffd860")
+                    a.dot(-.6, -.6, .8, "#fff4c8")
+            for x, y in ((30, 28), (4, 30), (52, 54), (28, 52)):
+                a.dot(x, y, 1.2, "trim", .7)
         return a.pattern(56, 56, tile, 20)
     return None
 
