@@ -79,10 +79,17 @@ def gingham_picnic(a):
 
 @layer("dress/velvet-mini", main="#5a1e3c")
 def velvet_mini(a):
-    """Long sleeves and a short close skirt in deep velvet."""
-    skirt(a, "pencil", 930, 0, "velvet")
+    """Long sleeves and a short close skirt in deep velvet, ruched across the hip, with velvet's bright edges."""
+    shape = skirt(a, "pencil", 930, 0, "velvet")
+    with a.inside(shape):
+        # Ruching pulled up to the left hip, and the pale sheen velvet has where it turns away from the eye.
+        a.folds("470,660 420,700 340,720|500,720 440,770 330,790|520,790 460,840 340,860|524,860 470,900 380,920", "main", 12, .3, .65, .9)
+        a.line(shape, "main-l4", 7, .4, 3, closed=True)
     bodice(a, "square", "velvet")
     sleeves(a, LONG_SLEEVES, "velvet")
+    for piece in LONG_SLEEVES.split("|"):
+        with a.inside(piece):
+            a.line(piece, "main-l4", 6, .35, 3, closed=True)
 
 
 @layer("dress/boho-maxi", main="#e8a060", trim="#fff4e0")
