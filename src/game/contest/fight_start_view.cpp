@@ -46,7 +46,7 @@ constexpr const char* kDialogTitleId = "10132";  // "Change theme"
 constexpr const char* kVipTipId = "10129";       // a VIP theme's tip
 constexpr const char* kNormalTipId = "10134";    // a normal theme's tip
 constexpr const char* kChangeLabelId = "10132";  // the yes button's label
-constexpr float kLabelRoomForAd = 36;              // how far the label moves right of the icon
+constexpr float kLabelRoomForAd = 36;            // how far the label moves right of the icon
 constexpr const char* kGetVipLabelId = "10133";  // "Get VIP"
 
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
