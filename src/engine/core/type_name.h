@@ -26,7 +26,8 @@ template <class T>
 concept NamesItself = requires {
   typename T::NamedClass;
   { T::kTypeName } -> std::convertible_to<std::string_view>;
-} && std::is_same_v<typename T::NamedClass, T>;
+}
+&&std::is_same_v<typename T::NamedClass, T>;
 
 template <class T>
 const std::string& TypeName() {

@@ -106,8 +106,8 @@ TEST(WidgetComponentsTest, NestedClassesOfOneNameRegisterApart) {
 TEST(WidgetComponentsTest, TemplatesCanNameEveryWidgetAndSetItsFields) {
   RegisterWidgetComponents();
   for (const char* name :
-       {"AnimTool", "UIParticle", "EffectView", "ScreenClickEffect", "test_mask", "BridgeTool.MonoStub",
-        "inputWidthAdaptive", "TextGradientColor", "ParticleSystem"}) {
+       {"AnimTool", "UIParticle", "EffectView", "ScreenClickEffect", "test_mask",
+        "BridgeTool.MonoStub", "inputWidthAdaptive", "TextGradientColor", "ParticleSystem"}) {
     EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
   }
   const engine::ComponentType* scroller = engine::ComponentRegistry::Find("NumberScroller");
