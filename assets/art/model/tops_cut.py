@@ -4,7 +4,7 @@ import math
 from cuts import LONG_SLEEVES, SWEETHEART, bodice, halter_neck, long_top, puffs, sleeves
 from figure import bust
 from pen import layer, sample
-from trims import cord
+from trims import cord, strip
 
 
 @layer("top/tank", main="#f6f4f0")
@@ -26,14 +26,15 @@ def puff_blouse(a):
     puffs(a, "cotton")
 
 
-def frill(a, edge, colour="main"):
-    """A narrow gathered frill along an edge: little scallops, each with its own shade."""
-    points = sample(edge, 40)
-    for x, y in points:
-        a.dot(x, y + 1.2, 4.4, colour + "-d2", .55, 3.2)
-        a.dot(x, y, 3.8, colour, 1, 2.6)
-    a.line(" ".join(f"{x:.1f},{y - 1:.1f}" for x, y in points), colour + "-l3", 1.4, .7)
-    a.line(" ".join(f"{x:.1f},{y + 2.4:.1f}" for x, y in points), colour + "-d3", .9, .5)
+def frill(a, edge, colour="main", width=8):
+    """A narrow gathered frill along an edge: one band with a scalloped outer edge and fine gathers across it."""
+    inner, outer = strip(edge, width, 60, -1)
+    wavy = [(x + (x - ix) * .25 * math.sin(k * 1.2), y + (y - iy) * .25 * math.sin(k * 1.2)) for k, ((ix, iy), (x, y)) in enumerate(zip(inner, outer))]
+    shape = [(*inner[0], 1), *inner[1:-1], (*inner[-1], 1), (*wavy[-1], 1), *wavy[-2:0:-1], (*wavy[0], 1)]
+    a.shadow(shape, 2, .25, 1.5)
+    with a.part("frill", shape, colour, 3, base=colour + "-l1"):
+        a.line([[p, q] for p, q in zip(inner[1::2], wavy[1::2])], colour + "-d2", .9, .45)
+        a.line(inner, colour + "-d2", 1.4, .5)
 
 
 @layer("top/crop-cami", main="#e8c0d0")
