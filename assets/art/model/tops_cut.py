@@ -39,11 +39,20 @@ def frill(a, edge, colour="main", width=8):
 
 @layer("top/crop-cami", main="#e8c0d0")
 def crop_cami(a):
-    """A short satin camisole that stops above the waist."""
+    """A short satin camisole that stops above the waist, edged with a ruffle and a little bow at the heart of its neckline."""
     with a.inside("-10,-10! 810,-10! 810,572! -10,572!"):
         bodice(a, "sweetheart", "satin")
-    a.line("318,566 400,574 484,562", "main-d3", 2, .7)
+        # The hem's turned edge, kept inside the cami so that it never runs out past the sides.
+        with a.inside(SWEETHEART):
+            a.line("300,566 400,574 500,560", "main-d3", 2, .7)
+            a.line("300,561 400,569 500,555", "main-l3", 2, .5)
     cord(a, "334,446 330,400 326,364|464,450 470,404 474,369", "main", 2.2)
+    frill(a, "308,458 330,442 358,442 384,454 398,466", width=6)
+    frill(a, "402,466 416,456 442,446 468,447 490,462", width=6)
+    for loop in ("400,470! 386,460 382,472 392,478", "400,470! 414,460 418,472 408,478"):
+        with a.part("bow", loop, "main", 3, base="main-l1"):
+            a.line(loop.replace("!", ""), "main-l3", 1, .5)
+    a.dot(400, 471, 3, "main-d1")
 
 
 @layer("top/breton", main="#f6f4f0", trim="#2a3a6a")
