@@ -4,7 +4,7 @@ import math
 from cuts import LONG_SLEEVES, a_line, bodice, halter_neck, hem_of, print_of, puffs, skirt, sleeves, tiers, waistband
 from figure import bend, bust
 from pen import layer, lerp, sample, sparkle
-from trims import GOLD, cord, flutes, gem, stud
+from trims import GOLD, cord, flutes, gem, strip, stud
 
 
 # A slip skims the body from a cowl neck to mid-calf, in one piece cut on the bias.
@@ -40,6 +40,10 @@ def ball_gown(a):
         gem(a, x, y, 3)
 
 
+# The tank's scoop neck, from the left strap round to the right one.
+NECKLINE = "352,346 358,400 372,424 400,434 428,424 444,400 450,350"
+
+
 @layer("dress/tennis-pleats", main="#f6f4f0", trim="#2c6a9c")
 def tennis_pleats(a):
     """A sleeveless knit top with a striped V neck over a short skirt of crisp knife pleats, striped at the hem."""
@@ -48,9 +52,10 @@ def tennis_pleats(a):
         a.line(" ".join(f"{x:.0f},{y + offset:.1f}" for x, y in (hem_of(612, 960, 150, u / 10) for u in range(-10, 11))), "trim", width, .9)
     shape = bodice(a, "tank", "cotton")
     with a.inside(shape):
-        for offset, colour, width in ((0, "main", 16), (2, "trim", 4), (9, "trim", 3)):
-            a.line(f"352,{350 + offset} 376,{410 + offset} 400,{452 + offset} 424,{410 + offset} 450,{350 + offset}", colour, width)
-        a.line("352,346 376,406 400,446 424,406 450,346", "main-d3", 1, .6)
+        # Two stripes knitted into the neckline's rib, following the scoop.
+        for offset, width in ((5, 4), (12, 3)):
+            _, band = strip(NECKLINE, offset, 30)
+            a.line(band, "trim", width, .9)
         a.line("336,610 402,616 468,602", "trim", 4, .9)
 
 
@@ -127,8 +132,8 @@ def denim_pinafore(a):
     a.line("326,356 360,420 400,434 442,422 478,364", "thread", 1, .85, dash="4 2.5")
     waistband(a, kind="stitched")
     for x in (344, 458):
-        a.piece("buckle", f"{x - 9},426! {x + 9},426! {x + 9},448! {x - 9},448!", "metal", 3, base="metal-l1")
-        a.line(f"{x - 5},437 {x + 5},437", "metal-d3", 2.4)
+        cord(a, f"{x - 9},426! {x + 9},426! {x + 9},448! {x - 9},448!", "metal", 2.6, True)
+        cord(a, f"{x},428 {x},446", "metal", 2)
         stud(a, x, 458, 4.2)
 
 

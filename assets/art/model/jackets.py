@@ -3,7 +3,7 @@ from cuts import print_of
 from figure import BODY, bend
 from pen import layer, lerp, sample
 from tops import JACKET_LEFT_FRONT, JACKET_LEFT_SLEEVE, JACKET_RIGHT_FRONT, JACKET_RIGHT_SLEEVE
-from trims import GOLD, cord, stud
+from trims import GOLD, cord, strip, stud
 
 SLEEVE_FOLDS = ("306,490 286,520 258,534|284,610 262,622 234,614|268,440 264,520 248,590|256,690 240,730 226,766|"
                 + bend("586,576 612,570 640,574|588,580 606,592 622,610|506,478 534,478 556,462|600,610 576,636 556,660"))
@@ -46,17 +46,6 @@ def jacket(a, cloth, hem=None, stitched=False, folds=1.0):
 
 def cut_at(hem):
     return f"-10,-10! 810,-10! 810,{hem}! -10,{hem}!" if hem else "-10,-10! 810,-10! 810,1710! -10,1710!"
-
-
-def strip(curve, width, n=24, side=1):
-    """A band of even width along a curve, to one side of it (1: to the curve's right as it runs)."""
-    p = sample(curve, n)
-    out = []
-    for i, (x, y) in enumerate(p):
-        a, b = p[max(i - 1, 0)], p[min(i + 1, n - 1)]
-        d = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** .5 or 1
-        out.append((x - (b[1] - a[1]) / d * width * side, y + (b[0] - a[0]) / d * width * side))
-    return p, out
 
 
 def banded(a, name, curve, width, side, colour="main", ribs=0):

@@ -4,7 +4,7 @@ import math
 from cuts import LONG_SLEEVES, SWEETHEART, bodice, halter_neck, long_top, puffs, sleeves
 from figure import bust
 from pen import layer, sample
-from trims import cord
+from trims import cord, strip
 
 
 @layer("top/tank", main="#f6f4f0")
@@ -26,23 +26,33 @@ def puff_blouse(a):
     puffs(a, "cotton")
 
 
-def frill(a, edge, colour="main"):
-    """A narrow gathered frill along an edge: little scallops, each with its own shade."""
-    points = sample(edge, 40)
-    for x, y in points:
-        a.dot(x, y + 1.2, 4.4, colour + "-d2", .55, 3.2)
-        a.dot(x, y, 3.8, colour, 1, 2.6)
-    a.line(" ".join(f"{x:.1f},{y - 1:.1f}" for x, y in points), colour + "-l3", 1.4, .7)
-    a.line(" ".join(f"{x:.1f},{y + 2.4:.1f}" for x, y in points), colour + "-d3", .9, .5)
+def frill(a, edge, colour="main", width=8):
+    """A narrow gathered frill along an edge: one band with a scalloped outer edge and fine gathers across it."""
+    inner, outer = strip(edge, width, 60, -1)
+    wavy = [(x + (x - ix) * .25 * math.sin(k * 1.2), y + (y - iy) * .25 * math.sin(k * 1.2)) for k, ((ix, iy), (x, y)) in enumerate(zip(inner, outer))]
+    shape = [(*inner[0], 1), *inner[1:-1], (*inner[-1], 1), (*wavy[-1], 1), *wavy[-2:0:-1], (*wavy[0], 1)]
+    a.shadow(shape, 2, .25, 1.5)
+    with a.part("frill", shape, colour, 3, base=colour + "-l1"):
+        a.line([[p, q] for p, q in zip(inner[1::2], wavy[1::2])], colour + "-d2", .9, .45)
+        a.line(inner, colour + "-d2", 1.4, .5)
 
 
 @layer("top/crop-cami", main="#e8c0d0")
 def crop_cami(a):
-    """A short satin camisole that stops above the waist."""
+    """A short satin camisole that stops above the waist, edged with a ruffle and a little bow at the heart of its neckline."""
     with a.inside("-10,-10! 810,-10! 810,572! -10,572!"):
         bodice(a, "sweetheart", "satin")
-    a.line("318,566 400,574 484,562", "main-d3", 2, .7)
+        # The hem's turned edge, kept inside the cami so that it never runs out past the sides.
+        with a.inside(SWEETHEART):
+            a.line("300,566 400,574 500,560", "main-d3", 2, .7)
+            a.line("300,561 400,569 500,555", "main-l3", 2, .5)
     cord(a, "334,446 330,400 326,364|464,450 470,404 474,369", "main", 2.2)
+    frill(a, "308,458 330,442 358,442 384,454 398,466", width=6)
+    frill(a, "402,466 416,456 442,446 468,447 490,462", width=6)
+    for loop in ("400,470! 386,460 382,472 392,478", "400,470! 414,460 418,472 408,478"):
+        with a.part("bow", loop, "main", 3, base="main-l1"):
+            a.line(loop.replace("!", ""), "main-l3", 1, .5)
+    a.dot(400, 471, 3, "main-d1")
 
 
 @layer("top/breton", main="#f6f4f0", trim="#2a3a6a")

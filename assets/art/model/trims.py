@@ -70,3 +70,14 @@ def weave(a):
             a.dot(x, 7.5, 3.6, "straw-l1", .9, 1.7)
         a.line("0,0 8,0", "straw-d3", .9, .6)
     return a.pattern(8, 10, tile)
+
+
+def strip(curve, width, n=24, side=1):
+    """A band of even width along a curve, to one side of it (1: to the curve's right as it runs)."""
+    p = sample(curve, n)
+    out = []
+    for i, (x, y) in enumerate(p):
+        a, b = p[max(i - 1, 0)], p[min(i + 1, n - 1)]
+        d = ((b[0] - a[0]) ** 2 + (b[1] - a[1]) ** 2) ** .5 or 1
+        out.append((x - (b[1] - a[1]) / d * width * side, y + (b[0] - a[0]) / d * width * side))
+    return p, out
