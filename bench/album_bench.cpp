@@ -41,7 +41,6 @@ namespace {
 using namespace hemline;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSettleFrames = 60;
 constexpr int kPhotos = 45;
 constexpr int kTimedDraws = 30;
@@ -86,19 +85,6 @@ struct AlbumStage : bench::GameStage {
       photo.localPath = "photo" + std::to_string(i) + ".jpg";
       game::Storage::AddPhoto(photo);
     }
-  }
-
-  void Draw() {
-    list.Clear();
-    list.BeginCanvasPass(glm::vec4(1, 1, 1, 1));
-    engine::UiWalker::Draw(list);
-    gl.Draw(list);
-  }
-  void Frame() {
-    clock->Advance(kFrame);
-    engine->Tick();
-    Draw();
-    sprites->EndFrame();
   }
 
   // Pictures of the album that would draw if nothing were left out for lying outside the view.

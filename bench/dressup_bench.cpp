@@ -24,7 +24,6 @@
 #include "engine/time/time_source.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_services.h"
-#include "engine/ui/ui_walker.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/app/start/screen_folders.h"
@@ -45,7 +44,6 @@ namespace {
 using namespace hemline;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSettleFrames = 60;
 constexpr int kTapFrames = 6;
 constexpr int kSettleAfterWearing = 610;
@@ -85,21 +83,6 @@ struct DressUpStage : bench::GameStage {
   static DressUpStage& Get() {
     static DressUpStage stage;
     return stage;
-  }
-
-  // The draw list of the screen as it stands, and its pixels.
-  void Draw() {
-    list.Clear();
-    list.BeginCanvasPass(glm::vec4(1, 1, 1, 1));
-    engine::UiWalker::Draw(list);
-    gl.Draw(list);
-  }
-  // One frame's work: the scene, then the drawing.
-  void Frame() {
-    clock->Advance(kFrame);
-    engine->Tick();
-    Draw();
-    sprites->EndFrame();  // as the game does: pictures unused for a while give back their pixels
   }
 };
 

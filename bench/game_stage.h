@@ -19,6 +19,7 @@
 #include "engine/text/text_layout.h"
 #include "engine/time/time_source.h"
 #include "engine/ui/ui_services.h"
+#include "engine/ui/ui_walker.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/app/start/screen_folders.h"
@@ -66,6 +67,23 @@ struct GameStage {
     game::LayerSprites::Begin();
     game::RegisterWidgetComponents();
     game::RegisterDressUpComponents();
+  }
+
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  // The draw list of the screen as it stands, and its pixels.
+  void Draw() {
+    list.Clear();
+    list.BeginCanvasPass(glm::vec4(1, 1, 1, 1));
+    engine::UiWalker::Draw(list);
+    gl.Draw(list);
+  }
+  // One frame's work: the scene, then the drawing.
+  void Frame() {
+    clock->Advance(kFrame);
+    engine->Tick();
+    Draw();
+    sprites->EndFrame();  // as the game does: pictures unused for a while give back their pixels
   }
 
   // The built templates, once every component they name is registered.

@@ -165,13 +165,6 @@ Tween Tweens::AnchorMoveY(RectTransform& target, float to, float duration) {
   return Start(std::move(body), duration, target.gameObject().id());
 }
 
-Tween Tweens::SizeDelta(RectTransform& target, glm::vec2 to, float duration) {
-  auto body = Body<glm::vec2>(
-      target, [](RectTransform& t) { return t.sizeDelta(); },
-      [](RectTransform& t, glm::vec2 v) { t.SetSizeDelta(v); }, to);
-  return Start(std::move(body), duration, target.gameObject().id());
-}
-
 Tween Tweens::Scale(Transform& target, glm::vec3 to, float duration) {
   auto body = Body<glm::vec3>(
       target, [](Transform& t) { return t.localScale(); },

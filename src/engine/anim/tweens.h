@@ -34,11 +34,6 @@ concept Fadable = requires(T& target, float alpha) {
   { target.GetAlpha() } -> std::convertible_to<float>;
   target.SetAlpha(alpha);
 };
-template <class T>
-concept Tintable = requires(T& target, Color color) {
-  { target.GetColor() } -> std::convertible_to<Color>;
-  target.SetColor(color);
-};
 
 class Tweens {
  public:
@@ -50,7 +45,6 @@ class Tweens {
   static Tween AnchorMove(RectTransform& target, glm::vec2 to, float duration);
   static Tween AnchorMoveX(RectTransform& target, float to, float duration);
   static Tween AnchorMoveY(RectTransform& target, float to, float duration);
-  static Tween SizeDelta(RectTransform& target, glm::vec2 to, float duration);
   static Tween Scale(Transform& target, glm::vec3 to, float duration);
   static Tween Scale(Transform& target, float to, float duration);
   static Tween ScaleX(Transform& target, float to, float duration);
@@ -67,8 +61,6 @@ class Tweens {
   // The alpha of anything with GetAlpha and SetAlpha (images, texts, canvas groups).
   template <Fadable T>
   static Tween Fade(T& target, float to, float duration);
-  template <Tintable T>
-  static Tween Tint(T& target, Color to, float duration);
 
   // Any value, read and written through two functions, while owner lives. V is float, int,
   // glm::vec2, glm::vec3 or Color.
@@ -102,15 +94,6 @@ Tween Tweens::Fade(T& target, float to, float duration) {
   auto body = std::make_unique<ValueBody<float>>(
       handle.id(), [handle] { return static_cast<float>(handle->GetAlpha()); },
       [handle](const float& alpha) { handle->SetAlpha(alpha); }, to);
-  return Start(std::move(body), duration, target.gameObject().id());
-}
-
-template <Tintable T>
-Tween Tweens::Tint(T& target, Color to, float duration) {
-  Handle<T> handle = target;
-  auto body = std::make_unique<ValueBody<Color>>(
-      handle.id(), [handle] { return static_cast<Color>(handle->GetColor()); },
-      [handle](const Color& color) { handle->SetColor(color); }, to);
   return Start(std::move(body), duration, target.gameObject().id());
 }
 

@@ -116,7 +116,6 @@ const typename Map::mapped_type* FindIn(const Map& map, std::string_view address
 
 const SpriteEntry* AssetIndex::FindSprite(std::string_view a) const { return FindIn(sprites_, a); }
 const FileEntry* AssetIndex::FindSound(std::string_view a) const { return FindIn(sounds_, a); }
-const FileEntry* AssetIndex::FindFont(std::string_view a) const { return FindIn(fonts_, a); }
 const FileEntry* AssetIndex::FindTable(std::string_view a) const { return FindIn(tables_, a); }
 const FileEntry* AssetIndex::FindTemplate(std::string_view a) const {
   return FindIn(templates_, a);

@@ -38,7 +38,6 @@ class AssetIndex {
 
   const SpriteEntry* FindSprite(std::string_view address) const;
   const FileEntry* FindSound(std::string_view address) const;
-  const FileEntry* FindFont(std::string_view address) const;
   const FileEntry* FindTable(std::string_view address) const;
   const FileEntry* FindTemplate(std::string_view address) const;
   // The sprite names of an atlas group; nothing for an unknown group.

@@ -30,8 +30,6 @@ class Scenes {
   // The first active object with this name (or path from a root), or nullptr.
   static GameObject* FindObject(std::string_view name);
   template <class T>
-  static T* FindComponent(bool include_inactive = false);
-  template <class T>
   static std::vector<T*> FindComponents(bool include_inactive = false);
   // Every enabled T on an active object, in tree order: the walk that drawing and hit testing
   // start from.
@@ -49,15 +47,6 @@ void Scenes::ForEachObject(bool include_inactive, Visit&& visit) {
       scene->GetRoot(i).ForEachInTree(include_inactive, visit);
     }
   }
-}
-
-template <class T>
-T* Scenes::FindComponent(bool include_inactive) {
-  T* found = nullptr;
-  ForEachObject(include_inactive, [&](GameObject& object) {
-    if (!found) found = object.GetComponent<T>();
-  });
-  return found;
 }
 
 template <class T>

@@ -32,6 +32,15 @@ bool IsCollection(const std::string& path) {
   return path.size() > 4 && path.compare(path.size() - 4, 4, ".ttc") == 0;
 }
 
+// A collection file holds several faces; any other file holds one.
+void AddFontFile(FontLibrary& library, const std::string& address, const std::string& path) {
+  if (IsCollection(path)) {
+    library.AddCollection(address, path);
+  } else {
+    library.Add(address, path);
+  }
+}
+
 }  // namespace
 
 void FontLibrary::Face::UseSize(int size) {
@@ -62,11 +71,7 @@ std::shared_ptr<FontLibrary> FontLibrary::FromBuild() {
   auto library = std::make_shared<FontLibrary>();
   for (const BuildFont& font : kBuildFonts) {
     if (font.address == nullptr) continue;
-    if (IsCollection(font.path)) {
-      library->AddCollection(font.address, font.path);
-    } else {
-      library->Add(font.address, font.path);
-    }
+    AddFontFile(*library, font.address, font.path);
   }
   library->SetFallbacks(kFallbackChain);
   return library;
@@ -76,19 +81,11 @@ std::shared_ptr<FontLibrary> FontLibrary::FromIndex(const render::AssetIndex& in
   auto library = std::make_shared<FontLibrary>();
   for (const auto& [address, entry] : index.fonts()) {
     const std::string path = index.PathOf(entry.file).string();
-    if (IsCollection(path)) {
-      library->AddCollection(address, path);
-    } else {
-      library->Add(address, path);
-    }
+    AddFontFile(*library, address, path);
   }
   for (const BuildFont& font : kBuildFonts) {
     if (font.address == nullptr || library->Has(font.address)) continue;
-    if (IsCollection(font.path)) {
-      library->AddCollection(font.address, font.path);
-    } else {
-      library->Add(font.address, font.path);
-    }
+    AddFontFile(*library, font.address, font.path);
   }
   library->SetFallbacks(kFallbackChain);
   return library;

@@ -115,13 +115,6 @@ void InputField::SelectAll() {
   Show();
 }
 
-std::string InputField::SelectedText() const {
-  const std::size_t from = std::min(caret_, anchor_);
-  const std::size_t to = std::max(caret_, anchor_);
-  const std::size_t start = ByteOffset(text_, from);
-  return text_.substr(start, ByteOffset(text_, to) - start);
-}
-
 void InputField::Replace(std::size_t from, std::size_t to, std::string_view utf8) {
   const std::size_t start = ByteOffset(text_, from);
   const std::size_t end = ByteOffset(text_, to);

@@ -54,7 +54,6 @@ class InputField : public Selectable, public PointerClickHandler {
   void SetCaretPosition(std::size_t position, bool extend_selection = false);
   void MoveCaret(int characters, bool extend_selection = false);
   void SelectAll();
-  std::string SelectedText() const;
   const std::string& composition() const { return composition_; }
 
   // Typed or committed text; as much as the limit leaves room for.

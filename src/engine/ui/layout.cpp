@@ -380,6 +380,4 @@ void ContentSizeFitter::OnDisable() { LayoutRebuilder::Discharge(*this); }
 void AspectRatioFitter::OnEnable() { LayoutRebuilder::Enlist(*this); }
 void AspectRatioFitter::OnDisable() { LayoutRebuilder::Discharge(*this); }
 
-void LayoutRebuilder::MarkLayoutForRebuild(RectTransform&) {}
-
 }  // namespace hemline::engine

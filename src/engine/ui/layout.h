@@ -235,10 +235,6 @@ class LayoutRebuilder {
   static void RebuildAll();
   // Rebuilds the layouts at and below `root` now.
   static void ForceRebuildLayoutImmediate(RectTransform& root);
-  // Asks for the layouts at and below `root` to be rebuilt before the next drawing. Every walk
-  // rebuilds every enabled layout anyway (a rebuild costs little next to finding what changed),
-  // so this changes nothing; it is here so that callers can say what they expect.
-  static void MarkLayoutForRebuild(RectTransform& root);
 
  private:
   static void Rebuild(const GameObject* within);

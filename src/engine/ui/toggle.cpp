@@ -99,16 +99,6 @@ Toggle* ToggleGroup::FirstActiveToggle() const {
   return on.empty() ? nullptr : on.front();
 }
 
-void ToggleGroup::SetAllTogglesOff() {
-  for (const Handle<Toggle>& handle : std::vector<Handle<Toggle>>(toggles_)) {
-    Toggle* toggle = handle.Get();
-    if (!toggle || !toggle->is_on_) continue;
-    toggle->is_on_ = false;
-    toggle->ShowCheck();
-    toggle->onValueChanged(false);
-  }
-}
-
 void ToggleGroup::OnStart() {
   // Only one toggle of a group can be on: of several that a template left on, the first stays.
   const std::vector<Toggle*> on = ActiveToggles();

@@ -61,8 +61,6 @@ class ToggleGroup : public Component {
   std::vector<Toggle*> ActiveToggles() const;
   // The toggle that is on, or nullptr.
   Toggle* FirstActiveToggle() const;
-  // Switches every toggle off (reporting each), whatever allowSwitchOff says.
-  void SetAllTogglesOff();
 
  protected:
   void OnStart() override;

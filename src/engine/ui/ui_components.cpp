@@ -1,6 +1,7 @@
 #include "engine/ui/ui_components.h"
 
 #include "engine/anim/animator.h"
+#include "engine/fx/line_renderer.h"
 #include "engine/input/collider_2d.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/component_type.h"
@@ -36,6 +37,8 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<GridLayoutGroup>();
   ComponentRegistry::Register<ContentSizeFitter>();
   ComponentRegistry::Register<AspectRatioFitter>();
+  ComponentRegistry::Register<LineRenderer>();
+  ComponentRegistry::Register<TrailRenderer>();
   ComponentRegistry::Register<Animator>();
   ComponentRegistry::Register<Camera>();
   ComponentRegistry::Register<BoxCollider2D>();

@@ -3,6 +3,7 @@
 // and the social feed.
 
 #include <array>
+#include <string>
 
 #include "engine/core/handle.h"
 #include "game/app/view/bar_show_stute.h"
@@ -34,6 +35,8 @@ class BottomSwitch : public ViewBase {
   engine::Handle<engine::Toggle> tgNew;
   // The feed this bar opened, kept for later openings of the new-post screen.
   engine::Handle<ViewBase> m_SocialDataView;
+  // The screen a tab last opened; the view manager forgets it whenever a screen closes.
+  static inline std::string m_OpenViewName;
 
   void ReView(ViewDataPtr data) override;
   void FreshView() override;

@@ -1,7 +1,7 @@
 #include "game/app/effects/fly_item.h"
 
 #include "engine/anim/tweens.h"
-#include "engine/fx/particle_system.h"
+#include "engine/fx/line_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
@@ -25,12 +25,10 @@ void FlyItem::Open(ViewDataPtr data) {
   if (trail) {
     engine::Color faded = data_->TraiColor;
     faded.a = 0;
-    trail->settings().colour_start = data_->TraiColor;
-    trail->settings().colour_end = faded;
-    trail->settings().trails = true;
-    trail->settings().world_space = true;
+    trail->colour_start = data_->TraiColor;
+    trail->colour_end = faded;
+    trail->Clear();  // the trail starts from the origin, not from the last flight's end
     trail->SetEnabled(true);
-    trail->Play();
   }
 }
 

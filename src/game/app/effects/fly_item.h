@@ -12,7 +12,7 @@
 namespace hemline::engine {
 class Image;
 class Transform;
-class ParticleSystem;
+class TrailRenderer;
 }  // namespace hemline::engine
 
 namespace hemline::game {
@@ -29,8 +29,8 @@ struct FlyItemData : ViewData {
 class FlyItem : public ViewBase {
  public:
   engine::Handle<engine::Image> imgIcon;
-  engine::Handle<engine::ParticleSystem> trail;  // drawn by a UIParticle with trails
-  float flyTime = 1;                             // seconds
+  engine::Handle<engine::TrailRenderer> trail;
+  float flyTime = 1;  // seconds
 
   using ViewBase::Open;
   // Shows the item's icon at the world origin with its trail; nothing for an unknown item.

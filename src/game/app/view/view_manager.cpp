@@ -10,6 +10,7 @@
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
+#include "game/menu/bottom_switch.h"
 
 namespace hemline::game {
 
@@ -157,6 +158,7 @@ void ViewManager::PushView(const std::string& name, ViewDataPtr data) {
 }
 
 void ViewManager::CloseView(const std::string& name) {
+  BottomSwitch::m_OpenViewName.clear();
   ViewBase* view = FindView(name);
   if (!view) {
     engine::log::Info("{}界面没有创建", name);
@@ -170,6 +172,7 @@ void ViewManager::CloseView(const std::string& name) {
 }
 
 void ViewManager::CloseView(ViewBase& view) {
+  BottomSwitch::m_OpenViewName.clear();
   const std::string name = view.ViewName();
   if (FindView(name) != &view) {
     engine::log::Info("{}界面没有创建", name);

@@ -1,5 +1,6 @@
 #include "game/app/widgets/widget_components.h"
 
+#include "engine/fx/line_renderer.h"
 #include "engine/fx/particle_system.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/rect_transform.h"

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/engine_fixture.h"
+#include "engine/fx/line_renderer.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/scene/game_object.h"
@@ -231,12 +232,13 @@ TEST_F(EffectsTest, AFlyingItemShowsItsIconTrailsItsColourAndRemovesItselfOnArri
   EXPECT_EQ(item.imgIcon->spriteName(), "item_star");
   EXPECT_EQ(item.trail->colour_start, data->TraiColor);
   EXPECT_FLOAT_EQ(item.trail->colour_end.a, 0);
-  EXPECT_TRUE(item.trail->isPlaying());
+  EXPECT_TRUE(item.trail->enabled());
 
   engine::Handle<GameObject> alive = made;
   item.ShowAnim();
   RunFor(0.5);
   EXPECT_EQ(arrived, nullptr);
+  EXPECT_GT(item.trail->positionCount(), 1);  // the ribbon follows the flight
   RunFor(0.6);
   EXPECT_EQ(arrived, &item);
   Frame();
