@@ -35,6 +35,12 @@ constexpr float kMinDistanceSq = 1e-10f;
 // Below this height a hand reaching up from under its target would leave the screen, so it
 // points down from above instead.
 constexpr float kLowTargetY = 480;
+// The guide's card stands this high above the screen's bottom edge, clear of the bottom bar and
+// the city card; when that would hide the step's own target it moves just below or above it.
+constexpr float kLeaderRestY = 540;
+constexpr float kLeaderLowestY = 220;
+constexpr float kLeaderGap = 24;
+constexpr float kGrownEnough = 0.05f;
 constexpr float kHandReach = 112;  // from the hand picture's centre to its fingertip
 constexpr float kHandTilt = -18;
 
@@ -249,6 +255,26 @@ void GuideView::StartGuideStep() {
   }
 }
 
+float GuideView::LeaderHeightFor(const GuideInfoData& info) const {
+  auto* screen = dynamic_cast<engine::RectTransform*>(goLeader->parent());
+  auto* target = dynamic_cast<engine::RectTransform*>(TargetOf(info));
+  if (!screen || !target || !target->gameObject().activeInHierarchy()) return kLeaderRestY;
+  // The target's bottom and top, measured up from the screen's bottom edge, at its full size
+  // (a button may still be growing in when its tip opens).
+  const engine::Rect area = target->WorldRect();
+  const float grown = target->localScale().y;
+  const float height = grown > kGrownEnough ? area.height / grown : target->rect().height;
+  const float middle = area.y + area.height / 2;
+  const float floor = screen->rect().min().y;
+  const float low = screen->ScreenToLocalPoint({area.x, middle - height / 2}).y - floor;
+  const float high = screen->ScreenToLocalPoint({area.x, middle + height / 2}).y - floor;
+  const float card = goLeader->rect().height;
+  if (high <= kLeaderRestY || low >= kLeaderRestY + card) return kLeaderRestY;
+  if (low - kLeaderGap - card >= kLeaderLowestY) return low - kLeaderGap - card;
+  if (high + kLeaderGap + card <= screen->rect().height) return high + kLeaderGap;
+  return kLeaderRestY;
+}
+
 void GuideView::ShowDialog(const GuideInfoData& info) {
   if (!goLeader) {
     ShowAreaStep();
@@ -262,7 +288,7 @@ void GuideView::ShowDialog(const GuideInfoData& info) {
   const int serial = step_serial_;
   const std::string tip = TipText(info.TextTipID);
   engine::Tweens::Kill(*goLeader);
-  goLeader->SetAnchoredPosition({-engine::kScreenWidth, goLeader->anchoredPosition().y});
+  goLeader->SetAnchoredPosition({-engine::kScreenWidth, LeaderHeightFor(info)});
   engine::Tweens::AnchorMoveX(*goLeader, 0, kSlideSeconds)
       .SetEase(engine::Ease::OutBack)
       .OnComplete([this, serial, tip] {

@@ -94,6 +94,9 @@ class GuideView : public ViewBase {
   // The FreshGuide listener: a step reported done.
   void OnSetGuideStepCallback(const std::string& guidename, int step);
 
+  // How high the guide's card stands for a step, so that it leaves the step's target in view.
+  float LeaderHeightFor(const GuideInfoData& info) const;
+
   int CurrentStep() const { return _curID; }
   const std::shared_ptr<GuideViewData>& data() const { return _data; }
 

@@ -150,6 +150,40 @@ TEST_F(GuideTest, AnUnregisteredStepReleasesThePlayer) {
   EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
 }
 
+// The guide's card keeps clear of what its tip talks about: above the bottom bar as a rule, just
+// under a target that it would cover, or just over it when there is no room beneath.
+TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
+  GameObject& root = GameObject::CreateRect("GuideView");
+  root.rectTransform()->SetAnchors({0, 0}, {0, 0});
+  root.rectTransform()->SetPivot({0, 0});
+  root.rectTransform()->SetSizeDelta({1080, 1920});
+  GuideView& view = root.AddComponent<GuideView>();
+  GameObject& leader = GameObject::CreateRect("goLeader", &root);
+  leader.rectTransform()->SetAnchors({0, 0}, {0, 0});
+  leader.rectTransform()->SetPivot({0, 0});
+  leader.rectTransform()->SetSizeDelta({1080, 580});
+  view.goLeader = *leader.rectTransform();
+  GameObject& button = GameObject::CreateRect("button", &root);
+  button.rectTransform()->SetAnchors({0, 0}, {0, 0});
+  button.rectTransform()->SetSizeDelta({480, 130});
+  GuideInfoData row = Row("FightStartView", 1);
+  row.Target = engine::Handle<engine::Transform>(button.transform());
+  struct Case {
+    float centre;
+    bool shown;
+    float expected;
+  };
+  const Case cases[] = {{357, true, 540},     // below the card: it stays put
+                        {1110, true, 441},    // under the card's top: the card goes beneath it
+                        {600, true, 689},     // no room beneath: the card goes above it
+                        {1110, false, 540}};  // a hidden target hides nothing
+  for (const Case& c : cases) {
+    button.rectTransform()->SetAnchoredPosition({540, c.centre});
+    button.SetActive(c.shown);
+    EXPECT_NEAR(view.LeaderHeightFor(row), c.expected, 0.5) << c.centre;
+  }
+}
+
 // The mask's hole: touches inside it reach the target, every other touch is swallowed.
 TEST_F(GuideTest, TheMaskSwallowsTouchesOutsideTheHole) {
   GameObject& canvas = GameObject::CreateRect("canvas");
