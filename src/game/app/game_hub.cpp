@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/transform.h"
 #include "engine/time/time.h"
+#include "game/app/effects/click_eff_view.h"
 #include "game/app/global.h"
 #include "game/app/launch_context.h"
 #include "game/app/login_flow.h"
@@ -49,10 +50,10 @@ void GameHub::OnEnable() {
   if (login_sent_) return;
   login_sent_ = true;
   engine::log::Info("GameStartSendLogin1 Time = {}", engine::Time::RealNow());
-  SpinWaitImage();
   login_.Start(*this, m_LoginFailed, [this](const std::string& sent_id, const ResLogin& reply) {
     OnLogin(sent_id, reply);
   });
+  SpinWaitImage();
 }
 
 void GameHub::OnLogin(const std::string& sent_id, const ResLogin& reply) {
@@ -68,6 +69,7 @@ void GameHub::OnLogin(const std::string& sent_id, const ResLogin& reply) {
   ViewManager& manager = ViewManager::Create(gameObject(), _viewCache);
   for (const char* first : {"SDKView", "AudioView", "LoadingView"})
     manager.OpenView(first, nullptr);
+  ScreenClickEffect::IsStart = true;
 }
 
 void GameHub::SpinWaitImage() {

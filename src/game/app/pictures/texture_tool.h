@@ -35,6 +35,8 @@ class TextureTool {
   // A bare component on which the tool's timed routines run.
   class MonoStub : public engine::Component {
    public:
+    using NamedClass = MonoStub;
+    static constexpr std::string_view kTypeName = "TextureTool.MonoStub";
     BOOST_DESCRIBE_CLASS(MonoStub, (engine::Component), (), (), ())
   };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui_services.h"
 #include "game/app/audio/audio_view.h"
+#include "game/app/effects/click_eff_view.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
@@ -68,6 +69,7 @@ std::optional<std::string> ReadDataAsset(std::string_view address) {
 GameLaunch::GameLaunch(platform::Services& services, const render::AssetIndex& assets,
                        LaunchSettings settings) {
   Global::Begin();
+  ScreenClickEffect::IsStart = false;
   EventHub::Begin();
   ViewManager::Begin();
   PlayerServerData::Begin();

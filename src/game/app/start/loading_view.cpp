@@ -14,6 +14,7 @@
 #include "game/app/view/view_manager.h"
 #include "game/data/storage.h"
 #include "game/data/table_loader.h"
+#include "game/social/view_contr.h"
 
 namespace hemline::game {
 
@@ -32,8 +33,15 @@ void LoadingView::RegisterButtons() { ViewBase::RegisterButtons(); }
 void LoadingView::Open(ViewDataPtr data) {
   ViewBase::Open(data);
   SetFill(0);
+  HideSocialWaitMarker();
   if (engine::Button* button = m_StartBtn.Get()) button->gameObject().SetActive(false);
   for (std::string_view name : kTableLoadOrder) LoadItem(name);
+}
+
+void LoadingView::HideSocialWaitMarker() {
+  if (ViewContr* host = ViewContr::Instance.Get()) {
+    if (engine::GameObject* marker = host->m_WaitImage.Get()) marker->SetActive(false);
+  }
 }
 
 void LoadingView::LoadItem(std::string_view name) {

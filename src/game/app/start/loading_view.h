@@ -59,6 +59,8 @@ class LoadingView : public ViewBase {
 
  private:
   void SetFill(float fill);
+  // The social host's wait marker stays hidden until a social screen waits on the server.
+  static void HideSocialWaitMarker();
 
   int _loadCount = 0;
   float fill_ = 0;

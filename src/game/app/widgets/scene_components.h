@@ -4,6 +4,7 @@
 
 #include <glm/vec3.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/core/color.h"
 #include "engine/core/handle.h"
@@ -57,6 +58,8 @@ class BridgeTool {
   // An empty component: an object for plain classes to run their routines on.
   class MonoStub : public engine::Component {
    public:
+    using NamedClass = MonoStub;
+    static constexpr std::string_view kTypeName = "BridgeTool.MonoStub";
     BOOST_DESCRIBE_CLASS(MonoStub, (engine::Component), (), (), ())
   };
 };

@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/image.h"
+#include "game/app/pictures/texture_tool.h"
 #include "game/app/widgets/number_scroller.h"
 #include "game/app/widgets/praise_cell.h"
 #include "game/app/widgets/touch_controller.h"
@@ -90,11 +91,23 @@ TEST_F(SceneComponentsTest, PraiseRevealsExactlyOnePictureAfterASecond) {
   EXPECT_LT(first_shown, 18);
 }
 
+// Both empty routine carriers are nested classes named MonoStub; each keeps its own name, so
+// neither hides the other from templates.
+TEST(WidgetComponentsTest, NestedClassesOfOneNameRegisterApart) {
+  RegisterWidgetComponents();
+  const engine::ComponentType& picture = engine::ComponentType::Of<TextureTool::MonoStub>();
+  const engine::ComponentType* bridge = engine::ComponentRegistry::Find("BridgeTool.MonoStub");
+  EXPECT_EQ(engine::ComponentRegistry::Find("TextureTool.MonoStub"), &picture);
+  ASSERT_NE(bridge, nullptr);
+  EXPECT_NE(bridge, &picture);
+  EXPECT_EQ(engine::ComponentRegistry::Find("MonoStub"), nullptr);
+}
+
 TEST(WidgetComponentsTest, TemplatesCanNameEveryWidgetAndSetItsFields) {
   RegisterWidgetComponents();
   for (const char* name :
-       {"AnimTool", "UIParticle", "EffectView", "ScreenClickEffect", "test_mask", "MonoStub",
-        "inputWidthAdaptive", "TextGradientColor", "ParticleSystem"}) {
+       {"AnimTool", "UIParticle", "EffectView", "ScreenClickEffect", "test_mask",
+        "BridgeTool.MonoStub", "inputWidthAdaptive", "TextGradientColor", "ParticleSystem"}) {
     EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
   }
   const engine::ComponentType* scroller = engine::ComponentRegistry::Find("NumberScroller");
