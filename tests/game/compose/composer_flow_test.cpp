@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "game/app/global.h"
@@ -125,6 +126,10 @@ class ComposerFlow : public ScreenRenderTest {
     Slot(1).m_Btn->onClick.Raise();  // and now places its model
     RunFor(0.1);
     engine::GameObject& second = *composer_->m_RoleBodyDic.at(1).Get();
+    // A new model stands beside the one already in the picture, not on top of it.
+    const glm::vec3 first = composer_->m_RoleBodyDic.at(0)->transform().localPosition();
+    EXPECT_GT(std::abs(second.transform().localPosition().x - first.x), 200);
+    EXPECT_EQ(second.transform().localPosition().y, first.y);
     second.transform().SetLocalPosition({-260, 60, 0});
     second.transform().SetLocalScale({0.6f, 0.6f, 0.6f});
   }

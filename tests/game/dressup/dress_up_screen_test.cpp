@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/app/prompt/screen_render.h"
@@ -16,6 +18,7 @@
 #include "game/data/table_loader.h"
 #include "game/dressup/dress_up_view.h"
 #include "game/dressup/go_parent.h"
+#include "game/dressup/reward_views.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_body.h"
 
@@ -183,6 +186,24 @@ TEST_F(DressUpScreen, EditingASavedLookStartsFromThatLook) {
   EXPECT_TRUE(view_->GetIsCurRoleCompareShowRole());
   Pick(GoodsType::Pants, kSkinnyJeans);
   EXPECT_FALSE(view_->GetIsCurRoleCompareShowRole());
+}
+
+TEST_F(DressUpScreen, TheRewardPopUpShowsTheUnlockedItem) {
+  auto& bag = *Make("RewardBagView").GetComponent<RewardBagView>();
+  auto data = std::make_shared<RewardBagViewData>();
+  bag.Init(data);
+  bag.Open(data);  // no item: an empty card
+  RunFor(0.5);
+  const render::Image empty = Draw("reward-bag-empty");
+  data->dressID = kCableKnit;
+  bag.Open(data);
+  RunFor(0.5);
+  const render::Image shown = Draw("reward-bag");
+  int changed = 0;
+  for (int y = 0; y < shown.height; ++y)
+    for (int x = 0; x < shown.width; ++x)
+      if (std::abs(shown.Pixel(x, y)[1] - empty.Pixel(x, y)[1]) > 24) ++changed;
+  EXPECT_GT(changed, 20000) << "the jumper is drawn on the card";
 }
 
 }  // namespace

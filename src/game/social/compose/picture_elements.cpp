@@ -20,7 +20,7 @@ engine::GameObject& BodyHolder(engine::GameObject& element) {
 }
 
 // A new element of a kind keeps clear of the others of that kind already in the layer.
-constexpr float kModelSpacing = 220;
+constexpr float kModelSpacing = 320;
 constexpr float kStickerSpacing = 160;
 
 glm::vec3 FreeSpotFor(const engine::GameObject& layer, const engine::GameObject& element,
