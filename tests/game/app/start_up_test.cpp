@@ -102,7 +102,7 @@ TEST_F(StartUpTest, TheHubLogsInThenLoadsTheTablesAndPulsesTheStartButton) {
 
   ASSERT_NE(Global::VM, nullptr);
   EXPECT_TRUE(ScreenClickEffect::IsStart);  // touches make ripples from the reply on
-  EXPECT_EQ(Storage::UserId(), "777");  // sent "0": the reply's id is kept
+  EXPECT_EQ(Storage::UserId(), "777");      // sent "0": the reply's id is kept
   // Given "0", the player gets a start avatar and the server is told.
   ASSERT_EQ(web.sent().size(), 2u);
   EXPECT_NE(web.sent()[1].body.find(R"("head_10)"), std::string::npos) << web.sent()[1].body;
