@@ -96,6 +96,8 @@ GameLaunch::~GameLaunch() {
   ViewManager::Begin();
   if (engine::UiServices::Get().texts == texts_.get()) engine::UiServices::Get().texts = nullptr;
   SdkKits::End();
+  // The web client belongs to the platform of this launch; a request after it goes nowhere.
+  HttpServerManager::End();
   launch_templates = nullptr;
   Utils::SetDevice(nullptr);
   LaunchContext::End();
