@@ -5,5 +5,6 @@ cd "$(dirname "$0")"
 source tools/jobs.sh
 tools/install-packages.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$HEMLINE_JOBS"
+# Only the game and its assets: the tests and benchmarks wait for ./test.sh.
+cmake --build --preset release -j "$HEMLINE_JOBS" --target assets hemline
 exec build/release/bin/hemline --assets build/release/assets "$@"

@@ -2,7 +2,8 @@
 # stands last. Theme 4 is the tutorial's: it offers hair, dresses and shoes. Each theme dresses
 # from its own shop list (../art/model/theme_wardrobes.toml) and counts only categories that list
 # offers.
-MAKE_UP = ["Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick", "Blusher"]
+# Blusher leads: the make-up bar opens on it, so its tab must be the first in view.
+MAKE_UP = ["Blusher", "Eyes", "Eyeshadow", "Eyeliner", "Eyebrow", "Eyelash", "Lipstick"]
 
 THEMES = [
     # id, icon, the wardrobe's shop list, categories that count, VIP

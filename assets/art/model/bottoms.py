@@ -71,12 +71,51 @@ def cut_off(a, draw, hem_y, legs, colour="main", fray=False):
 
 @layer("bottom/tailored-shorts", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
 def tailored_shorts(a):
-    cut_off(a, wide_trousers, 930, ((293, 414), (410, 526)))
+    """Pleated shorts with pressed creases and turned-up cuffs, each leg its own opening."""
+    wide_legs(a, 930, 14, 872, cuffs=True)
+
+
+def wide_legs(a, hem, flare, crotch, cuffs=False):
+    """Two wide legs from a pleated waist to `hem`, flaring `flare` beyond the hips, split from `crotch` down."""
+    left = (f"337,606! 322,676 303,740 294,820 {293 - flare * .5:.0f},{(820 + hem) / 2:.0f} {290 - flare:.0f},{hem}! "
+            f"{(290 - flare + 398) / 2:.0f},{hem + 7} {398 + flare * .1:.0f},{hem + 2}! 404,{crotch}! 414,760 418,606!")
+    right = (f"398,606! 400,760 406,{crotch}! {410 - flare * .1:.0f},{hem + 2}! {(410 + 524 + flare) / 2:.0f},{hem + 7} {524 + flare:.0f},{hem}! "
+             f"{532 + flare * .5:.0f},{(810 + hem) / 2:.0f} 535,800 523,718 493,658 468,598!")
+    long = hem > 1000
+    for name, leg, crease, side in (("left-leg", left, f"366,630 352,800 {340 - flare * .5:.0f},{hem}", -1),
+                                    ("right-leg", right, f"440,624 464,790 {470 + flare * .5:.0f},{hem}", 1)):
+        with a.part(name, leg, "main", 17):
+            with a.group("translate(8 0)"):
+                a.brush(crease, "main-d1", 20, .7, 4, .7)
+            with a.group("translate(-8 0)"):
+                a.brush(crease, "main-l3", 18, .85, 4, .6)
+            a.line(crease, "main-d2", 1.2, .7)
+            a.folds(f"408,{crotch - 20} {400 + side * 16},{crotch - 28} {400 + side * 44},{crotch - 50}", "main", 10, .7, .4, .6)
+            if long:
+                x0 = 290 - flare if side < 0 else 524 + flare
+                a.folds(f"{x0 - side * 30:.0f},{hem - 300} {x0 - side * 26:.0f},{hem - 150} {x0 - side * 18:.0f},{hem}|"
+                        f"{(x0 + 404) / 2:.0f},{hem - 260} {(x0 + 404) / 2 + side * 8:.0f},{hem - 120} {(x0 + 404) / 2 + side * 14:.0f},{hem}",
+                        "main", 14, .8, .45, .6)
+                a.brush(f"{x0 - side * 8:.0f},{hem - 200} {x0 - side * 4:.0f},{hem}", "main-l3", 12, .6, 4, .8)
+    if cuffs:
+        for name, shape in (("left-cuff", f"{289 - flare:.0f},{hem - 24}! 399,{hem - 22}! {398 + flare * .1:.0f},{hem + 2}! {290 - flare:.0f},{hem}!"),
+                            ("right-cuff", f"409,{hem - 22}! {525 + flare:.0f},{hem - 24}! {524 + flare:.0f},{hem}! {410 - flare * .1:.0f},{hem + 2}!")):
+            a.shadow(shape, -3, .25, 2)
+            with a.part(name, shape, "main", 5, base="main-l1"):
+                a.brush(shape.split("! ")[0] + " " + shape.split("! ")[1], "main-l3", 4, .6)
+    a.line("424,624 430,730 414,756", "main-d3", 1, .8, dash="4 3")
+    a.folds("360,612 364,660|382,614 384,650|430,612 428,650|452,608 450,656", "main", 6, .5, .5, .5)
+    a.piece("belt", "337,600! 402,604 467,592! 471,612! 402,624 335,620!", "belt", 5)
+    cord(a, "391,601! 415,600! 416,625! 392,626!", "metal", 3.4, True)
+    cord(a, "394,613 408,613", "metal", 2)
+
 
 
 @layer("bottom/culottes", main="#f3e8d8", belt="#6e1f33", metal=GOLD)
 def culottes(a):
-    cut_off(a, wide_trousers, 1230, ((283, 402), (398, 500)))
+    """Wide cropped trousers that swing out like a skirt to mid-calf."""
+    wide_legs(a, 1230, 70, 880)
+
 
 
 @layer("bottom/cut-offs", main="#4a74a4", thread="#e6b46a", metal=GOLD)
@@ -101,14 +140,30 @@ def flares(a):
 
 @layer("bottom/joggers", main="#a8a8b0", trim="#f4f2ee")
 def joggers(a):
-    """Soft knit trousers gathered into ribbed cuffs at the ankle."""
-    shape = ("337,600! 320,676 300,738 292,810 294,900 304,1000 314,1100 306,1250 300,1400 298,1460! 340,1466! 350,1400 366,1250 380,1120 398,1000 410,900 415,828! "
-             "414,900 416,1000 416,1120 420,1250 424,1400 428,1466! 464,1460! 462,1400 470,1250 480,1110 494,1040 514,950 530,865 536,790 524,718 495,660 468,592!")
+    """Soft knit trousers with a tied drawstring, side stripes, slouching into ribbed cuffs at the ankle."""
+    shape = ("337,600! 320,676 300,738 292,810 294,900 304,1000 314,1100 306,1250 300,1400 298,1460! 340,1466! 350,1400 366,1250 380,1120 400,1000 410,900 415,828! "
+             "413,900 413,1000 414,1120 420,1250 424,1400 428,1466! 464,1460! 462,1400 470,1250 480,1110 494,1040 514,950 530,865 536,790 524,718 495,660 468,592!")
     with a.part("joggers", shape, "main", 18, shade=.9):
         a.fill(shape, a.pattern(6, 5, lambda: a.line("0,0 3,4! 6,0", "main-d2", .7, .4), 0))
-        a.folds("330,1200 350,1230 330,1270|320,1320 344,1350 322,1390|452,1200 430,1230 454,1270|456,1330 432,1360 456,1400", "main", 9, .5, .5, .5)
-        a.line("310,700 302,900 320,1100 310,1300 304,1460|500,700 512,900 480,1100 466,1300 460,1460", "trim", 6, .8)
+        a.rounding(shape, "main", 18, .8)
+        a.brush("346,770 350,920 356,1080|468,760 462,900 446,1060|326,1180 324,1300 320,1420|444,1180 442,1300 440,1420", "main-l3", 34, .55, 10, .45)
+        # Slack gathers above the cuffs, a soft pull at the knee and the seat's folds.
+        a.folds("306,1380 322,1394 346,1386|302,1410 320,1424 348,1414|304,1436 322,1446 344,1440|"
+                "426,1380 444,1392 462,1384|428,1408 446,1420 462,1412|428,1434 444,1444 462,1438", "main", 7, .5, .55, .6)
+        a.folds("318,1090 342,1100 372,1092|424,1086 450,1096 476,1084|404,820 372,808 334,812|424,818 462,800 500,796", "main", 8, .5, .5, .5)
+        for name, pocket in (("left-pocket", "330,640 350,700 352,720"), ("right-pocket", "474,636 462,700 458,716")):
+            a.line(pocket, "main-d3", 2, .6)
+        a.line("306,700 298,820 304,1000 316,1100 308,1250 302,1400 300,1456|498,700 518,820 508,950 484,1100 470,1250 464,1400 462,1456", "trim", 6, .85)
     for x0, x1 in ((296, 342), (426, 466)):
-        a.piece("cuff", f"{x0},1450! {x1},1452! {x1 + 1},1486! {x0 - 1},1484!", "main", 5)
-    a.piece("waistband", "334,590! 402,596 470,584! 474,620! 404,630 332,626!", "main", 6)
-    a.line("388,610 380,660|414,610 420,664", "trim", 2.4, .9)
+        with a.part("cuff", f"{x0},1450! {x1},1452! {x1 + 1},1486! {x0 - 1},1484!", "main", 5, base="main-l1"):
+            a.line([[(x, 1451), (x, 1486)] for x in range(x0 + 3, x1, 4)], "main-d2", 1.2, .6)
+    with a.part("waistband", "334,590! 402,596 470,584! 474,620! 404,630 332,626!", "main", 6, base="main-l1"):
+        a.line([[(x, 592 - (x - 334) * .04), (x, 626 - (x - 334) * .04)] for x in range(336, 474, 5)], "main-d2", 1.1, .55)
+    cord(a, "392,616 386,650 380,676|412,616 418,654 426,678", "trim", 2.6)
+    for x, y, turn in ((394, 616, -30), (410, 616, 30)):
+        with a.group(f"translate({x} {y}) rotate({turn})"):
+            a.piece("bow", "0,0! -16,-6 -20,2 -14,8", "trim", 2)
+    a.dot(402, 617, 4, "trim-d2")
+    a.dot(402, 616, 3, "trim")
+    for x, y in ((380, 678), (426, 680)):
+        a.dot(x, y, 3.2, "trim-d3")

@@ -62,20 +62,21 @@ def long_top(hem_y=770):
 
 # Cloths. Each gives an optional print for `flutes` and paints the surface of a flat piece.
 
-def print_of(a, cloth):
+def print_of(a, cloth, turn=0):
+    """The repeating print of a cloth, turned by `turn` degrees (a sleeve's print follows the arm)."""
     if cloth == "dots":
         return a.pattern(30, 30, lambda: a.dot(15, 15, 5.5, "trim"), 45)
     if cloth == "stripes":
-        return a.pattern(24, 24, lambda: a.add('<rect x="0" y="0" width="24" height="9" class="f-trim"/>'), 0)
+        return a.pattern(24, 24, lambda: a.add('<rect x="0" y="0" width="24" height="9" class="f-trim"/>'), turn)
     if cloth == "gingham":
         def tile():
             a.add('<rect x="0" y="0" width="20" height="10" class="f-trim" opacity=".45"/>')
             a.add('<rect x="0" y="0" width="10" height="20" class="f-trim" opacity=".45"/>')
-        return a.pattern(20, 20, tile, 0)
+        return a.pattern(20, 20, tile, turn)
     if cloth == "denim":
         return a.pattern(4, 4, lambda: a.line("0,2 4,2", "main-l6", .9, .25), -55)
     if cloth == "knit":
-        return a.pattern(6, 5, lambda: a.line("0,0 3,4! 6,0", "main-d2", .7, .45), 0)
+        return a.pattern(6, 5, lambda: a.line("0,0 3,4! 6,0", "main-d2", .7, .45), turn)
     if cloth == "sequins":
         def tile():
             for k in range(64):
@@ -84,10 +85,18 @@ def print_of(a, cloth):
         return a.pattern(48, 48, tile, 8)
     if cloth == "flowers":
         def tile():
-            for x, y, s in ((14, 14, 1), (44, 40, .8), (40, 10, .5)):
-                for k in range(5):
-                    a.dot(x + 5 * s * (k % 2 * 2 - 1) * (k > 0), y + 5 * s * ((k // 2) % 2 * 2 - 1) * (k > 0), 4 * s, "trim", .9)
-                a.dot(x, y, 2.4 * s, "#ffd860")
+            # Small five-petalled flowers of three sizes, each turned its own way, with a pair of leaves.
+            for x, y, size, turn in ((14, 16, 1, 10), (44, 40, .8, 50), (42, 10, .55, 80), (12, 46, .45, 30)):
+                with a.group(f"translate({x} {y}) rotate({turn}) scale({size})"):
+                    a.brush("3,5 9,10 14,11|-4,5 -8,11 -13,12", "main-d3", 4, .55)
+                    for k in range(5):
+                        with a.group(f"rotate({k * 72})"):
+                            a.dot(0, -5.4, 3.4, "trim", .95, 4.6)
+                            a.dot(0, -6.4, 1.3, "trim-l3", .6, 2.4)
+                    a.dot(0, 0, 2.2, "#ffd860")
+                    a.dot(-.6, -.6, .8, "#fff4c8")
+            for x, y in ((30, 28), (4, 30), (52, 54), (28, 52)):
+                a.dot(x, y, 1.2, "trim", .7)
         return a.pattern(56, 56, tile, 20)
     return None
 
@@ -99,11 +108,12 @@ def gloss(cloth):
     return GLOSS.get(cloth, .2)
 
 
-def surface(a, shape, cloth, colour="main"):
-    """Paint a flat piece's cloth inside the current part."""
-    pattern = print_of(a, cloth)
+def surface(a, shape, cloth, colour="main", turn=0, volume=14):
+    """Paint a flat piece's cloth inside the current part; a print is shaded over again, so it turns with the body."""
+    pattern = print_of(a, cloth, turn)
     if pattern:
         a.fill(shape, pattern)
+        a.rounding(shape, colour, volume, .7)
     if cloth == "satin":
         a.brush("330,480 344,560 352,600|450,480 446,560 440,600", colour + "-l4", 26, .55, 8)
     if cloth == "velvet":
@@ -119,10 +129,50 @@ def bodice(a, kind, cloth, colour="main", shape=None):
     return shape
 
 
+# The hanging arm runs almost straight down; the bent one's upper arm slants out to the elbow.
+SLEEVE_TURNS = (-6, -38)
+
+
+def halter_neck(a, colour="main"):
+    """Gathers fanning from the neck band over the bust, the band itself and its tie's ends at the side of the neck."""
+    a.folds("396,334 376,400 340,470|398,336 386,420 362,500|400,336 398,430 392,520|402,336 414,420 430,500|404,334 430,400 462,466",
+            colour, 8, .15, .55, .7)
+    a.brush("392,340 380,420 372,520", colour + "-l4", 10, .5, 3, .3)
+    band = "384,316! 400,322 416,316! 418,334! 400,340 382,334!"
+    a.shadow(band, 3, .35, 2)
+    with a.part("neck-band", band, colour, 4, base=colour + "-l1"):
+        a.line("386,328 400,333 414,328", colour + "-d2", 2, .5)
+    for tail in ("414,322! 432,330 446,356 440,364! 428,340", "412,328! 424,346 428,380 420,384! 416,350"):
+        a.shadow(tail, 3, .3, 2)
+        with a.part("tie", tail, colour, 4):
+            a.brush(tail.split("! ")[0] + " " + tail.split("! ")[1], colour + "-l3", 3, .6)
+
+
+# Each puff: its outline, the gathered seam at its top, and the band that closes it round the arm.
+PUFF_PARTS = [(PUFFS.split("|")[0], "312,376 292,374 270,388 258,410", "254,468 268,490 292,494 308,470"),
+              (PUFFS.split("|")[1], bend("490,376 514,378 536,396 550,422"), bend("550,472 532,492 508,490 492,466"))]
+
+
+def puffs(a, cloth, colour="main"):
+    """Puffed sleeves: cloth gathered into the shoulder seam and into a band round the arm, lit on top."""
+    for (shape, seam, band), turn in zip(PUFF_PARTS, SLEEVE_TURNS):
+        with a.part("puff", shape, colour, 14, shade=.75):
+            surface(a, shape, cloth, colour, turn, 14)
+            tops, bottoms = sample(seam, 7), sample(band, 7)
+            a.folds([[t, ((t[0] + b[0]) / 2 + (b[0] - t[0]) * .1, (t[1] + b[1]) / 2), b] for t, b in zip(tops[1:-1], bottoms[1:-1])],
+                    colour, 7, .5, .5, .8)
+            x, y = sample(seam, 3)[1]
+            a.glow(x + 6, y + 30, 26, 22, colour + "-l4", .7)
+        inner, outer = sample(band, 9), [(x, y + 9) for x, y in sample(band, 9)]
+        cuff = [(*inner[0], 1), *inner[1:-1], (*inner[-1], 1), (*outer[-1], 1), *outer[-2:0:-1], (*outer[0], 1)]
+        with a.part("band", cuff, colour, 3, base=colour + "-l1"):
+            a.line([[p, q] for p, q in zip(inner, outer)], colour + "-d2", 1.2, .6)
+
+
 def sleeves(a, shape, cloth, colour="main"):
-    for piece in shape.split("|"):
+    for piece, turn in zip(shape.split("|"), SLEEVE_TURNS):
         with a.part("sleeve", piece, colour, 12):
-            surface(a, piece, cloth, colour)
+            surface(a, piece, cloth, colour, turn, 12)
             a.folds(bend("288,620 262,636 226,630|262,700 254,734 240,760|580,576 610,576 646,586|596,620 580,636 566,648"), colour, 10, .45, .4, .4)
 
 

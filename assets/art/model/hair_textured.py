@@ -17,14 +17,28 @@ def bumpy(cx, cy, rx, ry, bumps, depth, start=0, end=2 * math.pi, closed=True):
     return " ".join(out)
 
 
+def cloud(rnd, cx, cy, rx, ry, bumps, depth):
+    """The soft edge of a mass of coils: rounded clumps of uneven size, never a row of even bubbles."""
+    out, t = [], 0
+    widths = [rnd.uniform(.6, 1.4) for _ in range(bumps)]
+    for w in widths:
+        step = 2 * math.pi * w / sum(widths)
+        dip = depth * rnd.uniform(.3, 1)
+        for u in (0, .5, 1):
+            r = 1 - (dip * (1 - math.sin(u * math.pi)) ** 2) / max(rx, 1)
+            out.append(f"{cx + rx * r * math.cos(t + step * u):.1f},{cy + ry * r * math.sin(t + step * u):.1f}")
+        t += step
+    return " ".join(out[:-1])
+
+
 def coils(a, cx, cy, rx, ry, count, size, clip=None):
-    """Springy coils scattered over a mass: dark hollows, lit tops, a few bright glints."""
+    """Springy coils scattered over a mass: soft hollows, lit tops, a few bright glints, none of them wiry."""
     rnd = a.random
     spots = []
     while len(spots) < count:
         x, y = rnd.uniform(-1, 1), rnd.uniform(-1, 1)
         if x * x + y * y <= 1:
-            spots.append((cx + x * rx, cy + y * ry, rnd.uniform(.7, 1.3) * size))
+            spots.append((cx + x * rx, cy + y * ry, rnd.uniform(.55, 1.1) * size))
 
     def arcs(turn, reach):
         curves = []
@@ -33,9 +47,36 @@ def coils(a, cx, cy, rx, ry, count, size, clip=None):
             curves.append(" ".join(f"{x + s * math.cos(t0 + u):.1f},{y + s * .8 * math.sin(t0 + u):.1f}" for u in (0, reach * .5, reach)))
         return "|".join(curves)
 
-    a.line(arcs(None, 4.6), "hair-d3", size * .4, .5)
-    a.line(arcs(math.pi * 1.1, 2.2), "hair-l2", size * .28, .42)
-    a.line(arcs(math.pi * 1.2, 1.1), "hair-l4", size * .16, .4)
+    a.line(arcs(None, 4.2), "hair-d3", size * .34, .34)
+    a.line(arcs(math.pi * 1.1, 2.2), "hair-l2", size * .26, .34)
+    a.line(arcs(math.pi * 1.2, 1.1), "hair-l4", size * .14, .3)
+
+
+def clumps(a, cx, cy, rx, ry, count):
+    """Coils gather into clumps: each a soft lit top over a shadowed hollow, so the mass has volume within."""
+    rnd = a.random
+    for _ in range(count):
+        x, y = rnd.uniform(-1, 1), rnd.uniform(-1, 1)
+        if x * x + y * y > 1.1:
+            continue
+        r = rnd.uniform(.1, .17) * rx
+        px, py = cx + x * rx, cy + y * ry
+        a.glow(px + r * .3, py + r * .4, r * 1.1, r * .9, "hair-d4", .22)
+        a.glow(px - r * .25, py - r * .3, r * .75, r * .6, "hair-l2", .34)
+
+
+def fuzz(a, shape, size):
+    """Loose coils standing out of the edge, so the outline breaks up softly."""
+    rnd = a.random
+    edge = [tuple(map(float, p.rstrip("!").split(","))) for p in shape.split()]
+    loops = []
+    for (x0, y0), (x1, y1) in zip(edge, edge[1:] + edge[:1]):
+        for k in range(2):
+            t = rnd.random()
+            x, y, s, t0 = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, rnd.uniform(.6, 1.1) * size, rnd.uniform(0, 2 * math.pi)
+            loops.append(" ".join(f"{x + s * math.cos(t0 + u):.1f},{y + s * .8 * math.sin(t0 + u):.1f}" for u in (0, 1.6, 3.2, 4.4)))
+    a.line("|".join(loops), "hair-d1", size * .5, .8)
+    a.line("|".join(loops), "hair-l1", size * .2, .45)
 
 
 def mass(a, shape, box, count, size, shade=(.55, .7), edge=True):
@@ -43,13 +84,15 @@ def mass(a, shape, box, count, size, shade=(.55, .7), edge=True):
     cx, cy, rx, ry = box
     if edge:
         a.fill(shape, "hair-d5", .35, 2)
+        fuzz(a, shape, size)
     with a.part("curls", shape, "hair", 0, 0):
         a.fill(shape, a.gradient((cx, cy - ry, cx, cy + ry), "0 hair-l1", ".55 hair", f"1 hair-d3 {shade[1]}"))
+        clumps(a, cx, cy, rx, ry, count // 6)
         coils(a, cx, cy, rx * 1.05, ry * 1.05, count, size)
         a.glow(cx - rx * .35, cy - ry * .45, rx * .55, ry * .35, "hair-l3", shade[0], -20)
         a.glow(cx + rx * .45, cy + ry * .4, rx * .6, ry * .5, "hair-d4", .45)
     if edge:
-        a.line(shape, "hair-d4", 1, .5, closed=True)
+        a.line(shape, "hair-d4", 1, .3, closed=True)
 
 
 FRONT_COILS = "-84,40! -100,-20 -92,-80 -56,-118 0,-130 56,-118 92,-80 100,-20 84,40! 74,10 70,-26 52,-56 20,-68 0,-70 -20,-68 -52,-56 -70,-26 -74,10"
@@ -57,22 +100,22 @@ FRONT_COILS = "-84,40! -100,-20 -92,-80 -56,-118 0,-130 56,-118 92,-80 100,-20 8
 
 @layer("hair/afro-back", TILT, hair="#2a1a16")
 def afro_back(a):
-    shape = bumpy(0, -44, 150, 138, 22, 9)
-    mass(a, shape, (0, -44, 150, 138), 520, 5)
+    shape = cloud(a.random, 0, -44, 148, 136, 30, 6)
+    mass(a, shape, (0, -44, 148, 136), 700, 4.2)
 
 
 @layer("hair/afro-front", TILT, hair="#2a1a16")
 def afro_front(a):
     brow_shadow(a, "-72,10 -62,-40 -30,-70 0,-76 30,-70 62,-40 72,10")
     # no outline: the front melts into the mass behind it
-    mass(a, FRONT_COILS, (0, -50, 100, 80), 300, 4.6, shade=(.3, .2), edge=False)
+    mass(a, FRONT_COILS, (0, -50, 100, 80), 420, 3.8, shade=(.3, .2), edge=False)
 
 
 @layer("hair/puff-back", TILT, hair="#3a2418")
 def puff_back(a):
     # Set low on the crown, so that the top of the puff stays inside the canvas.
-    shape = bumpy(0, -138, 80, 58, 15, 6)
-    mass(a, shape, (0, -138, 80, 58), 240, 4.4)
+    shape = cloud(a.random, 0, -138, 80, 58, 20, 4)
+    mass(a, shape, (0, -138, 80, 58), 320, 3.8)
     a.fill("-34,-112 0,-120 34,-112 30,-100 0,-106 -30,-100", "#e0507a")
 
 

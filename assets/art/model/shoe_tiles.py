@@ -118,4 +118,5 @@ def peep_toes(a):
 @tile("wedge-trainers", main="#f4f2ee", trim="#f0558c", lace="#d8d4d0")
 def wedge_trainers(a):
     side(a, heel=10, toe="round", vamp=.95, shaft=36, platform=26, laces=True)
-    a.brush("170,270 230,250 280,262", "trim", 9, .9)
+    a.line("96,302 350,302", "trim", 4, .9)
+    a.brush("96,244 110,270 128,292", "trim", 10, .9)

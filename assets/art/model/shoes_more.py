@@ -33,10 +33,22 @@ def knee_boots(a):
 
 @layer("shoes/ankle-boots", main="#2e2832", elastic="#5a5460")
 def ankle_boots(a):
-    """Short boots with elastic side panels."""
-    for _ in boot(a, -44, (-3, 2)):
-        a.piece("panel", "10,-36! 21,-36! 22,16! 14,24! 8,0", "elastic", 3)
-        a.brush("-8,-40 -8,-56", "main-d2", 4, .8)
+    """Slim Chelsea boots: an almond toe, elastic gores at the sides and a stitched welt."""
+    shaft = "-24,-58! -10,-54 0,-53 10,-54 23,-58! 21,-20 21,10 21,44 25,92 19,126 8,144 0,147 -8,144 -19,126 -25,92 -21,44 -21,10 -21,-20"
+    for foot in FEET:
+        with a.group(foot):
+            a.piece("sole", "-24,100! -26,132 -14,152 0,156 14,152 26,132 24,100! 0,108", "main", 5, base="main-d3")
+            a.line("-22,136 -10,148 0,151 10,148 22,136", "main-l2", 1, .6, dash="2.5 2")
+            with a.part("boot", shaft, "main", 10):
+                a.brush("-14,-48 -15,0 -16,40 -18,90", "main-l6", 6, .75, 2, .6)
+                a.glow(-6, 118, 10, 16, "main-l7", .85)
+                a.brush("14,-40 16,20 18,80", "main-d3", 8, .5, 3)
+                a.folds("-20,6 -6,14 20,8|-20,30 0,36 20,28", "main", 4, light=.8)
+                a.line("-24,98 0,90 24,98", "main-d3", 1.4, .6)
+            for x, side in ((17, 1), (-17, -1)):
+                gore = f"{x - side * 5},-55! {x + side * 6},-57! {x + side * 4},-12! {x},-4!"
+                with a.part("gore", gore, "elastic", 3):
+                    a.line([[(x - side * 2 + side * k * 2, -52), (x + side * k * 1.5, -8)] for k in range(4)], "elastic-d2", .8, .6)
 
 
 @layer("shoes/mary-janes", main="#c41f3a", metal=GOLD)
@@ -52,14 +64,29 @@ def mary_janes(a):
 
 @layer("shoes/platform-sandals", main="#e8b04e", strap="#f4ecdc")
 def platform_sandals(a):
-    """A deep platform under wide crossed straps."""
+    """Cork platforms: a pale foot-bed over a deep grained sole, a wide toe strap and a buckled ankle strap round the back."""
     for foot in FEET:
         with a.group(foot):
-            a.piece("platform", "-26,120! -28,150 -18,168 0,172 18,168 28,150 26,120! 0,128", "main", 8, base="main-d1")
-            a.line("-26,150 0,156 26,150", "main-d3", 1.4, .7)
-            for strap in ("-22,30! 22,56! 22,70! -22,44!", "22,30! -22,56! -22,70! 22,44!", "-24,94! 24,94! 25,110! -23,110!"):
-                a.shadow(strap, 2, .25, 1.5)
-                a.piece("strap", strap, "strap", 3)
+            platform = "-28,134! -31,156 -22,174 0,180 22,174 31,156 28,134! 14,140 0,142 -14,140"
+            with a.part("platform", platform, "main", 10):
+                def grain():
+                    for k in range(22):
+                        a.dot(a.random.uniform(0, 20), a.random.uniform(0, 20), a.random.uniform(.3, .9),
+                              a.random.choice(("main-d2", "main-d3", "main-l2")), .35)
+                a.fill(platform, a.pattern(20, 20, grain))
+                a.brush("-22,156 0,160 22,156", "main-d3", 6, .5, 2)
+                a.glow(-12, 160, 10, 8, "main-l4", .6)
+            a.piece("foot-bed", "-28,134! 0,130 28,134! 14,141 0,143 -14,141", "strap", 2, base="strap-d1")
+            toe = "-26,92! -12,84 0,82 12,84 26,92! 27,112! 12,106 0,104 -12,106 -26,112!"
+            a.shadow(toe, 3, .3, 2)
+            with a.part("toe-strap", toe, "strap", 6):
+                a.brush("-20,92 0,88 20,92", "strap-l3", 4, .7)
+                a.folds("-10,100 -6,108|10,100 6,108", "strap", 4)
+            ankle = "-22,-6! 0,-2 22,-6! 22,4! 0,8 -22,4!"
+            a.shadow(ankle, 2, .3, 1.5)
+            with a.part("ankle-strap", ankle, "strap", 3):
+                a.line("-20,-2 0,2 20,-2", "strap-l3", 1.4, .7)
+            cord(a, "20,-6! 28,-6! 28,6! 20,6!", "strap-d3", 1.6, True)
 
 
 @layer("shoes/gladiators", main="#b07a4a", metal=GOLD)
@@ -86,8 +113,26 @@ def peep_toes(a):
 
 @layer("shoes/wedge-trainers", main="#f4f2ee", trim="#f0558c")
 def wedge_trainers(a):
-    """Laced trainers on a hidden wedge, with a coloured flash."""
-    for _, lean in boot(a, -20, (-2, 1), shine=.4):
-        a.piece("sole", "-26,128! 26,128! 28,150 0,160 -28,150!", "main", 4, base="main-d1")
-        a.brush("-20,70 0,90 20,70", "trim", 7, .9)
-        a.line([[(-10, y), (10, y + 6)] for y in range(-10, 70, 12)] + [[(10, y), (-10, y + 6)] for y in range(-10, 70, 12)], "main-d3", 1.6, .8)
+    """Laced trainers on a hidden wedge: a padded collar, a tongue, eyelets, a stitched toe cap and a striped sole."""
+    upper = "-26,-30! -12,-22 0,-20 12,-22 26,-30! 25,10 24,50 30,100 26,132 12,150 0,153 -12,150 -26,132 -30,100 -24,50 -25,10"
+    for foot in FEET:
+        with a.group(foot):
+            with a.part("sole", "-31,122! -33,150 -22,166 0,170 22,166 33,150 31,122! 0,132", "main", 5, base="main-d1"):
+                a.line("-32,146 0,154 32,146", "trim", 3.4, .9)
+                a.line("-30,160 0,167 30,160", "main-d3", 1.2, .6)
+            with a.part("upper", upper, "main", 10, shade=.5):
+                a.glow(-8, 124, 12, 12, "main-l4", .8)
+                a.brush("-20,-20 -20,40 -26,100", "main-l4", 6, .6, 2)
+                toe = "-26,110 -14,100 0,98 14,100 26,110"
+                a.line(toe, "main-d2", 1.4, .7)
+                a.line(toe.replace(",1", ",10").replace(",98", ",102"), "main-d2", .9, .7, dash="2.5 2")
+                # A contrast band round the heel counter shows at each side.
+                a.brush("-28,60 -26,20 -24,-10|28,60 26,20 24,-10", "trim", 6, .9, .5)
+            a.piece("tongue", "-12,-44! 12,-44! 14,-20 10,40 -10,40 -14,-20", "main", 4, base="main-l1")
+            with a.part("collar", "-27,-34! -12,-26 0,-24 12,-26 27,-34! 27,-22! 12,-14 0,-12 -12,-14 -27,-22!", "main", 4, base="main-l1"):
+                a.line("-24,-26 0,-18 24,-26", "main-d2", 1, .6)
+            eyelets = [(s * 11, -10 + k * 12) for k in range(6) for s in (-1, 1)]
+            a.line([[eyelets[2 * k], eyelets[2 * k + 3]] for k in range(5)] + [[eyelets[2 * k + 1], eyelets[2 * k + 2]] for k in range(5)], "main-d3", 2.4)
+            a.line([[eyelets[2 * k], eyelets[2 * k + 3]] for k in range(5)] + [[eyelets[2 * k + 1], eyelets[2 * k + 2]] for k in range(5)], "main-l1", 1.4)
+            for x, y in eyelets:
+                a.dot(x, y, 2, "main-d4")

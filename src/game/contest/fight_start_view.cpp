@@ -5,6 +5,7 @@
 
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/time/random.h"
 #include "engine/ui/canvas.h"
 #include "game/app/audio/audio_view.h"
@@ -45,6 +46,7 @@ constexpr const char* kDialogTitleId = "10132";  // "Change theme"
 constexpr const char* kVipTipId = "10129";       // a VIP theme's tip
 constexpr const char* kNormalTipId = "10134";    // a normal theme's tip
 constexpr const char* kChangeLabelId = "10132";  // the yes button's label
+constexpr float kLabelRoomForAd = 36;            // how far the label moves right of the icon
 constexpr const char* kGetVipLabelId = "10133";  // "Get VIP"
 
 void SetText(const engine::Handle<engine::Text>& text, const std::string& value) {
@@ -401,10 +403,15 @@ void FightStartView::OnClickBtnChange(ThemeGrid* cell) {
   SetText(Dialog_themeName, cell->GetName());
   if (Dialog_btnYes) {
     Show(Dialog_btnYes->gameObject().Find("ad"), !currChange_isVip);
-    if (engine::GameObject* label = Dialog_btnYes->gameObject().Find("text"))
+    if (engine::GameObject* label = Dialog_btnYes->gameObject().Find("text")) {
       if (auto* text = label->GetComponent<engine::Text>())
         text->SetText(contest::Text(currChange_isVip && !Storage::GetIsAnyVIP() ? kGetVipLabelId
                                                                                 : kChangeLabelId));
+      // The label makes room for the advert icon only when the icon is there.
+      if (engine::RectTransform* rect = label->rectTransform())
+        rect->SetAnchoredPosition(
+            {currChange_isVip ? 0.0f : kLabelRoomForAd, rect->anchoredPosition().y});
+    }
   }
   Show(Dialog_themeVipImg, currChange_isVip);
   if (currChange_isVip && Global::SDK) Global::SDK->VIPTheme(currentDialogThemeID);

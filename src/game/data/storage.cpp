@@ -62,6 +62,7 @@ constexpr std::string_view kTableFreeTime = "Table_Free_Time";
 constexpr std::string_view kLuckyCount = "Turntable_Lucky_Percent_Count";
 constexpr std::string_view kVipInfo = "player_vip_info_data";
 constexpr std::string_view kVipLogin = "record_login_date_time";
+constexpr std::string_view kVipOwed = "vip_reward_owed";
 constexpr std::string_view kRivalAvatar = "PK_Rival_AvatarId";
 constexpr std::string_view kRivalName = "PK_Rival_AvatarName";
 constexpr std::string_view kJudgeProgress = "Judge_CurrProgressValue";
@@ -593,6 +594,7 @@ void Storage::ResetStorgeData() {
   Reset_Every_Task();
   ResetTableData();
   ResetOnlineRewardItem();
+  PayVipRewardsOwed();
   SetEnter_Count(Enter_Count() + 1);
   int first = CurSelectRoleEditID();
   if (GetText(WithId(kRoleEdit, first)).empty() && Global::GetData<RoleBodyConfig>())
@@ -712,6 +714,52 @@ DateTime Storage::GetVipLoginDate(VipType vtype) {
 
 bool Storage::GetIsFirstLoginDate(VipType vtype) {
   return GetText(std::string(kVipLogin) + std::string(EnumName(vtype))).empty();
+}
+
+namespace {
+// "item:count," per row; a piece that does not read as two numbers is dropped.
+std::string OwedText(const std::vector<std::pair<ItemID, int>>& rows) {
+  std::string text;
+  for (auto [item, count] : rows)
+    text += std::to_string(static_cast<int>(item)) + ":" + std::to_string(count) + ",";
+  return text;
+}
+}  // namespace
+
+std::vector<std::pair<ItemID, int>> Storage::GetVipRewardsOwed() {
+  std::vector<std::pair<ItemID, int>> rows;
+  const std::string text = GetText(kVipOwed);
+  for (std::string_view piece : SplitText(text, ',')) {
+    const auto colon = piece.find(':');
+    if (colon == std::string_view::npos) continue;
+    const auto item = ParseWhole(piece.substr(0, colon));
+    const auto count = ParseWhole(piece.substr(colon + 1));
+    if (!item || !count || *item < 0 || *item > 1000 || *count < 0 || *count > 1000000) continue;
+    rows.emplace_back(static_cast<ItemID>(*item), static_cast<int>(*count));
+  }
+  return rows;
+}
+
+void Storage::AddVipRewardsOwed(const std::vector<std::pair<ItemID, int>>& rows) {
+  if (rows.empty()) return;
+  auto owed = GetVipRewardsOwed();
+  owed.insert(owed.end(), rows.begin(), rows.end());
+  SetText(kVipOwed, OwedText(owed));
+}
+
+void Storage::TakeVipRewardOwed(ItemID item, int count) {
+  auto owed = GetVipRewardsOwed();
+  auto it = std::find(owed.begin(), owed.end(), std::pair{item, count});
+  if (it == owed.end()) return;
+  owed.erase(it);
+  SetText(kVipOwed, OwedText(owed));
+}
+
+void Storage::PayVipRewardsOwed() {
+  const auto owed = GetVipRewardsOwed();
+  if (owed.empty()) return;
+  for (auto [item, count] : owed) Add_Item<int>(item, count);
+  SetText(kVipOwed, "");
 }
 
 // ---- Keys that other features own ----

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/app/utils.h"
@@ -227,6 +228,13 @@ class Storage {
   static void RecordVipLoginDate(VipType vtype);
   static DateTime GetVipLoginDate(VipType vtype);
   static bool GetIsFirstLoginDate(VipType vtype);
+  // The rows of a VIP claim that are taken but not yet in the balance, in the order they pay. A
+  // claim writes them together with its mark, each row takes itself off as it is credited, and the
+  // next launch credits whatever a killed game left owing.
+  static std::vector<std::pair<ItemID, int>> GetVipRewardsOwed();
+  static void AddVipRewardsOwed(const std::vector<std::pair<ItemID, int>>& rows);
+  static void TakeVipRewardOwed(ItemID item, int count);
+  static void PayVipRewardsOwed();
 
   // ---- Keys that other features own; some carry no product-name prefix ----
   static constexpr std::string_view kUserIdKey = "userid";

@@ -2,6 +2,8 @@
 
 #include "game/dressup/custom_item.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/serial/enum_names.h"
@@ -64,6 +66,19 @@ void Icon(const engine::Handle<engine::Image>& image, const SpriteName& sprite, 
   }
 }
 
+// Native size, but never larger than the room the cell has for it (a big sticker picture would
+// spill over its tile), keeping its proportions.
+void IconWithin(const engine::Handle<engine::Image>& image, const SpriteName& sprite,
+                glm::vec2 room) {
+  Icon(image, sprite, true);
+  auto* rect = image ? image->gameObject().rectTransform() : nullptr;
+  if (!rect || room.x <= 0 || room.y <= 0) return;
+  const glm::vec2 size = rect->sizeDelta();
+  if (size.x <= 0 || size.y <= 0) return;
+  const float shrink = std::min({1.0f, room.x / size.x, room.y / size.y});
+  if (shrink < 1) rect->SetSizeDelta(size * shrink);
+}
+
 // Loads each piece's picture ahead, so the item draws at once when it is put on.
 void PreloadPieces(int dressid) {
   const DressData* dress = GameDataTool::GetDressData(dressid);
@@ -92,6 +107,8 @@ bool IsLockedList(int shoplistid) {
 
 void CustomItem::Init(ViewDataPtr data) {
   ViewBase::Init(data);
+  if (auto* rect = imgRectBoxIcon ? imgRectBoxIcon->gameObject().rectTransform() : nullptr)
+    iconBox_ = rect->sizeDelta();
   EventHub::FreshItemData.Add(id(), [this](int dress) { OnEventFresh(dress); });
   EventHub::AutoDress.Add(id(), [this](int dress) { OnAutoDress(dress); });
   if (auto* toggle = toggleItem.Get())
@@ -125,10 +142,10 @@ void CustomItem::Refresh() {
       // studio's picker differs. Other category cells show their category's icon.
       const DressData* sticker = GameDataTool::GetDressData(_data->itemID);
       if (sticker && sticker->GoodsTy == GoodsType::Sticker)
-        Icon(imgRectBoxIcon, sticker->ImgIcon, true);
+        IconWithin(imgRectBoxIcon, sticker->ImgIcon, iconBox_);
       else if (const TypeData* row =
                    GameDataTool::GetTypeData(static_cast<GoodsType>(_data->itemID)))
-        Icon(imgRectBoxIcon, row->ImgIcon, true);
+        IconWithin(imgRectBoxIcon, row->ImgIcon, iconBox_);
       break;
     }
     case CustomItemType::Dress: {

@@ -73,6 +73,7 @@ class CustomItem : public ViewBase {
   std::shared_ptr<CustomItemData> _data;
   bool _isTgOn = false;
   bool _isInit = false;
+  glm::vec2 iconBox_{0};  // the room the template gives the category icon
 
  public:
   BOOST_DESCRIBE_CLASS(CustomItem, (ViewBase),

@@ -12,6 +12,7 @@
 #include "game/menu/menu_view.h"
 #include "game/rewards/store_view.h"
 #include "game/social/compose/compose_links.h"
+#include "game/social/compose/send_new_data_view.h"
 #include "game/social/compose/set_image_view.h"
 #include "game/studio/photo/photo_view.h"
 #include "game/studio/role/model_list_view.h"
@@ -105,8 +106,7 @@ void HideComposer() {
 void OpenSavedLooks() {
   if (ModelListView* looks = compose_links::SavedLooks()) looks->OnOpen(std::nullopt);
 }
-void ShowFeed() { compose_links::ShowLiveFeed(); }
-bool IsLiveFeed(ViewBase* view) { return view && view == compose_links::LiveFeed(); }
+void LeavePostFlow() { SendNewDataView::LeavePostFlow(); }
 ViewBase* SavedLooksView() { return compose_links::SavedLooks(); }
 
 }  // namespace hemline::game::dressup

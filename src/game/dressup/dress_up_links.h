@@ -47,9 +47,8 @@ void RequestInterstitial(AdDes placement);
 void OpenComposer(std::shared_ptr<ViewData> data);
 void HideComposer();
 void OpenSavedLooks();
-// Shows the live feed again.
-void ShowFeed();
-bool IsLiveFeed(ViewBase* view);
+// Leaves the post flow for the screen that began it (the feed or the own profile).
+void LeavePostFlow();
 ViewBase* SavedLooksView();
 
 }  // namespace dressup

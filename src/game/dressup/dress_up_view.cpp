@@ -298,17 +298,8 @@ void DressUpView::OnClickedNext() {
 }
 
 void DressUpView::LeavePostFlow() {
-  ViewBase* up = m_ViewData ? m_ViewData->m_UpView.Get() : nullptr;
-  const bool feed = dressup::IsLiveFeed(up);
-  Close();
-  if (feed) {
-    dressup::ShowFeed();
-    dressup::OpenMenu();
-    dressup::FreshMenuFor(up);
-  } else {
-    if (up) up->gameObject().SetActive(true);
-    dressup::CloseMenu();
-  }
+  // Back to the feed or the own profile that began the post, with the map beneath it.
+  dressup::LeavePostFlow();
 }
 
 void DressUpView::OnClickedChange() {
@@ -585,11 +576,7 @@ void DressUpView::OnClickedBack() {
     return;
   }
   if (m_DressViewOpenType == OpenType::SendNewData) {
-    ViewBase* up = m_ViewData ? m_ViewData->m_UpView.Get() : nullptr;
-    Close();
-    dressup::ShowFeed();
-    dressup::OpenMenu();
-    dressup::FreshMenuFor(up);
+    LeavePostFlow();
     return;
   }
   auto prompt = std::make_shared<PromptBoxViewData>();

@@ -134,7 +134,9 @@ void MenuTopView::RegisterButtons() {
   }
   if (btnBack) {
     ButtonExtension::AddListener(*btnBack, [this] {
-      if (backClick) backClick();
+      // A back action often sets the next one (closing a screen points the bar at the one below),
+      // so it runs from a copy that lives until it returns.
+      if (auto back = backClick) back();
     });
   }
 }

@@ -175,7 +175,7 @@ void VipStoreView::FreshNormalBar() {
     if (txtAdPer)
       txtAdPer->SetText(std::to_string(watched) + "/" + std::to_string(Global::NormalVipNeedADs));
   }
-  if (btnVipBar) btnVipBar->SetInteractable(!collecting && !normalClaiming_);
+  if (btnVipBar) btnVipBar->SetInteractable(!collecting);
   Show(goVipDot, !collecting);
   if (txtAdDesc)
     txtAdDesc->SetText(FormatText(RewardText(kHowToText), {std::to_string(Global::NormalVipNeedADs),
@@ -191,7 +191,7 @@ void VipStoreView::FreshSuperBar() {
     imgGet->SetNativeSize();
   }
   if (TxtGet1) TxtGet1->SetText(RewardText(taken ? kClaimedText : kClaimText));
-  if (btnGet) btnGet->SetInteractable(!taken && !superClaiming_);
+  if (btnGet) btnGet->SetInteractable(!taken);
   _super_vip_stute = taken ? VipStute::ClaimedReward : VipStute::UnClaimedReward;
   Show(goSuperDot, !taken);
 }
@@ -207,40 +207,24 @@ void VipStoreView::UpdateTimes() {
   if (txtVipTime) txtVipTime->SetText(Utils::FormatTimep(static_cast<int>(left)));
 }
 
-std::function<void()> VipStoreView::AfterClaim(bool VipStoreView::*claiming) {
-  (this->*claiming) = true;
-  engine::Handle<VipStoreView> self = *this;
-  return [self, claiming] {
-    if (!self || self->quitting_) return;
-    (self.Get()->*claiming) = false;
-    if (self->GetStatu() == ViewStatu::开启) self->OnFreshInfo();
-  };
-}
-
 void VipStoreView::OnClickVipBar() {
   if (btnVipBar) btnVipBar->SetInteractable(false);
-  if (normalClaiming_) return;
   switch (_normal_vip_stute) {
-    case VipStute::UnClaimedReward: {
-      auto refresh = AfterClaim(&VipStoreView::normalClaiming_);
-      OnClaimReward(VipType::NormalVIP, RewardMode::EveryDay, [refresh] {
-        Storage::RecordVipLoginDate(VipType::NormalVIP);
-        Storage::SetVipRewardStute(VipType::NormalVIP, true);
-        refresh();
-      });
+    case VipStute::UnClaimedReward:
+      // The claim is saved as taken in the same frame as the rows it owes.
+      OnClaimReward(VipType::NormalVIP, RewardMode::EveryDay);
+      Storage::RecordVipLoginDate(VipType::NormalVIP);
+      Storage::SetVipRewardStute(VipType::NormalVIP, true);
+      OnFreshInfo();
       if (Global::SDK) Global::SDK->VIPDaily();
       break;
-    }
-    case VipStute::UnClaimedVip: {
-      auto refresh = AfterClaim(&VipStoreView::normalClaiming_);
-      OnClaimReward(VipType::NormalVIP, RewardMode::Once, [refresh] {
-        Storage::AddNormalVipCount(kNormalVipDays);
-        refresh();
-      });
+    case VipStute::UnClaimedVip:
+      Storage::AddNormalVipCount(kNormalVipDays);
+      OnFreshInfo();
+      OnClaimReward(VipType::NormalVIP, RewardMode::Once);
       OnClaimReward(VipType::NormalVIP, RewardMode::Durative);
       if (Global::SDK) Global::SDK->UnlockVIP();
       break;
-    }
     default:
       break;
   }
@@ -248,32 +232,26 @@ void VipStoreView::OnClickVipBar() {
 
 void VipStoreView::OnClickGet() {
   if (btnGet) btnGet->SetInteractable(false);
-  if (_super_vip_stute != VipStute::UnClaimedReward || superClaiming_) return;
-  auto refresh = AfterClaim(&VipStoreView::superClaiming_);
-  OnClaimReward(VipType::SuperVIP, RewardMode::EveryDay, [refresh] {
-    Storage::RecordVipLoginDate(VipType::SuperVIP);
-    Storage::SetVipRewardStute(VipType::SuperVIP, true);
-    refresh();
-  });
+  if (_super_vip_stute != VipStute::UnClaimedReward) return;
+  OnClaimReward(VipType::SuperVIP, RewardMode::EveryDay);
+  Storage::RecordVipLoginDate(VipType::SuperVIP);
+  Storage::SetVipRewardStute(VipType::SuperVIP, true);
+  OnFreshInfo();
   if (Global::SDK) Global::SDK->PremiumVIPDaily();
 }
 
-void VipStoreView::OnClaimReward(VipType vtype, RewardMode mode, std::function<void()> mark) {
+void VipStoreView::OnClaimReward(VipType vtype, RewardMode mode) {
   const auto* vip = Global::GetData<VipStoreConfig>();
-  if (!vip) {
-    if (mark) mark();
-    return;
-  }
+  if (!vip) return;
+  std::vector<std::pair<ItemID, int>> owed;
   int position = 0;
   for (const VipStoreData* row : vip->GetDataListByTypeAndMode(vtype, mode)) {
     const int i = position++;
     // Rows of other items are listed for what the tier gives, but nothing pays them.
     if (!PaidByFlight(row->RewardID)) continue;
-    // The claim is saved as taken with the first row it pays; the later rows keep their turn.
-    std::function<void()> row_mark = std::move(mark);
-    mark = nullptr;
+    owed.emplace_back(row->RewardID, row->Count);
     if (i == 0) {
-      PayRow(row->RewardID, row->Count, std::move(row_mark));
+      PayRow(row->RewardID, row->Count);
       continue;
     }
     const int key = ++nextPending_;
@@ -283,16 +261,17 @@ void VipStoreView::OnClaimReward(VipType vtype, RewardMode mode, std::function<v
       if (due == pending_.end()) return;
       const PendingReward row_due = *due;
       pending_.erase(due);
-      PayRow(row_due.item, row_due.count, row_due.mark);
+      PayRow(row_due.item, row_due.count);
     });
-    pending_.push_back({key, timer, row->RewardID, row->Count, std::move(row_mark)});
+    pending_.push_back({key, timer, row->RewardID, row->Count});
   }
-  // A claim that pays no row is taken at once.
-  if (mark) mark();
+  // Saved before any row lands, so a game killed between two rows still owes the later ones.
+  Storage::AddVipRewardsOwed(owed);
 }
 
-void VipStoreView::PayRow(ItemID item, int count, std::function<void()> onCredited) {
-  FlyReward(item, count, nullptr, nullptr, std::move(onCredited));
+void VipStoreView::PayRow(ItemID item, int count) {
+  FlyReward(item, count, nullptr, nullptr,
+            [item, count] { Storage::TakeVipRewardOwed(item, count); });
 }
 
 void VipStoreView::PayPendingRewards() {
@@ -300,7 +279,7 @@ void VipStoreView::PayPendingRewards() {
   pending_.clear();
   for (const PendingReward& pending : waiting) {
     engine::Timers::Cancel(pending.timer);
-    PayRow(pending.item, pending.count, pending.mark);
+    PayRow(pending.item, pending.count);
   }
 }
 
@@ -312,10 +291,10 @@ void VipStoreView::Close() {
 }
 
 void VipStoreView::OnDestroy() {
-  quitting_ = true;
+  // The game is quitting in order: the rows still waiting go straight into the balance.
   for (const PendingReward& pending : pending_) {
     Storage::Add_Item<int>(pending.item, pending.count);
-    if (pending.mark) pending.mark();
+    Storage::TakeVipRewardOwed(pending.item, pending.count);
   }
   pending_.clear();
 }

@@ -63,9 +63,9 @@ class VipStoreView : public ViewBase {
 
   // Reads the record, resets the daily claims on a new day and redraws both bars.
   void OnFreshInfo();
-  // Pays the rows of one tier and mode, row i after i x 3 s. `mark`, which saves the claim as
-  // taken, runs in the frame that saves the first row paid (at once when no row is paid).
-  void OnClaimReward(VipType vtype, RewardMode mode, std::function<void()> mark = nullptr);
+  // Pays the rows of one tier and mode, row i after i x 3 s, and saves them as owed until each
+  // is credited.
+  void OnClaimReward(VipType vtype, RewardMode mode);
   // Pays every row still waiting, now (also run when the game quits).
   void PayPendingRewards();
 
@@ -118,23 +118,16 @@ class VipStoreView : public ViewBase {
   void UpdateTimes();
   void FreshNormalBar();
   void FreshSuperBar();
-  void PayRow(ItemID item, int count, std::function<void()> onCredited = nullptr);
-  // Notes that a claim of the tier is in the air until the returned step runs, which redraws
-  // the bars once the claim is saved.
-  std::function<void()> AfterClaim(bool VipStoreView::*claiming);
+  void PayRow(ItemID item, int count);
 
   struct PendingReward {
     int key = 0;
     engine::TimerId timer = 0;
     ItemID item = ItemID::Cash;
     int count = 0;
-    std::function<void()> mark;  // saves the claim as taken, when this row is its first paid
   };
   std::vector<PendingReward> pending_;
   int nextPending_ = 0;
-  bool normalClaiming_ = false;  // a normal-tier claim is paid but not saved yet
-  bool superClaiming_ = false;   // the same for the super tier
-  bool quitting_ = false;        // the game is quitting: no more redraws
   engine::TimerId countdown_ = 0;
 
  public:

@@ -69,7 +69,7 @@ void ConList::Open(const std::string& userid, UserDataView& view) {
         UserDataView* owner = profile.Get();
         if (!list || !owner || serial != list->serial_) return;
         const std::string_view title =
-            list->IsFollowers() ? social_text::kFollowers : social_text::kFollow;
+            list->IsFollowers() ? social_text::kFollowers : social_text::kFollowingCount;
         if (list->m_Title)
           list->m_Title->SetText(SocialText(title) + "(" + std::to_string(reply.followers.size()) +
                                  ")");

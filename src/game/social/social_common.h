@@ -40,6 +40,8 @@ inline constexpr std::string_view kPosts = "10245";
 inline constexpr std::string_view kLevel = "10119";
 // The social area's own.
 inline constexpr std::string_view kServerProblem = "25000";
+// "Following" over a count: how many players someone follows (10181 is the button's "Follow").
+inline constexpr std::string_view kFollowingCount = "23700";
 }  // namespace social_text
 
 // Sprite names the social screens switch between.

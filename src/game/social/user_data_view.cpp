@@ -243,7 +243,8 @@ void UserDataView::ShowReply(const GetPlayerData& reply) {
   if (m_PopularityCountText)
     m_PopularityCountText->SetText(CountLabel(social_text::kLikes, likesCount));
   ShowCounts(FansCount);
-  if (m_ConcernCountText) m_ConcernCountText->SetText(CountLabel(social_text::kFollow, ConCount));
+  if (m_ConcernCountText)
+    m_ConcernCountText->SetText(CountLabel(social_text::kFollowingCount, ConCount));
   if (m_TopUIDownUserIcon) ShowAvatar(*m_TopUIDownUserIcon, shown_.avatar);
   if (IsOwn())
     ShowPublishLook(m_TopUIDownConcernBtn.Get(), m_TopUIDownConcernBtnText.Get());

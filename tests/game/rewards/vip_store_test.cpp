@@ -115,41 +115,55 @@ class VipWithMenuTest : public VipStoreTest {
   }
 };
 
-// While a claim's first row flies nothing of it is saved, so a game killed then offers the claim
-// again after the restart; when the row lands, the claim is saved as taken with it, and a second
-// press in between claims nothing.
-TEST_F(VipWithMenuTest, ADailyClaimInTheAirIsSavedAsTakenWithItsFirstRow) {
+// A claim is saved as taken at the press, together with the rows it still owes; each row takes
+// itself off the debt as it lands, so a second press claims nothing and a game killed at any
+// moment of the claim is paid the rest on its next launch.
+TEST_F(VipWithMenuTest, ADailyClaimOwesItsRowsUntilEachLands) {
   VipStoreView& vip = Open<VipStoreView>();
   const Balance before = Now();
   Click(vip.btnGet.Get());
   EXPECT_EQ(Now().cash, before.cash);
-  EXPECT_FALSE(Storage::GetVipInfoData().hasGetSuperVipReward);
+  EXPECT_TRUE(Storage::GetVipInfoData().hasGetSuperVipReward);
+  EXPECT_EQ(vip._super_vip_stute, VipStute::ClaimedReward);
+  using Owed = std::vector<std::pair<ItemID, int>>;
+  EXPECT_EQ(Storage::GetVipRewardsOwed(), (Owed{{ItemID::Cash, 100}, {ItemID::Diamond, 5}}));
   Click(vip.btnGet.Get());
   RunFor(MenuTopView::kSlideSeconds + 0.1);
   EXPECT_EQ(Now().cash, before.cash + 100);
-  EXPECT_TRUE(Storage::GetVipInfoData().hasGetSuperVipReward);
-  EXPECT_EQ(vip._super_vip_stute, VipStute::ClaimedReward);
+  EXPECT_EQ(Storage::GetVipRewardsOwed(), (Owed{{ItemID::Diamond, 5}}));
   RunFor(3.5);
   EXPECT_EQ(Now().cash, before.cash + 100);
   EXPECT_EQ(Now().diamonds, before.diamonds + 5);
+  EXPECT_TRUE(Storage::GetVipRewardsOwed().empty());
 }
 
-TEST_F(VipWithMenuTest, StartingTheTierIsSavedWithItsWelcomeCash) {
+// What the next launch does with a claim that a kill cut off between its first and second rows.
+TEST_F(VipWithMenuTest, TheNextLaunchPaysWhatAKilledClaimStillOwed) {
+  const Balance before = Now();
+  Storage::AddVipRewardsOwed({{ItemID::Diamond, 50}, {ItemID::Cash, 30}});
+  Storage::ResetStorgeData();
+  EXPECT_EQ(Now().diamonds, before.diamonds + 50);
+  EXPECT_EQ(Now().cash, before.cash + 30);
+  EXPECT_TRUE(Storage::GetVipRewardsOwed().empty());
+  Storage::ResetStorgeData();
+  EXPECT_EQ(Now().diamonds, before.diamonds + 50);
+}
+
+TEST_F(VipWithMenuTest, StartingTheTierIsSavedAtThePressAndItsRowsLandInTurn) {
   WatchAds(20);
   VipStoreView& vip = Open<VipStoreView>();
   const Balance before = Now();
   Click(vip.btnVipBar.Get());
-  EXPECT_EQ(Storage::GetVipInfoData().vipWatchADs, 20);
-  EXPECT_TRUE(Storage::GetVipInfoData().normalVipOverdueTimeStr.empty());
-  Click(vip.btnVipBar.Get());
-  RunFor(MenuTopView::kSlideSeconds + 0.1);
-  EXPECT_EQ(Now().cash, before.cash + 1000);
   EXPECT_EQ(Storage::GetVipInfoData().vipWatchADs, 0);
   EXPECT_FALSE(Storage::GetVipInfoData().normalVipOverdueTimeStr.empty());
+  EXPECT_EQ(Storage::GetVipRewardsOwed().size(), 2u);
+  RunFor(MenuTopView::kSlideSeconds + 0.1);
+  EXPECT_EQ(Now().cash, before.cash + 1000);
   EXPECT_EQ(vip._normal_vip_stute, VipStute::UnClaimedReward);
   vip.Close();  // the diamonds still waiting are paid as it closes
   RunFor(MenuTopView::kSlideSeconds + 0.1);
   EXPECT_EQ(Now().diamonds, before.diamonds + 50);
+  EXPECT_TRUE(Storage::GetVipRewardsOwed().empty());
 }
 
 }  // namespace

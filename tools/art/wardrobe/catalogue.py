@@ -118,6 +118,26 @@ def garment(entry, source, slots):
                    tag=tag, clashes=clashes)
 
 
+def unmatched_colours(garments, palettes):
+    """Colourways whose layers show one colour name in different colours: a shoe's heel drawn for
+    another shoe keeps its own colour unless the colourway names it. `palettes` gives each drawing's
+    own colours."""
+    faults = []
+    for g in garments:
+        if g.prebuilt:
+            continue
+        own = {}
+        for drawing in g.layers.values():
+            for name, value in palettes.get(drawing, {}).items():
+                own.setdefault(name, set()).add(value.lower())
+        for way in g.colourways:
+            for name, values in sorted(own.items()):
+                if len(values) > 1 and name not in way.colours:
+                    faults.append(f"{g.source}: {g.category}/{g.key} {way.name}: its layers draw {name!r} in "
+                                  f"{', '.join(sorted(values))}; the colourway must name it")
+    return faults
+
+
 class Ledger:
     """Numbers of garments per category and the order of their colourways, kept in a committed file."""
 

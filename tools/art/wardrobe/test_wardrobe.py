@@ -65,6 +65,19 @@ class CatalogueTest(unittest.TestCase):
             self.assertIn(reason, str(caught.exception))
 
 
+class ColourTest(unittest.TestCase):
+    def test_layers_that_disagree_on_a_colour_need_the_colourway_to_name_it(self):
+        shoe = entry("pumps", "Shoes", ways=("wine", "red")).replace('shoe = "x/pumps"', 'shoe = "x/pumps", heel-back = "x/heel"')
+        palettes = {"x/pumps": {"main": "#7a2038"}, "x/heel": {"main": "#e2b04e", "metal": "#e2b04e"}}
+        [g] = garments(shoe)
+        self.assertEqual(len(catalogue.unmatched_colours([g], palettes)), 2, "the heel keeps its gold in every colourway")
+        [g] = garments(shoe.replace('{ name = "wine" }', '{ name = "wine", main = "#7a2038" }'))
+        faults = catalogue.unmatched_colours([g], palettes)
+        self.assertEqual(len(faults), 1)
+        self.assertIn("red", faults[0])
+        self.assertIn("'main'", faults[0])
+
+
 class MaskRuleTest(unittest.TestCase):
     def look(self, **worn):
         return {c: (g, g.colourways[0]) for c, g in worn.items()}

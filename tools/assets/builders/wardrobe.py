@@ -32,6 +32,12 @@ def build(ctx):
     ledger.assign(garments)
     ledger.save()
 
+    raster.start(art, drawings)
+    from pen import PALETTES
+    unmatched = catalogue.unmatched_colours(garments, PALETTES)
+    if unmatched:
+        raise SystemExit("wardrobe: colourways whose layers disagree:\n  " + "\n  ".join(unmatched))
+
     cache = ctx.cache / "wardrobe"
     cache.mkdir(parents=True, exist_ok=True)
     out = ctx.out

@@ -4,6 +4,7 @@
 #include "engine/scene/transform.h"
 #include "game/data/storage.h"
 #include "game/studio/photo/decorate_item.h"
+#include "game/studio/photo/placement.h"
 #include "game/studio/role/layer_sprites.h"
 #include "game/studio/role/role_boady_data.h"
 #include "game/studio/role/role_body.h"
@@ -16,6 +17,26 @@ namespace {
 engine::GameObject& BodyHolder(engine::GameObject& element) {
   if (engine::GameObject* icon = element.Find("icon")) return *icon;
   return element;
+}
+
+// A new element of a kind keeps clear of the others of that kind already in the layer.
+constexpr float kModelSpacing = 220;
+constexpr float kStickerSpacing = 160;
+
+glm::vec3 FreeSpotFor(const engine::GameObject& layer, const engine::GameObject& element,
+                      glm::vec3 origin) {
+  const auto* tag = element.GetComponent<OrnImageItem>();
+  const bool model = tag != nullptr && tag->IsModel();
+  std::vector<glm::vec3> taken;
+  for (std::size_t i = 0; i < layer.childCount(); ++i) {
+    const engine::GameObject& child = layer.GetChild(i);
+    if (&child == &element || child.isDestroying() || !child.activeSelf()) continue;
+    const auto* other = child.GetComponent<OrnImageItem>();
+    if (other != nullptr && other->IsModel() == model)
+      taken.push_back(child.transform().localPosition());
+  }
+  return placement::FreeSpot(taken, origin, model ? kModelSpacing : kStickerSpacing,
+                             model ? placement::Spread::Sideways : placement::Spread::Around);
 }
 
 }  // namespace
@@ -51,7 +72,7 @@ engine::GameObject& PlaceModel(const engine::GameObject& model_template,
   // The handles open the element at the origin, so it takes its place after them.
   StartHandles(element, 0, true, kModelScale);
   element.transform().SetLocalScale({kModelScale, kModelScale, kModelScale});
-  element.transform().SetLocalPosition({0, kModelY, 0});
+  element.transform().SetLocalPosition(FreeSpotFor(layer, element, {0, kModelY, 0}));
   ShowSnapshot(holder);
   return element;
 }
@@ -65,7 +86,7 @@ engine::GameObject& PlaceSticker(const engine::GameObject& sticker_template,
   if (tag == nullptr) tag = &element.AddComponent<OrnImageItem>();
   tag->m_Type = OrnImageItem::kOrn;
   StartHandles(element, dressId, false, 1);
-  element.transform().SetLocalPosition({0, 0, 0});
+  element.transform().SetLocalPosition(FreeSpotFor(layer, element, {0, 0, 0}));
   element.transform().SetLocalScale({1, 1, 1});
   // The element's own picture is the sticker, whatever the handles loaded for the dress.
   engine::Image* image = tag->m_Image.Get();

@@ -125,6 +125,15 @@ void SendNewDataView::Open(ViewDataPtr data) {
 void SendNewDataView::ShowPreviewPanel(bool on) {
   if (engine::Image* image = m_Image.Get())
     if (engine::GameObject* panel = image->gameObject().parent()) panel->SetActive(on);
+  Show(m_PreviewFrame, on);
+}
+
+void SendNewDataView::SizePreviewFrame(const engine::GameObject& panel) {
+  engine::GameObject* frame = m_PreviewFrame.Get();
+  const engine::RectTransform* rect = panel.rectTransform();
+  if (frame == nullptr || rect == nullptr || frame->rectTransform() == nullptr) return;
+  const glm::vec3 scale = panel.transform().localScale();
+  frame->rectTransform()->SetSizeDelta(rect->sizeDelta() * glm::vec2(scale.x, scale.y));
 }
 
 // ---- The send button and the counter ----
@@ -303,8 +312,10 @@ void SendNewDataView::OnClickSetImageNextBtn() {
   ShowPreviewPanel(true);
   if (image != nullptr)
     if (engine::GameObject* panel = image->gameObject().parent())
-      if (engine::RectTransform* rect = panel->rectTransform())
+      if (engine::RectTransform* rect = panel->rectTransform()) {
         rect->SetSizeDelta({engine::kScreenWidth, m_SetImagePostionY * engine::kScreenWidth});
+        SizePreviewFrame(*panel);
+      }
   Show(m_SetObj, false);
   const float frame_y = m_Rectran ? m_Rectran->localPosition().y : 0;
   RoleBoadyData::m_Offsety = OffsetForFrame(frame_y);

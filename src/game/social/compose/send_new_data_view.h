@@ -37,7 +37,10 @@ class SendNewDataView : public ViewBase {
   engine::Handle<engine::GameObject> m_SendText;  // the text panel
   engine::Handle<engine::InputField> m_DescribeText;
   engine::Handle<engine::Text> m_TextCount;
-  engine::Handle<engine::Image> m_Image;         // the preview picture
+  engine::Handle<engine::Image> m_Image;  // the preview picture
+  // The room the preview panel takes above the text field: shown and sized with the panel, so that
+  // a text post's field sits right under the title.
+  engine::Handle<engine::GameObject> m_PreviewFrame;
   engine::Handle<engine::GameObject> m_RoleObj;  // template of a model body
   engine::Handle<engine::Image> m_OrnImage;      // template of a sticker
   engine::Handle<engine::Image> m_Image11, m_Image43, m_Image34;
@@ -94,6 +97,7 @@ class SendNewDataView : public ViewBase {
  private:
   void SetSendButton(bool on);
   void ShowPreviewPanel(bool on);
+  void SizePreviewFrame(const engine::GameObject& panel);
   void BuildCropStep();
   void BuildElements(engine::GameObject& parent);
   ViewBase* UpView() const;
@@ -108,10 +112,10 @@ class SendNewDataView : public ViewBase {
  public:
   BOOST_DESCRIBE_CLASS(SendNewDataView, (ViewBase),
                        (m_SendTextBtn, m_SendImageBtn, m_CloseBtn, m_SendTextBackBtn, m_SendBtn,
-                        m_SendText, m_DescribeText, m_TextCount, m_Image, m_RoleObj, m_OrnImage,
-                        m_Image11, m_Image43, m_Image34, m_SetObj, m_SetImageBg, m_Rectran,
-                        m_ImageTransform, m_TipsObj, m_WaitMask, isBool, m_SetImageNextBtn,
-                        m_SetImageBackBtn),
+                        m_SendText, m_DescribeText, m_TextCount, m_Image, m_PreviewFrame, m_RoleObj,
+                        m_OrnImage, m_Image11, m_Image43, m_Image34, m_SetObj, m_SetImageBg,
+                        m_Rectran, m_ImageTransform, m_TipsObj, m_WaitMask, isBool,
+                        m_SetImageNextBtn, m_SetImageBackBtn),
                        (), ())
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/timer_scheduler.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/global.h"
@@ -50,6 +51,11 @@ void PlaceStickers(PoolManager& pool, RoleBody& model, const std::vector<GoodsDa
     record->isTouch = false;
     DecorateItem* sticker = pool.Get<DecorateItem>(record, &layer);
     if (!sticker || !sticker->gameObject().activeSelf()) continue;
+    // A tap on a photo opens its picture, wherever on the photo it lands: the stickers drawn on
+    // it let the tap through to the slot rather than catching it (and showing their handles).
+    auto* group = sticker->gameObject().GetComponent<engine::CanvasGroup>();
+    if (!group) group = &sticker->gameObject().AddComponent<engine::CanvasGroup>();
+    group->SetBlocksRaycasts(false);
     sticker->transform().SetLocalPosition({goods.goodsPos.x, goods.goodsPos.y, goods.goodsPos.z});
   }
 }

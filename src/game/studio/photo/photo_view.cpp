@@ -22,6 +22,7 @@
 #include "game/studio/photo/gallery_view.h"
 #include "game/studio/photo/photo_background.h"
 #include "game/studio/photo/photo_prompts.h"
+#include "game/studio/photo/placement.h"
 #include "game/studio/role/role_model_tree.h"
 
 namespace hemline::game {
@@ -41,6 +42,8 @@ constexpr float kFlashSeconds = 0.2f;
 constexpr float kFrameFromY = 510, kFrameToY = -850, kFrameSeconds = 0.3f;
 constexpr float kPhotoFromY = 1296, kPhotoToY = -60, kPhotoSeconds = 1;
 constexpr double kCurlDelay = 0.5;
+// A new sticker takes the first free spot around the middle of the model, this far apart.
+constexpr float kStickerSpacing = 200;
 
 void SetShown(const engine::Handle<engine::GameObject>& object, bool shown) {
   if (object) object->SetActive(shown);
@@ -177,6 +180,14 @@ void PhotoView::ToggleSticker(int dressId) {
     decoPool.Collect(*sticker);
     return;
   }
+  std::vector<glm::vec3> taken;
+  for (const auto& handle : _listDecoItem)
+    if (const DecorateItem* placed = handle.Get())
+      taken.push_back(placed->transform().localPosition());
+  const glm::vec3 spot =
+      placement::FreeSpot(taken, glm::vec3{0}, kStickerSpacing, placement::Spread::Around);
+  sticker->transform().SetLocalPosition(spot);
+  record->pos = spot;
   _listDecoItem.push_back(*sticker);
 }
 

@@ -27,8 +27,9 @@ namespace hemline::game {
 
 class CustomItem;
 
-// What the studio is opened with: the dress-up model's own record (not a copy, so what the
-// studio changes the dress-up screen sees too) and the saved role being edited.
+// What the studio is opened with: the look to pose and the saved role being edited. The dress-up
+// screen hands over a copy of its model's look, so the studio's smaller scale and album mode never
+// reach the model still standing on the dress-up screen beneath.
 struct PhotoViewData : ViewData {
   std::shared_ptr<RoleBodyData> RoleData;
   int ID = 0;

@@ -82,6 +82,7 @@ void ModelListView::OnOpen(std::optional<std::string> opentype) {
   }
   for (auto& item : m_ModelListItem)
     if (item) item->Refresh();
+  if (m_EmptyTip) m_EmptyTip->SetActive(IsComposerMode() && m_ImgList.m_UseList.empty());
 }
 
 void ModelListView::CreateItem(int id) {

@@ -77,6 +77,8 @@ class ModelListView : public ViewBase {
   engine::Handle<engine::Button> m_ChangeBtn, m_UseBtn, m_SaveBtn, m_OrnSave;
   engine::Handle<ModelListTipsView> m_ModelListTipsView;
   engine::Handle<engine::Button> m_CloseBtn;
+  // Says how to get a saved look, when the composer asks for one and none is saved yet.
+  engine::Handle<engine::GameObject> m_EmptyTip;
   int m_CurrentIndex = 0;
   std::optional<std::string> m_Opentype;  // none from the dress-up screen
 
@@ -109,7 +111,7 @@ class ModelListView : public ViewBase {
  public:
   BOOST_DESCRIBE_CLASS(ModelListView, (ViewBase),
                        (m_ModelListItem, m_Item, m_ItemContent, m_ChangeBtn, m_UseBtn, m_SaveBtn,
-                        m_OrnSave, m_ModelListTipsView, m_DressUpModel, m_CloseBtn),
+                        m_OrnSave, m_ModelListTipsView, m_DressUpModel, m_CloseBtn, m_EmptyTip),
                        (), ())
 };
 
