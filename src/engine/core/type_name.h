@@ -24,10 +24,9 @@ std::string PlainTypeName(const std::type_info& type);
 
 template <class T>
 concept NamesItself = requires {
-  typename T::NamedClass;
   { T::kTypeName } -> std::convertible_to<std::string_view>;
-}
-&&std::is_same_v<typename T::NamedClass, T>;
+  requires std::is_same_v<typename T::NamedClass, T>;
+};
 
 template <class T>
 const std::string& TypeName() {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
+#include "engine/core/type_name.h"
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
@@ -30,10 +32,11 @@ void HouseAdView::Present(const platform::HouseAd& ad, platform::HouseAdReplies 
   left_ = ad.countdown_seconds;
   total_ = ad.countdown_seconds;
   presenting_ = true;
-  if (ViewManager* manager = ViewManager::Instance(); manager && manager->IsRegister(ViewName())) {
-    manager->OpenView(ViewName(), nullptr);
-  } else {
-    Open();
+  if (GetStatu() != ViewStatu::开启) {
+    if (ViewManager* manager = ViewManager::Instance(); manager && manager->IsRegister(ViewName()))
+      manager->OpenView(ViewName(), nullptr);
+    else
+      Open();
   }
   ShowCountdown();
   StopAllRoutines();
@@ -60,6 +63,22 @@ void HouseAdView::ShowCountdown() {
     const double watched = total_ > 0 ? 1 - std::max(0.0, left_) / total_ : 1;
     progressFill->SetFillAmount(static_cast<float>(watched));
   }
+}
+
+void HouseAdScreen::Present(const platform::HouseAd& ad, platform::HouseAdReplies replies) {
+  ViewManager* manager = ViewManager::Instance();
+  HouseAdView* screen = manager ? manager->GetView<HouseAdView>() : nullptr;
+  if (!screen && manager && manager->IsRegister(engine::TypeName<HouseAdView>())) {
+    manager->OpenView<HouseAdView>();
+    screen = manager->GetView<HouseAdView>();
+  }
+  if (!screen) {
+    // Nothing can show it: the advert ends at once, unwatched.
+    engine::log::Error("HouseAdScreen: no house-advert screen");
+    if (replies.closed) replies.closed();
+    return;
+  }
+  screen->Present(ad, std::move(replies));
 }
 
 void HouseAdView::OnClose() {

@@ -47,6 +47,13 @@ class HouseAdView : public ViewBase, public platform::HouseAdPresenter {
                        (), ())
 };
 
+// What the advert kit shows its adverts through: the house-advert screen, which the view manager
+// makes on the first advert, so that it comes above every screen made before it.
+class HouseAdScreen : public platform::HouseAdPresenter {
+ public:
+  void Present(const platform::HouseAd& ad, platform::HouseAdReplies replies) override;
+};
+
 // Lets templates name the advert screens' components.
 void RegisterAdvertScreens();
 

@@ -1,6 +1,7 @@
 #include "game/bridges/sdk_view.h"
 
 #include "game/app/global.h"
+#include "game/app/launch_context.h"
 
 namespace hemline::game {
 
@@ -10,6 +11,13 @@ void SDKView::Init(ViewDataPtr data) {
   ViewBase::Init(std::move(data));
   facade_.Init();
   Global::SDK = *this;
+  OfferHouseAdScreen();
+}
+
+void SDKView::OfferHouseAdScreen() {
+  platform::Services* services = LaunchContext::Services();
+  if (services && services->present_house_ads)
+    services->present_house_ads(house_ads_, lifetime_.Token());
 }
 
 void SDKView::Open(ViewDataPtr data) { ViewBase::Open(std::move(data)); }

@@ -12,7 +12,9 @@
 #include "engine/core/handle.h"
 #include "engine/scene/game_object.h"
 #include "game/app/view/view_base.h"
+#include "game/bridges/house_ad_view.h"
 #include "game/bridges/sdk_facade.h"
+#include "platform/owner.h"
 
 namespace hemline::game {
 
@@ -63,8 +65,12 @@ class SDKView : public ViewBase {
 
  private:
   void ShowMask(bool shown);
+  // Gives the platform's advert kit, where it shows adverts itself, the screen to show them on.
+  void OfferHouseAdScreen();
 
   SdkFacade facade_;
+  HouseAdScreen house_ads_;
+  platform::Lifetime lifetime_;
 
  public:
   BOOST_DESCRIBE_CLASS(SDKView, (ViewBase), (MASK), (), ())

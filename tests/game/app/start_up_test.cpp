@@ -8,6 +8,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
+#include "game/app/effects/click_eff_view.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
 #include "game/app/start/game_start.h"
@@ -54,7 +55,10 @@ constexpr const char* kLoginReply =
 
 class StartUpTest : public testing::NetTest {
  protected:
-  StartUpTest() { ViewManager::Begin(); }
+  StartUpTest() {
+    ViewManager::Begin();
+    ScreenClickEffect::IsStart = false;
+  }
   ~StartUpTest() override { ViewManager::Begin(); }
 
   // The hub with the start-up's own templates; the other areas' screens are not needed here.
@@ -92,11 +96,13 @@ TEST_F(StartUpTest, TheHubLogsInThenLoadsTheTablesAndPulsesTheStartButton) {
   EXPECT_EQ(Global::HUB.Get(), &hub);
   EXPECT_EQ(LoginsSent(), 1);
   EXPECT_EQ(Global::VM, nullptr);  // not before the reply
+  EXPECT_FALSE(ScreenClickEffect::IsStart);
   FrameAndDeliver();
   FrameAndDeliver();
 
   ASSERT_NE(Global::VM, nullptr);
-  EXPECT_EQ(Storage::UserId(), "777");  // sent "0": the reply's id is kept
+  EXPECT_TRUE(ScreenClickEffect::IsStart);  // touches make ripples from the reply on
+  EXPECT_EQ(Storage::UserId(), "777");      // sent "0": the reply's id is kept
   // Given "0", the player gets a start avatar and the server is told.
   ASSERT_EQ(web.sent().size(), 2u);
   EXPECT_NE(web.sent()[1].body.find(R"("head_10)"), std::string::npos) << web.sent()[1].body;

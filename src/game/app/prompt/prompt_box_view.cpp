@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_type.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
 #include "game/app/widgets/button_extension.h"
 
 namespace hemline::game {
@@ -9,6 +10,11 @@ namespace {
 
 constexpr engine::Color kLabelOnRed{1, 1, 1, 1};                                       // #FFFFFF
 constexpr engine::Color kLabelOnBlue{0x80 / 255.0f, 0x54 / 255.0f, 0x12 / 255.0f, 1};  // #805412
+// The label fills the face, or the part of it right of the icon when the icon shows.
+constexpr glm::vec2 kLabelInset{-60, -30};
+constexpr glm::vec2 kLabelOffset{0, 4};
+constexpr glm::vec2 kLabelInsetBesideIcon{-124, -30};
+constexpr glm::vec2 kLabelOffsetBesideIcon{22, 4};
 
 void ShowChild(engine::Button& button, const char* name, bool shown) {
   if (engine::GameObject* child = button.gameObject().Find(name)) child->SetActive(shown);
@@ -21,6 +27,10 @@ void FillButton(engine::Button& button, const std::string& label, popBtnColorTyp
     if (auto* label_text = text->GetComponent<engine::Text>()) {
       label_text->SetText(label);
       label_text->SetColor(red ? kLabelOnRed : kLabelOnBlue);
+    }
+    if (engine::RectTransform* place = text->rectTransform()) {
+      place->SetSizeDelta(show_icon ? kLabelInsetBesideIcon : kLabelInset);
+      place->SetAnchoredPosition(show_icon ? kLabelOffsetBesideIcon : kLabelOffset);
     }
   }
   ShowChild(button, "red", red);

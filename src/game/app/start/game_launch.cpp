@@ -10,6 +10,7 @@
 #include "game/app/global.h"
 #include "game/app/launch_context.h"
 #include "game/app/net/player_server_data.h"
+#include "game/app/pictures/texture_tool.h"
 #include "game/app/prompt/prompt_box_view.h"
 #include "game/app/start/game_start.h"
 #include "game/app/start/language_texts.h"
@@ -74,6 +75,8 @@ GameLaunch::GameLaunch(platform::Services& services, const render::AssetIndex& a
   ViewManager::Begin();
   PlayerServerData::Begin();
   GameDataTool::Begin();
+  // Pictures held in memory belong to the last launch's sprites.
+  TextureTool::Begin();
   Storage::Begin(services.preferences);
   Utils::SetDevice(&services.device);
   HttpServerManager::Begin(services.web, settings.server);
@@ -93,6 +96,8 @@ GameLaunch::~GameLaunch() {
   ViewManager::Begin();
   if (engine::UiServices::Get().texts == texts_.get()) engine::UiServices::Get().texts = nullptr;
   SdkKits::End();
+  // The web client belongs to the platform of this launch; a request after it goes nowhere.
+  HttpServerManager::End();
   launch_templates = nullptr;
   Utils::SetDevice(nullptr);
   LaunchContext::End();

@@ -12,7 +12,7 @@ namespace {
 constexpr ScreenTemplate kShellScreens[] = {
     {"SDKView", ViewDepth::FuncUI},       {"AudioView", ViewDepth::None},
     {"PromptBoxView", ViewDepth::TipsUI}, {"ClickEffView", ViewDepth::FuncUI},
-    {"EffectView", ViewDepth::FuncUI},
+    {"EffectView", ViewDepth::FuncUI},    {"HouseAdView", ViewDepth::FuncUI},
 };
 
 constexpr ScreenFolder kFolders[] = {
