@@ -61,6 +61,8 @@ const std::regex kWayOut(
 // How often `home` takes a way out when one shows; else any control, so that a way out that
 // leads nowhere (a pop-up that opens again) does not hold it.
 constexpr double kWayOutChance = 0.75;
+// Up to how many steps `monkey` answers with each step it took.
+constexpr int kMonkeyToldSteps = 20;
 
 struct Failure {
   std::string error;
@@ -503,6 +505,8 @@ class Playtest {
     }
     Json views = Json::array();
     for (const auto& view : seen) views.push_back(view);
+    // A short stretch also says what it did, to find the step that led somewhere.
+    if (steps <= kMonkeyToldSteps) return {{"views", views}, {"did", replay}};
     return {{"views", views}};
   }
 
