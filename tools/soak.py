@@ -3,9 +3,13 @@
 
   soak.py monkey --steps N [--seeds A-B] [--jobs J]   random play in many runs, with adverts failing,
                                                       the network down, hanging or answering
-                                                      garbage, the clock jumping both ways, restarts
+                                                      garbage, the clock jumping both ways, restarts;
+                                                      each seed starts from one of the starting saves
+                                                      below, and after each stretch of play the map
+                                                      must still be reached by taps
   soak.py kill --count N [--jobs J]                   kill -9 at random moments of play, then check
                                                       that the next launch reaches the start button
+                                                      and that no payment stands without its item
   soak.py damage [--steps N] [--jobs J]               damage each saved key in turn: the game still
                                                       starts, and every other key is as a launch on
                                                       undamaged saves leaves it
@@ -29,9 +33,59 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PLAYTEST = pathlib.Path(os.environ.get("HEMLINE_PLAYTEST", ROOT / "build" / "release" / "bin" / "playtest"))
+ASSETS = os.environ.get("HEMLINE_ASSETS")  # the built assets, when not beside playtest's folder
 BALANCES = ["HemlineCash", "HemlineDiamond"]
 STEPS_PER_CHUNK = 250
 LAUNCH_SECONDS = 20  # how long a launch may take to reach the start button
+HOME_TAPS = 80  # how many taps the way back to the map may take after a stretch of play
+FIRST_CLOCK = 1798761600  # 2027-01-01 00:00:00 UTC; each seed starts at its own moment of 2027
+YEAR_SECONDS = 365 * 86400
+
+# Starting saves, written before the start button is tapped. A seed plays from STARTS[seed % n].
+AFTER_TUTORIAL = [("Hemlineis_game_guide_over", "int", 1), ("Hemlinedress_up_step", "int", 2),
+                  ("Hemlinesoci_up_step", "int", 2)]
+LOOK = '{"keys":[1,3,11],"values":[0,30010,110010]}'
+PHOTO = LOOK + '^{"target":[]}^{"keys":[4],"values":[false]}^/nowhere/p'  # then the photo number and ".jpg"
+FULL_ALBUM_PHOTOS = 45  # fifteen rows of three
+SAVED_LOOKS = 30
+
+
+def full_album():
+    return [("Hemlinephoto_bar_count", "int", 15),
+            ("Hemlinegame_gallerydata", "text", "".join(f"|{PHOTO}{n}.jpg" for n in range(FULL_ALBUM_PHOTOS)))]
+
+
+def many_looks():
+    looks = [(f"Hemlinerole_edit_data{n}", "text", f"{n}^Look {n}^{LOOK}^") for n in range(1, SAVED_LOOKS + 1)]
+    return looks + [("Hemlinegame_all_role_edit_id", "text", "".join(f"{n}," for n in range(1, SAVED_LOOKS + 1))),
+                    ("HemlineMax_Role_Edit_ID", "int", SAVED_LOOKS)]
+
+
+def vip(clock):
+    expiry = time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(clock + YEAR_SECONDS))
+    return [("Hemlineplayer_vip_info_data", "text", json.dumps(
+        {"vipWatchADs": 0, "normalVipOverdueTimeStr": expiry, "hasGetNormalVipReward": False,
+         "isSuperVip": True, "hasGetSuperVipReward": False}))]
+
+
+STARTS = {
+    "fresh": lambda clock: [],
+    "mid-tutorial": lambda clock: [("Hemlinedress_up_step", "int", 1)],
+    "after-tutorial": lambda clock: AFTER_TUTORIAL,
+    "rich": lambda clock: AFTER_TUTORIAL + [("HemlineCash", "int", 99999999), ("HemlineDiamond", "int", 9999999)],
+    "poor": lambda clock: AFTER_TUTORIAL + [("HemlineCash", "int", 0), ("HemlineDiamond", "int", 0)],
+    "vip": lambda clock: AFTER_TUTORIAL + vip(clock),
+    "full-album": lambda clock: AFTER_TUTORIAL + full_album(),
+    "many-looks": lambda clock: AFTER_TUTORIAL + many_looks(),
+}
+
+
+def start_of(seed):
+    return list(STARTS)[seed % len(STARTS)]
+
+
+def clock_of(seed):
+    return FIRST_CLOCK + random.Random(seed).randrange(YEAR_SECONDS)
 
 
 def chunk_lines(rng, steps):
@@ -51,13 +105,24 @@ def chunk_lines(rng, steps):
     return lines
 
 
-def monkey_script(seed, steps):
+def start_lines(seed):
+    lines = [f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}"]
+    lines += [f"set-pref {key} {kind} {value}" for key, kind, value in STARTS[start_of(seed)](clock_of(seed))]
+    return lines + ["tap LoadingView.m_StartBtn"]
+
+
+def monkey_script(seed, steps, home=True):
+    """Plays from the seed's starting save; after each stretch the map must be reached by taps."""
     rng = random.Random(seed)
-    lines = [f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}", "tap LoadingView.m_StartBtn"]
+    lines = start_lines(seed)
     left = steps
     while left > 0:
         chunk = min(left, STEPS_PER_CHUNK)
         lines += chunk_lines(rng, chunk)
+        if home:
+            # A tutorial may hold the player on a screen until its step is done; the way back is
+            # checked once the conditions are sound again, so that a hanging network is no dead end.
+            lines += ["net ok", "ads reward", f"home {HOME_TAPS}"]
         left -= chunk
     return "\n".join(lines) + "\n"
 
@@ -71,11 +136,22 @@ def negative_balances(answers):
     return found
 
 
-def play(folder, seed, script, timeout):
+def playtest_command(data, seed, script, clock=None):
+    command = [str(PLAYTEST), "--data-dir", str(data), "--seed", str(seed)]
+    if clock is not None:
+        command += ["--clock", time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(clock))]
+    if ASSETS:
+        command += ["--assets", ASSETS]
+    return command + [str(script)]
+
+
+GAME_ENV = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
+
+
+def play(folder, seed, script, timeout, clock=None):
     (folder / "soak.play").write_text(script)
-    result = subprocess.run([str(PLAYTEST), "--data-dir", str(folder / "data"), "--seed", str(seed),
-                             str(folder / "soak.play")], capture_output=True, text=True, timeout=timeout,
-                            env={**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"})
+    result = subprocess.run(playtest_command(folder / "data", seed, folder / "soak.play", clock),
+                            capture_output=True, text=True, timeout=timeout, env=GAME_ENV)
     (folder / "answers.jsonl").write_text(result.stdout + result.stderr)
     answers = []
     for line in result.stdout.splitlines():
@@ -86,21 +162,57 @@ def play(folder, seed, script, timeout):
     return result.returncode, answers
 
 
+def steps_played(script, answers):
+    """The monkey steps that ran to their end: those of each `monkey` command answered ok."""
+    commands = [line for line in script.splitlines() if line.strip()]
+    return sum(int(line.split()[1]) for line, answer in zip(commands, answers)
+               if line.startswith("monkey ") and answer.get("ok"))
+
+
 def monkey_run(work, seed, steps):
+    """Why the seed's run failed, or None; with the steps it played."""
     folder = work / f"monkey-{seed}"
     folder.mkdir(parents=True, exist_ok=True)
+    script = monkey_script(seed, steps)
     try:
-        code, answers = play(folder, seed, monkey_script(seed, steps), timeout=60 + steps)
+        code, answers = play(folder, seed, script, timeout=60 + steps, clock=clock_of(seed))
     except subprocess.TimeoutExpired:
-        return f"seed {seed}: playtest did not finish ({folder})"
+        return f"seed {seed} ({start_of(seed)}): playtest did not finish ({folder})", 0
+    played = steps_played(script, answers)
     if code != 0:
         failure = next((a.get("error") for a in answers if a.get("ok") is False), f"exit {code}")
-        return f"seed {seed}: {failure} ({folder})"
+        return f"seed {seed} ({start_of(seed)}): {failure} ({folder})", played
     negative = negative_balances(answers)
     if negative:
-        return f"seed {seed}: a balance went negative: {negative} ({folder})"
+        return f"seed {seed} ({start_of(seed)}): a balance went negative: {negative} ({folder})", played
     shutil.rmtree(folder)
-    return None
+    return None, played
+
+
+# Keys whose change is no item: the balances themselves and the daily tasks' progress.
+NOT_ITEMS = ("HemlineCash", "HemlineDiamond", "Hemlineevery_task")
+SNAPSHOT_SECONDS = 0.05
+
+
+def read_saved(data):
+    """The saves as a reader sees them: the last frame that was committed whole, or None."""
+    try:
+        with sqlite3.connect(f"file:{data / 'preferences.db'}?mode=ro", uri=True, timeout=1) as db:
+            return {key: value for key, value in db.execute("SELECT key, value FROM prefs")}
+    except sqlite3.Error:
+        return None
+
+
+def unpaid(before, after):
+    """Why the step from one save to the next holds a payment without its item, or None."""
+    spent = [k for k in BALANCES if isinstance(before.get(k), int) and isinstance(after.get(k), int)
+             and after[k] < before[k]]
+    if not spent:
+        return None
+    items = [k for k in set(before) | set(after) if not k.startswith(NOT_ITEMS) and before.get(k) != after.get(k)]
+    if items:
+        return None
+    return ", ".join(f"{k} {before[k]} -> {after[k]}" for k in spent) + " with nothing else saved"
 
 
 def kill_run(work, index):
@@ -108,19 +220,33 @@ def kill_run(work, index):
     folder = work / f"kill-{index}"
     data = folder / "data"
     folder.mkdir(parents=True, exist_ok=True)
-    script = monkey_script(index, 100000)
+    script = monkey_script(index, 100000, home=False)
     (folder / "soak.play").write_text(script)
-    env = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
     # Play, and kill the game at a random moment: during the launch, in the menu or deep in play.
+    # Meanwhile the saves are read as often as they can be: each step between two readings, and
+    # from the last one to what the killed game left, must pay only for what it saved.
+    saves = []
     with open(folder / "killed.jsonl", "w") as out:
-        game = subprocess.Popen([str(PLAYTEST), "--data-dir", str(data), "--seed", str(index),
-                                 str(folder / "soak.play")], stdout=out, stderr=subprocess.STDOUT, env=env)
-        time.sleep(rng.uniform(0.2, 12.0))
+        game = subprocess.Popen(playtest_command(data, index, folder / "soak.play", clock_of(index)),
+                                stdout=out, stderr=subprocess.STDOUT, env=GAME_ENV)
+        deadline = time.monotonic() + rng.uniform(0.2, 12.0)
+        while time.monotonic() < deadline:
+            saved = read_saved(data)
+            if saved is not None and (not saves or saved != saves[-1]):
+                saves.append(saved)
+            time.sleep(SNAPSHOT_SECONDS)
         game.send_signal(signal.SIGKILL)
         game.wait()
+    left = read_saved(data)
+    if left is not None:
+        saves.append(left)
+    for before, after in zip(saves, saves[1:]):
+        why = unpaid(before, after)
+        if why:
+            return f"kill {index}: a payment without its item: {why} ({folder})"
     check = f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}\n" + "".join(f"pref {k}\n" for k in BALANCES)
     try:
-        code, answers = play(folder, index, check, timeout=120)
+        code, answers = play(folder, index, check, timeout=120, clock=clock_of(index))
     except subprocess.TimeoutExpired:
         return f"kill {index}: the next launch hung ({folder})"
     if code != 0:
@@ -128,6 +254,9 @@ def kill_run(work, index):
         return f"kill {index}: the next launch failed: {failure} ({folder})"
     if negative_balances(answers):
         return f"kill {index}: a balance is negative after the kill ({folder})"
+    relaunched = [a.get("value") for a in answers if "value" in a]
+    if left is not None and relaunched != [left.get(k) for k in BALANCES]:
+        return f"kill {index}: the next launch shows other balances than were saved: {relaunched} ({folder})"
     shutil.rmtree(folder)
     return None
 
@@ -200,8 +329,12 @@ def damage_all(work, steps, jobs):
 
 
 def seeds(text):
-    first, _, last = text.partition("-")
-    return range(int(first), int(last or first) + 1)
+    """Seeds as "A-B", "A,B,C" or both: "1-4,9"."""
+    chosen = []
+    for piece in text.split(","):
+        first, _, last = piece.partition("-")
+        chosen += range(int(first), int(last or first) + 1)
+    return chosen
 
 
 def main():
@@ -211,6 +344,7 @@ def main():
                         help="monkey steps per seed (default 1000), or before the damage (default 0)")
     parser.add_argument("--seeds", default="1-4")
     parser.add_argument("--count", type=int, default=20, help="kills")
+    parser.add_argument("--first", type=int, default=0, help="the first kill's number")
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--work", default=None, help="folder for the runs (default: a temporary one)")
     args = parser.parse_args()
@@ -218,17 +352,22 @@ def main():
         sys.exit(f"soak: build playtest first ({PLAYTEST})")
     work = pathlib.Path(args.work or tempfile.mkdtemp(prefix="hemline-soak-"))
     started = time.monotonic()
+    played = None
     if args.mode == "damage":
         total, failures = damage_all(work, args.steps or 0, args.jobs)
     else:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             if args.mode == "monkey":
                 runs = [pool.submit(monkey_run, work, seed, args.steps or 1000) for seed in seeds(args.seeds)]
+                results = [run.result() for run in runs]
+                failures = [failure for failure, _ in results if failure]
+                played = sum(steps for _, steps in results)
             else:
-                runs = [pool.submit(kill_run, work, index) for index in range(args.count)]
-            failures = [f for f in (run.result() for run in runs) if f]
+                runs = [pool.submit(kill_run, work, index) for index in range(args.first, args.first + args.count)]
+                failures = [f for f in (run.result() for run in runs) if f]
         total = len(runs)
-    print(f"soak: {args.mode}: {total - len(failures)} of {total} runs clean in "
+    steps = f", {played} steps played" if played is not None else ""
+    print(f"soak: {args.mode}: {total - len(failures)} of {total} runs clean{steps} in "
           f"{time.monotonic() - started:.0f} s")
     for failure in failures:
         print("  " + failure)

@@ -19,6 +19,7 @@
 #include "game/app/audio/audio_view.h"
 #include "game/app/audio/sound_out.h"
 #include "game/app/pictures/texture_tool.h"
+#include "game/app/prompt/save_failure_notice.h"
 #include "game/app/start/game_launch.h"
 #include "server/game_server.h"
 
@@ -177,7 +178,7 @@ void GameHost::Frame(double seconds) {
   }
   platform_->BeginFrame();
   engine_->Tick();
-  platform_->EndFrame();
+  game::FollowSaving(platform_->EndFrame());
   text_input_.Follow(*window_);
 }
 

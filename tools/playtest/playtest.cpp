@@ -4,9 +4,11 @@
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/spdlog.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <csignal>
 #include <ctime>
 #include <fstream>
 #include <functional>
@@ -14,6 +16,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -48,6 +51,18 @@ using hemline::engine::GameObject;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kUntilLimit = 30;
 constexpr int kFinger = 0;
+// How long `home` lets a screen settle after each tap: pop-ups open and shut in under a second.
+constexpr double kHomeSettle = 1.0;
+// Controls that lead away from the screen in front, which `home` tries before any other.
+const std::regex kWayOut(
+    "close|back|return|exit|home|map|ok|yes|confirm|cancel|skip|later|next|start|play|continue|"
+    "claim|collect|get|done|finish|save",
+    std::regex::icase);
+// How often `home` takes a way out when one shows; else any control, so that a way out that
+// leads nowhere (a pop-up that opens again) does not hold it.
+constexpr double kWayOutChance = 0.75;
+// Up to how many steps `monkey` answers with each step it took.
+constexpr int kMonkeyToldSteps = 20;
 
 struct Failure {
   std::string error;
@@ -138,6 +153,9 @@ class Playtest {
     if (command == "stats") return Stats();
     if (command == "open-studio") return OpenStudio();
     if (command == "monkey") return Monkey(static_cast<int>(Number(Arg(words, 1))));
+    if (command == "home") return Home(static_cast<int>(Number(Arg(words, 1))));
+    if (command == "disk") return Disk(Arg(words, 1));
+    if (command == "expect-log") return ExpectLog(RestAfter(rest, 1));
     throw Failure{"unknown command: " + command};
   }
 
@@ -445,38 +463,30 @@ class Playtest {
             {"errors", hemline::engine::log::ErrorCount()}};
   }
 
-  // Random taps on what can be tapped, drags and waits, from the run's seed.
+  // Random taps on what can be tapped, drags, typing, the back key and waits. The chance is drawn
+  // from the run's seed once and goes on across commands and restarts, so each stretch of play
+  // differs from the last.
   Json Monkey(int steps) {
-    std::mt19937_64 chance(options_.seed);
+    std::mt19937_64& chance = Chance();
     std::set<std::string> seen;
     std::vector<std::string> replay;
     for (int step = 0; step < steps; ++step) {
-      Json targets = Targets();
-      for (double waited = 0; targets.empty(); waited += kFrame) {
-        if (waited >= kUntilLimit) {
-          std::string script;
-          for (const auto& line : replay) script += line + "\n";
-          throw Failure{"monkey: nothing to tap for 30 s; replay with:\n" + script};
-        }
-        Frame();
-        targets = Targets();
-      }
+      Json targets = WaitForTargets(replay);
       for (const auto& view : Views()) seen.insert(view.get<std::string>());
-      const auto roll = std::uniform_int_distribution<int>(0, 9)(chance);
-      if (roll < 7) {
-        const Json& target =
-            targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(chance)];
+      const auto roll = std::uniform_int_distribution<int>(0, 19)(chance);
+      if (roll < 14) {
+        const Json& target = Pick(targets);
         const glm::vec2 point{target["x"].get<float>(), target["y"].get<float>()};
         replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
         TapAt(point);
-      } else if (roll < 8) {
+      } else if (roll < 16) {
         std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
         const float x1 = x(chance), y1 = y(chance), x2 = x(chance), y2 = y(chance);
         replay.push_back("drag " + std::to_string(x1) + " " + std::to_string(y1) + " " +
                          std::to_string(x2) + " " + std::to_string(y2) + " 0.3");
         Drag({"drag", std::to_string(x1), std::to_string(y1), std::to_string(x2),
               std::to_string(y2), "0.3"});
-      } else if (roll == 9 && hemline::engine::InputField::Focused()) {
+      } else if (roll < 18 && hemline::engine::InputField::Focused()) {
         static constexpr const char* kWords[] = {
             "Hi",     "Love it!", "时尚", "Très chic",
             "Привет", "かわいい", "👗✨",   "a very long line of text to see how it fits"};
@@ -484,6 +494,9 @@ class Playtest {
             kWords[std::uniform_int_distribution<std::size_t>(0, std::size(kWords) - 1)(chance)];
         replay.push_back("type " + word);
         Type("type " + word);
+      } else if (roll == 18) {
+        replay.push_back("key back");
+        Key("back");
       } else {
         const double seconds = std::uniform_real_distribution<double>(0.1, 1.5)(chance);
         replay.push_back("wait " + std::to_string(seconds));
@@ -492,11 +505,117 @@ class Playtest {
     }
     Json views = Json::array();
     for (const auto& view : seen) views.push_back(view);
+    // A short stretch also says what it did, to find the step that led somewhere.
+    if (steps <= kMonkeyToldSteps) return {{"views", views}, {"did", replay}};
     return {{"views", views}};
+  }
+
+  std::mt19937_64& Chance() {
+    if (!chance_) chance_.emplace(options_.seed);
+    return *chance_;
+  }
+
+  const Json& Pick(const Json& choices) {
+    return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(Chance())];
+  }
+
+  // What can be tapped now, after running frames while nothing can (at most 30 s).
+  Json WaitForTargets(const std::vector<std::string>& replay) {
+    Json targets = Targets();
+    for (double waited = 0; targets.empty(); waited += kFrame) {
+      if (waited >= kUntilLimit) {
+        std::string script;
+        for (const auto& line : replay) script += line + "\n";
+        throw Failure{"nothing to tap for 30 s on " + Views().dump() + "; replay with:\n" + script};
+      }
+      Frame();
+      targets = Targets();
+    }
+    return targets;
+  }
+
+  // Whether a tap would reach a control of the city map: the map is in front and takes taps.
+  static bool MapTakesTaps() {
+    hemline::playtest::Resolved map = hemline::playtest::ResolveObject("MapView");
+    if (!map.object || !map.object->activeInHierarchy()) return false;
+    for (const auto& target : hemline::engine::UiWalker::ListTapTargets()) {
+      GameObject* control = target.control.Get();
+      if (control && (control == map.object || control->IsChildOf(*map.object))) return true;
+    }
+    return false;
+  }
+
+  // Taps its way back to the city map within `taps` taps, as a player looking for the way out
+  // would: a control named as a way out (close, back, confirm...) when one shows, else any control.
+  // Fails, naming the screens it was left on, when the map cannot be reached.
+  Json Home(int taps) {
+    std::vector<std::string> replay;
+    for (int tap = 0;; ++tap) {
+      if (MapTakesTaps()) return {{"taps", tap}};
+      if (tap == taps) break;
+      Json targets = WaitForTargets(replay);
+      Json ways_out = Json::array();
+      for (const auto& target : targets)
+        if (std::regex_search(target["name"].get<std::string>(), kWayOut))
+          ways_out.push_back(target);
+      const bool way_out =
+          !ways_out.empty() && std::bernoulli_distribution(kWayOutChance)(Chance());
+      const Json& target = Pick(way_out ? ways_out : targets);
+      const glm::vec2 point{target["x"].get<float>(), target["y"].get<float>()};
+      replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
+      TapAt(point);
+      Frames(kHomeSettle);
+    }
+    std::string script;
+    for (const auto& line : replay) script += line + "\n";
+    Json names = Json::array();
+    for (const auto& target : Targets()) names.push_back(target["name"]);
+    throw Failure{"home: the map cannot be reached in " + std::to_string(taps) + " taps from " +
+                  Views().dump() + " with " + names.dump() + " to tap; the taps were:\n" + script};
+  }
+
+  // `full`: the saves cannot grow, as on a full disk; `ok`: files grow again. Writes that would
+  // need more room fail with an error instead of stopping the process.
+  Json Disk(const std::string& state) {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    if (state == "full") {
+      std::signal(SIGXFSZ, SIG_IGN);
+      limit.rlim_cur = SavesSize();
+    } else if (state == "ok") {
+      limit.rlim_cur = limit.rlim_max;
+    } else {
+      throw Failure{"disk: full or ok"};
+    }
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) throw Failure{"disk: the file size limit is refused"};
+    return Json::object();
+  }
+
+  // Fails unless the game's log holds the text.
+  Json ExpectLog(const std::string& text) {
+    if (text.empty()) throw Failure{"expect-log: TEXT"};
+    spdlog::default_logger()->flush();
+    std::ifstream log(options_.data_dir.value_or(".") / "hemline.log");
+    const std::string held((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    if (held.find(text) == std::string::npos) throw Failure{"expect-log: the log lacks " + text};
+    return Json::object();
+  }
+
+  // The room the saves have when the disk is full: what their journal holds now, which every new
+  // write would add to. Smaller files, the log among them, may still grow up to that.
+  std::uintmax_t SavesSize() const {
+    std::error_code error;
+    const auto folder = options_.data_dir.value_or(std::filesystem::path("."));
+    for (const char* name : {"preferences.db-wal", "preferences.db"}) {
+      const auto size = std::filesystem::file_size(folder / name, error);
+      if (!error) return size;
+    }
+    return 0;
   }
 
   hemline::host::HostOptions options_;
   std::unique_ptr<hemline::host::GameHost> host_;
+  std::optional<std::mt19937_64> chance_;
 };
 
 std::filesystem::path DefaultAssets(const char* program) {

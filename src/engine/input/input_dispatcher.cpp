@@ -39,19 +39,6 @@ bool Send(GameObject* object, Call call) {
   return sent;
 }
 
-GameObject* HitCollider(glm::vec2 screen) {
-  Camera* camera = Camera::Main();
-  if (!camera) return nullptr;
-  glm::vec2 world(camera->ScreenToWorldPoint(glm::vec3(screen, 0)));
-  GameObject* hit = nullptr;
-  Scenes::ForEachObject(false, [&](GameObject& object) {
-    for (Collider2D* collider : object.GetComponents<Collider2D>()) {
-      if (collider->enabled() && collider->OverlapPoint(world)) hit = &object;
-    }
-  });
-  return hit;
-}
-
 }  // namespace
 
 void InputDispatcher::PointerDown(int pointer, glm::vec2 position) {
@@ -67,22 +54,40 @@ void InputDispatcher::Scroll(glm::vec2 position, glm::vec2 delta) {
   reports_.push_back({Report::Kind::kScroll, 0, position, delta});
 }
 
-GameObject* InputDispatcher::Raycast(glm::vec2 screen) const {
-  GameObject* best = nullptr;
-  std::int64_t best_order = 0;
+HitScene HitScene::Gather() {
+  HitScene scene;
   Scenes::ForEachObject(false, [&](GameObject& object) {
     for (HitTarget* target : object.GetComponents<HitTarget>()) {
       auto* component = dynamic_cast<Component*>(target);
-      if (!component || !component->enabled() || !target->IsHitTarget()) continue;
-      if (!target->HitTest(screen)) continue;
-      // Equal orders: the later in the tree is drawn later, so it is on top.
-      if (!best || target->DrawOrder() >= best_order) {
-        best = &object;
-        best_order = target->DrawOrder();
-      }
+      if (component && component->enabled() && target->IsHitTarget())
+        scene.targets_.push_back({&object, target, target->DrawOrder()});
     }
+    for (Collider2D* collider : object.GetComponents<Collider2D>())
+      if (collider->enabled()) scene.colliders_.push_back({&object, collider});
   });
-  return best ? best : HitCollider(screen);
+  // Top-most first, so that the first target a point hits is the one it reaches. Equal orders:
+  // the later in the tree is drawn later, so it is on top.
+  std::reverse(scene.targets_.begin(), scene.targets_.end());
+  std::stable_sort(scene.targets_.begin(), scene.targets_.end(),
+                   [](const Hit& a, const Hit& b) { return a.order > b.order; });
+  return scene;
+}
+
+GameObject* HitScene::At(glm::vec2 screen) const {
+  for (const Hit& hit : targets_)
+    if (hit.target->HitTest(screen)) return hit.object;
+  // Else a world collider under the main camera; the last in the tree wins.
+  Camera* camera = Camera::Main();
+  if (!camera || colliders_.empty()) return nullptr;
+  const glm::vec2 world(camera->ScreenToWorldPoint(glm::vec3(screen, 0)));
+  GameObject* hit = nullptr;
+  for (const Collide& collide : colliders_)
+    if (collide.collider->OverlapPoint(world)) hit = collide.object;
+  return hit;
+}
+
+GameObject* InputDispatcher::Raycast(glm::vec2 screen) const {
+  return HitScene::Gather().At(screen);
 }
 
 void InputDispatcher::Process() {

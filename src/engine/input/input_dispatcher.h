@@ -5,6 +5,7 @@
 // collider under the main camera. Moving a pressed finger past the drag threshold starts a drag,
 // which cancels the click.
 
+#include <cstdint>
 #include <glm/vec2.hpp>
 #include <map>
 #include <vector>
@@ -15,6 +16,30 @@
 namespace hemline::engine {
 
 class GameObject;
+class HitTarget;
+class Collider2D;
+
+// What a tap can hit in the frame as it stands, gathered once so that many points can be tested
+// against it without walking the scenes again; it answers as Raycast would while nothing changes.
+class HitScene {
+ public:
+  static HitScene Gather();
+  // The object a tap at this point would reach, or nullptr.
+  GameObject* At(glm::vec2 screen) const;
+
+ private:
+  struct Hit {
+    GameObject* object;
+    HitTarget* target;
+    std::int64_t order;  // its drawing order
+  };
+  struct Collide {
+    GameObject* object;
+    Collider2D* collider;
+  };
+  std::vector<Hit> targets_;        // enabled hit targets, the top-most first
+  std::vector<Collide> colliders_;  // enabled world colliders, in tree order
+};
 
 // One finger as the frame sees it, for code that reads touches directly (pinching).
 struct Touch {

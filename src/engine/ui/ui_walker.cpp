@@ -296,7 +296,7 @@ bool Reaches(const GameObject* hit, const GameObject& control) {
   return false;
 }
 
-std::optional<glm::vec2> PointThatReaches(const GameObject& control) {
+std::optional<glm::vec2> PointThatReaches(const GameObject& control, const HitScene& hits) {
   const RectTransform* rect = control.rectTransform();
   if (!rect) return std::nullopt;
   const Rect box = rect->rect();
@@ -308,10 +308,10 @@ std::optional<glm::vec2> PointThatReaches(const GameObject& control) {
       fractions.push_back({(x + 0.5f) / kSteps, (y + 0.5f) / kSteps});
     }
   }
-  const InputDispatcher& input = Engine::Current().input();
   const Canvas* canvas = control.GetComponentInParent<Canvas>();
-  const Camera* camera = Camera::Main();
-  const bool in_world = canvas && canvas->renderMode() == CanvasRenderMode::kWorldSpace && camera;
+  const bool world_canvas = canvas && canvas->renderMode() == CanvasRenderMode::kWorldSpace;
+  const Camera* camera = world_canvas ? Camera::Main() : nullptr;
+  const bool in_world = world_canvas && camera;
   for (glm::vec2 fraction : fractions) {
     const glm::vec2 local = box.min() + box.size() * fraction;
     const glm::vec3 placed = rect->TransformPoint(glm::vec3(local, 0));
@@ -319,7 +319,7 @@ std::optional<glm::vec2> PointThatReaches(const GameObject& control) {
     if (screen.x < 0 || screen.y < 0 || screen.x > kScreenWidth || screen.y > kScreenHeight) {
       continue;
     }
-    if (Reaches(input.Raycast(screen), control)) return screen;
+    if (Reaches(hits.At(screen), control)) return screen;
   }
   return std::nullopt;
 }
@@ -328,9 +328,10 @@ std::optional<glm::vec2> PointThatReaches(const GameObject& control) {
 
 std::vector<TapTarget> UiWalker::ListTapTargets() {
   std::vector<TapTarget> targets;
+  const HitScene hits = HitScene::Gather();
   for (Selectable* control : Scenes::EnabledComponents<Selectable>()) {
     if (!control->IsInteractable()) continue;
-    if (auto point = PointThatReaches(control->gameObject())) {
+    if (auto point = PointThatReaches(control->gameObject(), hits)) {
       targets.push_back({Handle<GameObject>(&control->gameObject()), *point});
     }
   }
@@ -339,7 +340,7 @@ std::vector<TapTarget> UiWalker::ListTapTargets() {
     auto* component = dynamic_cast<Component*>(handler);
     if (!component || dynamic_cast<Selectable*>(component) || !component->isActiveAndEnabled())
       continue;
-    if (auto point = PointThatReaches(component->gameObject())) {
+    if (auto point = PointThatReaches(component->gameObject(), hits)) {
       targets.push_back({Handle<GameObject>(&component->gameObject()), *point});
     }
   }

@@ -403,7 +403,10 @@ void UserDataView::RefreshPopularity() {
 void UserDataView::OnClickBack() {
   ViewBase* up = m_ViewData ? m_ViewData->m_UpView.Get() : nullptr;
   engine::Destroy(gameObject());
-  if (up && up->gameObject().name() == "UserDataView(Clone)")
+  // Another profile, or the comments screen a commenter's avatar came from, shows without the
+  // menu: the menu's top bar would cover its own back button and leave no way out of it.
+  if (up &&
+      (up->gameObject().name() == "UserDataView(Clone)" || IsViewNamed(up, "UserConmmentView")))
     CloseMenu();
   else
     OpenMenuFor(up);
