@@ -1,5 +1,8 @@
 // The studio's sticker picker cells: each shows its own sticker.
 
+#include <algorithm>
+
+#include "engine/scene/rect_transform.h"
 #include "game/dressup/custom_item.h"
 #include "game/photo/photo_fixture.h"
 
@@ -32,6 +35,17 @@ TEST_F(StickerTileTest, EachTileShowsItsStickersIconAndACategoryShowsItsOwn) {
   ASSERT_NE(category, nullptr);
   EXPECT_EQ(Tile(static_cast<int>(GoodsType::Hair)).imgRectBoxIcon->spriteName(),
             category->ImgIcon);
+}
+
+TEST_F(StickerTileTest, ABigStickerPictureShrinksIntoItsTile) {
+  const float room = 90;  // the template's place for the icon
+  for (const auto& dress : Global::GetData<DressConfig>()->data_cache) {
+    if (dress.GoodsTy != GoodsType::Sticker || dress.ImgIcon.empty()) continue;
+    const glm::vec2 size = Tile(dress.ID).imgRectBoxIcon->gameObject().rectTransform()->sizeDelta();
+    EXPECT_LE(size.x, room + 0.01f) << dress.ID;
+    EXPECT_LE(size.y, room + 0.01f) << dress.ID;
+    EXPECT_GE(std::max(size.x, size.y), room - 0.5f) << dress.ID << ": as large as fits";
+  }
 }
 
 }  // namespace
