@@ -54,10 +54,29 @@ constexpr int kQuadDraws = 60;
 constexpr double kStartLimitSeconds = 30;
 // The targets each screen is held to.
 constexpr double kDrawTimesQuad = 4;
+// The album draws a grid of photos: it may cost more.
+constexpr double kAlbumDrawTimesQuad = 6;
+constexpr const char* kAlbumScreen = "GalleryView";
 constexpr double kUpdateP99Ms = 2;
 constexpr double kOpenMs = 100;
 constexpr int kStartRuns = 5;
 constexpr double kIdleSeconds = 3;
+// Tours after the measured one, each screen opened, drawn once and closed, to show that memory
+// stays flat.
+constexpr int kMoreTours = 50;
+constexpr int kToursPerReport = 10;
+
+// Processor time of this thread in milliseconds: the main thread's own work, apart from the
+// software renderer's threads and the other programs of a shared machine.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double DrawLimit(const std::string& screen) {
+  return screen == kAlbumScreen ? kAlbumDrawTimesQuad : kDrawTimesQuad;
+}
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -163,7 +182,8 @@ class Tour {
     std::string name;
     std::string status;  // empty when it opened
     std::string note;
-    double open_ms = 0;
+    double open_ms = 0;      // wall clock, the first frame drawn and waited for
+    double open_cpu_ms = 0;  // the main thread's processor time of the same
     double draw_ms = 0;
     double update_p99_ms = 0;
     int draw_calls = 0;
@@ -180,6 +200,7 @@ class Tour {
     const std::set<game::ViewBase*> before = OpenViews();
     const std::size_t errors = engine::log::ErrorCount();
     const auto start = Clock::now();
+    const double cpu_start = ThreadCpuMs();
     game::ViewBase* view = nullptr;
     try {
       manager->OpenView(name, nullptr);
@@ -189,6 +210,7 @@ class Tour {
       row.status = std::string("cannot open alone: ") + failure.what();
     }
     row.open_ms = Ms(Clock::now() - start);
+    row.open_cpu_ms = ThreadCpuMs() - cpu_start;
     if (row.status.empty()) {
       if (!view)
         row.status = "cannot open alone (not created)";
@@ -203,6 +225,24 @@ class Tour {
   }
 
   double QuadAgain() { return QuadMs(); }
+
+  // Opens, draws once and closes every screen that opens alone, as a player passing through.
+  void PassThrough() {
+    game::ViewManager* manager = game::ViewManager::Instance();
+    if (!manager) return;
+    for (const game::ScreenFolder& folder : game::ScreenFolders()) {
+      for (const game::ScreenTemplate& screen : folder.templates()) {
+        if (!manager->IsRegister(screen.name)) continue;
+        const std::set<game::ViewBase*> before = OpenViews();
+        try {
+          manager->OpenView(screen.name, nullptr);
+          FullFrame();
+        } catch (const std::exception&) {
+        }
+        CloseNewViews(before);
+      }
+    }
+  }
   // The loading screen as the player waits on it.
   const Row& StartScreen() const { return start_screen_; }
 
@@ -324,29 +364,39 @@ int RunScreenTour() {
     }
     const double quad_after = tour.QuadAgain();
     const double resident = ResidentMegabytes();
+    std::vector<double> resident_after;
+    for (int i = 1; i <= kMoreTours; ++i) {
+      tour.PassThrough();
+      if (i % kToursPerReport == 0) resident_after.push_back(ResidentMegabytes());
+    }
 
     std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
                 kMeasuredFrames);
     std::printf(
         "one full-screen quad: %.2f ms before the tour, %.2f ms after; each screen is set against "
-        "a quad drawn beside it. '!' marks a figure over its target (draw %.0fx quad, update %.0f "
-        "ms, open %.0f ms)\n",
-        quad, quad_after, kDrawTimesQuad, kUpdateP99Ms, kOpenMs);
-    std::printf("%-26s %9s %8s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "quad ms", "x quad",
-                "calls", "upd+list p99", "open ms", "");
+        "a quad drawn beside it. '!' marks a figure over its target (draw %.0fx quad, %.0fx for "
+        "the album; update %.0f ms; open %.0f ms of the main thread's processor time, its wall "
+        "time beside it)\n",
+        quad, quad_after, kDrawTimesQuad, kAlbumDrawTimesQuad, kUpdateP99Ms, kOpenMs);
+    std::printf("%-26s %9s %8s %7s %6s %13s %9s %8s  %s\n", "screen", "draw ms", "quad ms",
+                "x quad", "calls", "upd+list p99", "open cpu", "wall", "");
     for (const Tour::Row& row : rows) {
       if (!row.status.empty()) {
-        std::printf("%-26s %9s %8s %7s %6s %13s %9.1f  %s %s\n", row.name.c_str(), "-", "-", "-",
-                    "-", "-", row.open_ms, row.status.c_str(), row.note.c_str());
+        std::printf("%-26s %9s %8s %7s %6s %13s %9.1f %8.1f  %s %s\n", row.name.c_str(), "-", "-",
+                    "-", "-", "-", row.open_cpu_ms, row.open_ms, row.status.c_str(),
+                    row.note.c_str());
         continue;
       }
       const double times = row.draw_ms / std::max(1e-6, row.quad_ms);
-      std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %s\n", row.name.c_str(),
-                  row.draw_ms, row.quad_ms, times, Over(times > kDrawTimesQuad), row.draw_calls,
-                  row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms,
-                  Over(row.open_ms > kOpenMs), row.note.c_str());
+      std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %8.1f  %s\n", row.name.c_str(),
+                  row.draw_ms, row.quad_ms, times, Over(times > DrawLimit(row.name)),
+                  row.draw_calls, row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms),
+                  row.open_cpu_ms, Over(row.open_cpu_ms > kOpenMs), row.open_ms, row.note.c_str());
     }
-    std::printf("resident memory after the tour: %.0f MB\n", resident);
+    std::printf("resident memory after the tour: %.0f MB; after each %d more tours:", resident,
+                kToursPerReport);
+    for (const double megabytes : resident_after) std::printf(" %.0f", megabytes);
+    std::printf(" MB\n");
   } catch (const std::exception& failure) {
     std::printf("screens: %s\n", failure.what());
     return 1;

@@ -162,7 +162,9 @@ void GameHost::JoinSoundAndPictures() {
   pictures.data_folder = services_->folders.cache;
   pictures.sprites = sprites_.get();
   pictures.capture_screen = [this]() -> std::optional<render::Image> {
-    // Drawn in the middle of a frame, so the frame is not finished here.
+    // Drawn in the middle of a frame, so the frame is not finished here. Pictures still being
+    // read are waited for: a picture keeps what the screen is about to show.
+    sprites_->FinishReading();
     BuildDrawList();
     render::Image shot = renderer_->DrawToImage(*draw_list_);
     render::Unpremultiply(shot);
@@ -206,6 +208,7 @@ void GameHost::Present() {
 }
 
 render::Image GameHost::DrawToImage() {
+  sprites_->FinishReading();
   BuildDrawList();
   render::Image image = renderer_->DrawToImage(*draw_list_);
   engine_->FinishFrame();

@@ -2,6 +2,10 @@
 
 #include <cassert>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/anim/tween_manager.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/scene/component_life.h"
@@ -16,6 +20,18 @@ namespace hemline::engine {
 namespace {
 
 Engine* current = nullptr;
+
+// Pictures are large buffers that live for a while and go: decoded files, their mipmap levels, the
+// drawing library's copies. Left to itself the C library raises its threshold for giving such
+// memory straight back to the system each time one is freed, and soon keeps them all in a heap
+// that never shrinks. A fixed threshold returns each one when it is freed.
+void ReturnLargeBuffersWhenFreed() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBufferBytes = 256 * 1024;
+  static const bool once = mallopt(M_MMAP_THRESHOLD, kLargeBufferBytes) == 1;
+  (void)once;
+#endif
+}
 
 // The components to call in one phase, gathered before any is called so that hooks may change the
 // tree freely; nothing is freed before the end of the frame, so the pointers stay good.
@@ -58,6 +74,7 @@ Engine::Engine(EngineOptions options)
       input_(std::make_unique<InputDispatcher>()),
       previous_(current) {
   current = this;
+  ReturnLargeBuffersWhenFreed();
   clock_->Reset(time_source_->RealSeconds());
   scenes_ = std::make_unique<SceneManager>();
 }

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -47,6 +48,39 @@ void Premultiply(Image& image) {
     const std::uint8_t a = image.rgba[i + 3];
     for (int c = 0; c < 3; ++c) image.rgba[i + c] = Scale(image.rgba[i + c], a);
   }
+}
+
+namespace {
+
+Image HalfOf(const Image& from) {
+  Image half = MakeImage(std::max(1, from.width / 2), std::max(1, from.height / 2));
+  for (int y = 0; y < half.height; ++y) {
+    const int y0 = std::min(2 * y, from.height - 1), y1 = std::min(2 * y + 1, from.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int x0 = std::min(2 * x, from.width - 1), x1 = std::min(2 * x + 1, from.width - 1);
+      const std::uint8_t* a = from.Pixel(x0, y0);
+      const std::uint8_t* b = from.Pixel(x1, y0);
+      const std::uint8_t* c = from.Pixel(x0, y1);
+      const std::uint8_t* d = from.Pixel(x1, y1);
+      std::uint8_t* out = half.Pixel(x, y);
+      for (int k = 0; k < 4; ++k)
+        out[k] = static_cast<std::uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+    }
+  }
+  return half;
+}
+
+}  // namespace
+
+std::vector<Image> MakeMipLevels(const Image& premultiplied) {
+  std::vector<Image> levels;
+  if (premultiplied.empty()) return levels;
+  const Image* last = &premultiplied;
+  while (last->width > 1 || last->height > 1) {
+    levels.push_back(HalfOf(*last));
+    last = &levels.back();
+  }
+  return levels;
 }
 
 void Unpremultiply(Image& image) {

@@ -30,6 +30,10 @@ void Premultiply(Image& image);
 // The inverse, for pictures that leave the game (PNG files keep straight alpha).
 void Unpremultiply(Image& image);
 
+// The smaller mipmap levels of a premultiplied picture, each half the one before (rounded
+// down, at least 1), down to 1 x 1, each pixel the mean of the up to four it covers.
+std::vector<Image> MakeMipLevels(const Image& premultiplied);
+
 // PNG or JPEG bytes to straight-alpha RGBA; nothing for bytes that are no picture.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
 std::optional<Image> LoadImageFile(const std::string& path);

@@ -255,12 +255,20 @@ struct Renderer::Impl {
   }
 
   static GLuint Upload(int width, int height, const std::uint8_t* rgba, TextureOptions options,
-                       GLuint name = 0) {
+                       GLuint name = 0, const std::vector<Image>& levels = {}) {
     if (name == 0) glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps && !levels.empty()) {
+      // Levels made ahead are only copied; making them here would cost the drawing thread.
+      for (std::size_t i = 0; i < levels.size(); ++i) {
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width,
+                     levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
+      }
+    } else if (options.mipmaps) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -273,13 +281,16 @@ struct Renderer::Impl {
   GLuint Resolve(TextureId id) {
     if (id.is_white()) return white;
     const TextureStore::Entry* entry = store.Find(id);
-    if (entry == nullptr || entry->pixels.empty()) return white;
+    if (entry == nullptr) return white;
+    const auto known = textures.find(id.value);
+    if (known != textures.end() && known->second.version == entry->version)
+      return known->second.name;
+    if (entry->pixels.empty() || entry->pixels.rgba.empty()) return white;
     GlTexture& texture = textures[id.value];
-    if (texture.name == 0 || texture.version != entry->version) {
-      texture.name = Upload(entry->pixels.width, entry->pixels.height, entry->pixels.rgba.data(),
-                            entry->options, texture.name);
-      texture.version = entry->version;
-    }
+    texture.name = Upload(entry->pixels.width, entry->pixels.height, entry->pixels.rgba.data(),
+                          entry->options, texture.name, entry->levels);
+    texture.version = entry->version;
+    store.DropUploadedPixels(id);
     return texture.name;
   }
 

@@ -3,9 +3,13 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <future>
 #include <glm/common.hpp>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace hemline::render {
@@ -18,6 +22,99 @@ constexpr int kAtlasPadding = 4;
 // Threads that decode the atlas's pictures; more gain little on small files.
 constexpr std::size_t kAtlasReaders = 4;
 
+// Threads that read pictures asked for ahead, so a screen's frame never waits on a decoder.
+constexpr std::size_t kPictureReaders = 2;
+// Pictures used within this many frames stay, whatever the budget: they are on screen.
+constexpr std::uint64_t kRecentFrames = 10;
+
+std::optional<Image> ReadPremultiplied(const std::string& path) {
+  auto image = LoadImageFile(path);
+  if (image) Premultiply(*image);
+  return image;
+}
+
+// One picture being read in the background, with its mipmap levels.
+struct Reading {
+  std::string path;
+  std::optional<Image> image;
+  std::vector<Image> levels;
+  std::atomic<bool> done{false};
+};
+
+// A few threads that read pictures in the order asked, save that one asked for urgently jumps
+// the queue.
+class PictureReaders {
+ public:
+  PictureReaders() = default;
+  ~PictureReaders() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
+  }
+  PictureReaders(const PictureReaders&) = delete;
+  PictureReaders& operator=(const PictureReaders&) = delete;
+
+  std::shared_ptr<Reading> Start(std::string path) {
+    auto reading = std::make_shared<Reading>();
+    reading->path = std::move(path);
+    {
+      const std::lock_guard lock(mutex_);
+      if (threads_.empty()) {
+        for (std::size_t i = 0; i < kPictureReaders; ++i) threads_.emplace_back([this] { Run(); });
+      }
+      queue_.push_back(reading);
+    }
+    wake_.notify_one();
+    return reading;
+  }
+
+  // Moves a queued reading to the head of the queue.
+  void Hurry(const std::shared_ptr<Reading>& reading) {
+    const std::lock_guard lock(mutex_);
+    const auto found = std::find(queue_.begin(), queue_.end(), reading);
+    if (found == queue_.end() || found == queue_.begin()) return;
+    queue_.erase(found);
+    queue_.push_front(reading);
+  }
+
+  void Wait(const std::shared_ptr<Reading>& reading) {
+    Hurry(reading);
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&] { return reading->done.load(std::memory_order_acquire); });
+  }
+
+ private:
+  void Run() {
+    for (;;) {
+      std::shared_ptr<Reading> reading;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (stopping_) return;
+        reading = std::move(queue_.front());
+        queue_.pop_front();
+      }
+      reading->image = ReadPremultiplied(reading->path);
+      if (reading->image) reading->levels = MakeMipLevels(*reading->image);
+      {
+        const std::lock_guard lock(mutex_);
+        reading->done.store(true, std::memory_order_release);
+      }
+      finished_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable finished_;
+  std::deque<std::shared_ptr<Reading>> queue_;
+  std::vector<std::thread> threads_;
+  bool stopping_ = false;
+};
+
 struct Record {
   SpriteGeometry geometry;
   std::string file;  // empty for blank sprites and pictures made while running
@@ -26,6 +123,8 @@ struct Record {
   bool pinned = false;  // atlas pages and pictures made while running are never dropped
   bool failed = false;
   std::uint64_t last_used = 0;
+  std::size_t bytes = 0;             // decoded size while loaded and not pinned
+  std::shared_ptr<Reading> reading;  // while asked for ahead and not yet taken in
 };
 
 SpriteGeometry GeometryOf(const std::string& name, const SpriteEntry& entry) {
@@ -77,6 +176,12 @@ struct SpriteLibrary::Impl {
   std::map<std::string, std::uint32_t, std::less<>> by_name;
   std::vector<TextureId> pages;
   std::uint64_t frame = 1;
+  std::size_t loaded_bytes = 0;
+  std::size_t budget = kDefaultBudgetBytes;
+  bool wait_for_reading = false;
+  std::vector<std::uint32_t> being_read;
+  // Last, so its threads stop before the records they fill go.
+  PictureReaders readers;
 
   Impl(const AssetIndex& i, TextureStore& t) : index(i), textures(t) {}
 
@@ -106,22 +211,91 @@ struct SpriteLibrary::Impl {
   }
 
   std::optional<Image> Read(const std::string& file) const {
-    auto image = LoadImageFile(index.PathOf(file).string());
-    if (image) Premultiply(*image);
-    return image;
+    return ReadPremultiplied(index.PathOf(file).string());
   }
 
-  void Load(Record& r) {
-    r.last_used = frame;
-    if (r.loaded || r.failed || r.geometry.blank) return;
-    auto image = Read(r.file);
+  // Puts a read picture (or the failure to read it) into the record.
+  void TakeIn(Record& r, std::optional<Image> image, std::vector<Image> levels = {}) {
+    r.reading.reset();
     if (!image) {
       spdlog::warn("sprite \"{}\": cannot read {}", r.geometry.name, r.file);
       r.failed = true;
       return;
     }
-    r.texture = {textures.Add(std::move(*image)), {0, 1}, {1, 0}};
+    r.bytes = image->rgba.size();
+    loaded_bytes += r.bytes;
+    r.texture = {textures.Add(std::move(*image), {}, std::move(levels)), {0, 1}, {1, 0}};
     r.loaded = true;
+  }
+
+  void TakeInRead(Record& r) {
+    const std::shared_ptr<Reading> reading = r.reading;
+    TakeIn(r, std::move(reading->image), std::move(reading->levels));
+  }
+
+  void Load(Record& r) {
+    r.last_used = frame;
+    if (r.loaded || r.failed || r.geometry.blank) return;
+    if (r.reading) {
+      if (!r.reading->done.load(std::memory_order_acquire)) {
+        if (!wait_for_reading) {
+          readers.Hurry(r.reading);
+          return;
+        }
+        readers.Wait(r.reading);
+      }
+      TakeInRead(r);
+      return;
+    }
+    TakeIn(r, Read(r.file));
+  }
+
+  void Prefetch(std::uint32_t id) {
+    Record& r = records[id];
+    if (r.loaded || r.failed || r.geometry.blank || r.reading) return;
+    r.last_used = frame;  // counts as wanted from now, so no budget lets it go unseen
+    r.reading = readers.Start(index.PathOf(r.file).string());
+    being_read.push_back(id);
+  }
+
+  // Takes in the pictures read since the last frame (or all of them, waiting), so that memory
+  // held by finished readings is counted and bounded like the rest.
+  void CollectRead(bool wait) {
+    std::erase_if(being_read, [&](std::uint32_t id) {
+      Record& r = records[id];
+      if (!r.reading) return true;
+      if (!r.reading->done.load(std::memory_order_acquire)) {
+        if (!wait) return false;
+        readers.Wait(r.reading);
+      }
+      TakeInRead(r);
+      return true;
+    });
+  }
+
+  void Drop(Record& r) {
+    textures.Release(r.texture.texture);
+    r.texture = {};
+    r.loaded = false;
+    loaded_bytes -= r.bytes;
+    r.bytes = 0;
+  }
+
+  // Past the budget, lets go of the pictures used longest ago, keeping those on screen.
+  void KeepToBudget() {
+    if (loaded_bytes <= budget) return;
+    std::vector<std::uint32_t> old;
+    for (std::uint32_t id = 1; id < records.size(); ++id) {
+      const Record& r = records[id];
+      if (r.loaded && !r.pinned && r.last_used + kRecentFrames < frame) old.push_back(id);
+    }
+    std::sort(old.begin(), old.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return records[a].last_used < records[b].last_used;
+    });
+    for (const std::uint32_t id : old) {
+      if (loaded_bytes <= budget) break;
+      Drop(records[id]);
+    }
   }
 
   // The pictures of those sprites, decoded on a few threads at once: the interface kit is
@@ -251,24 +425,40 @@ SpriteTexture SpriteLibrary::Texture(Sprite sprite) {
   if (sprite.index == 0 || sprite.index >= impl_->records.size()) return {};
   Record& r = impl_->records[sprite.index];
   impl_->Load(r);
+  if (r.reading) return {.ready = false};
   return r.texture;
 }
 
+void SpriteLibrary::Prefetch(Sprite sprite) {
+  if (sprite.index == 0 || sprite.index >= impl_->records.size()) return;
+  impl_->Prefetch(sprite.index);
+}
+
+void SpriteLibrary::FinishReading() { impl_->CollectRead(true); }
+
+void SpriteLibrary::SetWaitForReading(bool wait) { impl_->wait_for_reading = wait; }
+
 void SpriteLibrary::EndFrame(int frames) {
+  impl_->CollectRead(false);
   ++impl_->frame;
   for (Record& r : impl_->records) {
     if (!r.loaded || r.pinned) continue;
-    if (impl_->frame - r.last_used > static_cast<std::uint64_t>(frames)) {
-      impl_->textures.Release(r.texture.texture);
-      r.texture = {};
-      r.loaded = false;
-    }
+    if (impl_->frame - r.last_used > static_cast<std::uint64_t>(frames)) impl_->Drop(r);
   }
+  impl_->KeepToBudget();
 }
 
 bool SpriteLibrary::IsLoaded(Sprite sprite) const {
   return sprite.index < impl_->records.size() && impl_->records[sprite.index].loaded;
 }
+
+bool SpriteLibrary::IsReading(Sprite sprite) const {
+  return sprite.index < impl_->records.size() && impl_->records[sprite.index].reading != nullptr;
+}
+
+std::size_t SpriteLibrary::loaded_bytes() const { return impl_->loaded_bytes; }
+
+void SpriteLibrary::SetBudget(std::size_t bytes) { impl_->budget = bytes; }
 
 int SpriteLibrary::atlas_pages() const { return static_cast<int>(impl_->pages.size()); }
 

@@ -2,7 +2,10 @@
 // Sprites by address. A sprite keeps its full rectangle for layout while only its trimmed, opaque
 // part is stored and drawn; a blank sprite has no pixels and draws nothing. Interface sprites are
 // packed on atlas pages when the library is made; the others load their pixels on first use and
-// drop them again after going unused for a while. A Sprite value stays valid for the whole run.
+// drop them again after going unused for a while, or sooner when the loaded pictures outgrow their
+// budget. A screen that knows which pictures it will soon show asks for them ahead: they are read
+// on background threads, and a sprite asked for ahead is drawn from the frame its picture is
+// ready. A Sprite value stays valid for the whole run.
 
 #include <cstdint>
 #include <glm/vec2.hpp>
@@ -38,11 +41,13 @@ struct SpriteGeometry {
   bool blank = true;             // nothing to draw
 };
 
-// Where a sprite's pixels are now: its texture and the uv of its drawn part on it.
+// Where a sprite's pixels are now: its texture and the uv of its drawn part on it. A picture
+// still being read is not ready, and is drawn as nothing until it is.
 struct SpriteTexture {
   TextureId texture;
   glm::vec2 uv_min{0, 1};  // at trim_min (bottom-left)
   glm::vec2 uv_max{1, 0};  // at trim_max (top-right)
+  bool ready = true;
 };
 
 // The quad that draws a whole sprite stretched over a rectangle: only the trimmed part, placed
@@ -74,16 +79,35 @@ class SpriteLibrary {
 
   const SpriteGeometry& Geometry(Sprite sprite) const;
   // Loads the pixels when they are not in memory and marks the sprite used this frame. A file
-  // that cannot be read gives the white texture and is logged once.
+  // that cannot be read gives the white texture and is logged once. A sprite asked for ahead
+  // whose picture is still being read is not ready; it moves to the head of the readers' queue.
   SpriteTexture Texture(Sprite sprite);
 
+  // Starts reading the picture of a sprite in the background, behind those asked for earlier.
+  // Nothing for sprites in memory, blank ones or unknown ones.
+  void Prefetch(Sprite sprite);
+  // Waits for every picture being read and takes it in, so that a frame drawn next (a screenshot)
+  // shows them all.
+  void FinishReading();
+  // When on, a sprite whose picture is being read waits for it rather than drawing nothing, so a
+  // run's frames do not depend on the readers' speed.
+  void SetWaitForReading(bool wait);
+
   // Counts frames; pixels unused for `frames` frames are dropped (atlas pages and pictures made
-  // by FromImage stay).
+  // by FromImage stay). Beyond the budget, the pictures used longest ago go first, but none used
+  // within the last few frames.
   void EndFrame(int frames = kDefaultKeepFrames);
   bool IsLoaded(Sprite sprite) const;
+  // Whether a picture asked for ahead is still being read.
+  bool IsReading(Sprite sprite) const;
   int atlas_pages() const;
+  // Bytes of the pictures loaded on demand that are in memory now (atlas pages not counted).
+  std::size_t loaded_bytes() const;
+  void SetBudget(std::size_t bytes);
 
   static constexpr int kDefaultKeepFrames = 600;
+  // Decoded pictures loaded on demand may hold this much before the oldest are let go.
+  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{128} << 20;
 
  private:
   struct Impl;

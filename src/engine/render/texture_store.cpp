@@ -2,9 +2,10 @@
 
 namespace hemline::render {
 
-TextureId TextureStore::Add(Image premultiplied, TextureOptions options) {
+TextureId TextureStore::Add(Image premultiplied, TextureOptions options,
+                            std::vector<Image> levels) {
   const TextureId id{next_id_++};
-  entries_.emplace(id.value, Entry{std::move(premultiplied), options, 1});
+  entries_.emplace(id.value, Entry{std::move(premultiplied), std::move(levels), options, 1});
   return id;
 }
 
@@ -21,6 +22,23 @@ Image* TextureStore::Edit(TextureId id) {
 
 void TextureStore::Release(TextureId id) {
   if (entries_.erase(id.value) > 0) ++releases_;
+}
+
+void TextureStore::DropUploadedPixels(TextureId id) {
+  const auto found = entries_.find(id.value);
+  if (found == entries_.end() || found->second.options.keep_pixels) return;
+  // The size stays, so the entry still says what it holds; the bytes go.
+  std::vector<std::uint8_t>().swap(found->second.pixels.rgba);
+  std::vector<Image>().swap(found->second.levels);
+}
+
+std::size_t TextureStore::pixel_bytes() const {
+  std::size_t bytes = 0;
+  for (const auto& [id, entry] : entries_) {
+    bytes += entry.pixels.rgba.size();
+    for (const Image& level : entry.levels) bytes += level.rgba.size();
+  }
+  return bytes;
 }
 
 const TextureStore::Entry* TextureStore::Find(TextureId id) const {

@@ -2,9 +2,12 @@
 // The run's textures as pixels in memory. Anything that draws (sprites, glyphs, screenshots) adds
 // its pixels here and puts the id into draw lists; the renderer uploads each texture the first time
 // a list uses it, and again after it changes. Runs without a GL context use the store alone.
+// Pixels that nobody edits are let go once the renderer holds its own copy, so a picture is kept
+// once, not twice.
 
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/image.h"
 
@@ -21,27 +24,37 @@ struct TextureId {
 struct TextureOptions {
   bool mipmaps = true;  // models are shown from a fifth to almost four times their size
   bool repeat = false;  // clamp at the edges unless the texture tiles
+  // Keeps the pixels after upload, for textures edited in place (glyph pages).
+  bool keep_pixels = false;
 };
 
 class TextureStore {
  public:
   struct Entry {
-    Image pixels;  // premultiplied RGBA
+    Image pixels;  // premultiplied RGBA; empty rows once uploaded, unless kept
+    // Mipmap levels below the picture, made ahead off the main thread; empty when the renderer
+    // is to make them.
+    std::vector<Image> levels;
     TextureOptions options;
     std::uint32_t version = 0;  // grows with every change, so a renderer knows to upload again
   };
 
   // Takes premultiplied pixels and returns their new id.
-  TextureId Add(Image premultiplied, TextureOptions options = {});
+  TextureId Add(Image premultiplied, TextureOptions options = {}, std::vector<Image> levels = {});
   // Replaces the pixels of a texture (for example a glyph page that gained glyphs).
   void Update(TextureId id, Image premultiplied);
   // Marks a texture as changed after its pixels were edited in place through Edit.
   Image* Edit(TextureId id);
   void Release(TextureId id);
+  // Lets go of a texture's pixels once a renderer has uploaded them; its size and version stay.
+  // Textures that keep their pixels are left alone.
+  void DropUploadedPixels(TextureId id);
 
   // Nothing for the white texture and for released or unknown ids.
   const Entry* Find(TextureId id) const;
   std::size_t size() const { return entries_.size(); }
+  // Bytes of pixels held in memory now, for cost figures.
+  std::size_t pixel_bytes() const;
   // Grows whenever a texture is released, so a renderer can drop what it uploaded.
   std::uint32_t releases() const { return releases_; }
 

@@ -39,8 +39,9 @@ AtlasGlyph GlyphAtlas::Place(int width, int height, const std::uint8_t* coverage
   std::optional<glm::ivec2> at;
   if (!pages_.empty()) at = Reserve(pages_.back(), padded_w, padded_h);
   if (!at) {
-    pages_.push_back(
-        {textures_.Add(render::MakeImage(kPageSize, kPageSize), {.mipmaps = false}), 0, 0, 0});
+    pages_.push_back({textures_.Add(render::MakeImage(kPageSize, kPageSize),
+                                    {.mipmaps = false, .keep_pixels = true}),
+                      0, 0, 0});
     at = Reserve(pages_.back(), padded_w, padded_h);
   }
   AtlasGlyph glyph;

@@ -91,7 +91,7 @@ void Image::BeforeWalk() {
   // Marks the sprite used, and notices pixels that were dropped and loaded again elsewhere.
   const render::SpriteTexture now = sprites->Texture(sprite);
   if (!(now.texture == texture_.texture) || now.uv_min != texture_.uv_min ||
-      now.uv_max != texture_.uv_max) {
+      now.uv_max != texture_.uv_max || now.ready != texture_.ready) {
     SetVerticesDirty();
   }
 }
@@ -105,6 +105,7 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
   }
   const render::SpriteGeometry& geometry = sprites->Geometry(sprite);
   texture_ = sprites->Texture(sprite);
+  if (!texture_.ready) return;  // drawn from the frame its picture has been read
   const bool keep_shape =
       preserve_aspect_ && (type_ == ImageType::kSimple || type_ == ImageType::kFilled);
   const Rect area = keep_shape ? PreserveAspect(rect, geometry.size) : rect;

@@ -161,6 +161,8 @@ void GoShopList::Open(ViewDataPtr data) {
   JoinGroup(ToggleSelecet.Get(), viewdata->group);
   if (const auto* ctx = dressup::Context())
     if (const auto* row = ctx->GetData(Data()->ID)) SetIcon(ImgIcon, row->ImgIcon, false);
+  // The item a tap puts on is read while the player looks at the tile, not on the tap.
+  if (const DressData* first = GetFirstDressDataOnShopList()) dressup::PreloadPieces(first->ID);
   FreshLock();
 }
 

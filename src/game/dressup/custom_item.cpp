@@ -79,20 +79,7 @@ void IconWithin(const engine::Handle<engine::Image>& image, const SpriteName& sp
   if (shrink < 1) rect->SetSizeDelta(size * shrink);
 }
 
-// Loads each piece's picture ahead, so the item draws at once when it is put on.
-void PreloadPieces(int dressid) {
-  const DressData* dress = GameDataTool::GetDressData(dressid);
-  if (!dress) return;
-  for (int piece : dress->ContainPieceID) {
-    if (piece <= 0) continue;
-    const PieceData* row = GameDataTool::GetPieceData(piece);
-    if (!row) continue;
-    const auto slash = row->ImgName.find_last_of('/');
-    const std::string name =
-        slash == std::string::npos ? row->ImgName : row->ImgName.substr(slash + 1);
-    TextureTool::getInstance().LoadSprite(nullptr, name, dress->IsLocalRes, {});
-  }
-}
+using dressup::PreloadPieces;
 
 std::string TypeNameOf(GoodsType type) { return std::string(serial::EnumName(type)); }
 

@@ -4,8 +4,10 @@
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
+#include "game/app/pictures/texture_tool.h"
 #include "game/data/config_tables.h"
 #include "game/data/custom_theme_data.h"
+#include "game/data/game_data_tool.h"
 
 namespace hemline::game::dressup {
 
@@ -45,5 +47,22 @@ void RaiseGuide(const char* guide, int step) {
 const CustomThemeData* Context() { return Global::CTD.get(); }
 
 void BuildHomeContext() { Global::CTD = CustomThemeData::Build(kHomeLevel, kHomeTheme); }
+
+void PreloadPieces(int dressid) {
+  const DressData* dress = GameDataTool::GetDressData(dressid);
+  if (!dress) return;
+  for (int piece : dress->ContainPieceID) {
+    if (piece <= 0) continue;
+    const PieceData* row = GameDataTool::GetPieceData(piece);
+    if (!row) continue;
+    const auto slash = row->ImgName.find_last_of('/');
+    const std::string name =
+        slash == std::string::npos ? row->ImgName : row->ImgName.substr(slash + 1);
+    TextureTool::getInstance().LoadSprite(nullptr, name, dress->IsLocalRes, {});
+  }
+  // The shape it cuts into other layers (a tuck, boots, a hat) is shown with it.
+  if (!dress->ImgMask.empty())
+    TextureTool::getInstance().LoadSprite(nullptr, dress->ImgMask, true, {});
+}
 
 }  // namespace hemline::game::dressup

@@ -82,6 +82,8 @@ const CustomThemeData* Context();
 // Builds the context as the home screen's start does: level 1, theme 1, a random brief of it and
 // its own shop list.
 void BuildHomeContext();
+// Asks for the pictures of an item's pieces ahead, so the item draws at once when put on.
+void PreloadPieces(int dressid);
 
 }  // namespace dressup
 }  // namespace hemline::game

@@ -60,7 +60,13 @@ InputPump::InputPump(const Window& window) : window_(window) {
 std::vector<InputEvent> InputPump::Poll() {
   std::vector<InputEvent> events;
   SDL_Event e;
-  if (minimised_ && SDL_WaitEventTimeout(&e, kMinimisedWaitMs) == 1) Handle(e, events);
+  if (minimised_) {
+    for (int waited = 0; waited < kMinimisedWaitMs; waited += kMinimisedLookMs) {
+      SDL_PumpEvents();
+      if (SDL_PeepEvents(&e, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) break;
+      SDL_Delay(kMinimisedLookMs);
+    }
+  }
   while (SDL_PollEvent(&e) == 1) Handle(e, events);
   return events;
 }

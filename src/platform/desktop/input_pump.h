@@ -67,6 +67,9 @@ class InputPump {
   bool quit_requested() const { return quit_; }
 
   static constexpr int kMinimisedWaitMs = 250;
+  // While minimised, how often it looks for an event during that sleep. Waiting on the event
+  // queue itself would wake every millisecond on drivers that cannot block.
+  static constexpr int kMinimisedLookMs = 50;
   // Logical pixels one wheel step scrolls.
   static constexpr float kWheelStep = 120;
 

@@ -143,6 +143,37 @@ TEST_F(RendererTest, TexturesAreSampledPremultipliedAndReleasedTexturesDrawWhite
   EXPECT_TRUE(Near(At(Render(list), 32, 32), {255, 255, 255, 255}));
 }
 
+// Once drawn, a texture lives in the renderer alone, unless it is edited in place later.
+TEST_F(RendererTest, UploadedPixelsAreLetGoUnlessKeptForEditing) {
+  const auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    Image pixels = MakeImage(2, 2);
+    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
+      pixels.rgba[i] = r;
+      pixels.rgba[i + 1] = g;
+      pixels.rgba[i + 2] = b;
+      pixels.rgba[i + 3] = 255;
+    }
+    return pixels;
+  };
+  const TextureId dropped = textures.Add(solid(0, 0, 255));
+  const TextureId kept = textures.Add(solid(255, 0, 0), {.keep_pixels = true});
+  DrawList list = Start({0, 0, 0, 1});
+  list.AddQuad({.texture = dropped}, Box(0, 0, 32, kSize));
+  list.AddQuad({.texture = kept}, Box(32, 0, 64, kSize));
+  Render(list);
+  EXPECT_TRUE(textures.Find(dropped)->pixels.rgba.empty());
+  EXPECT_EQ(textures.Find(kept)->pixels.rgba.size(), 16u);
+  EXPECT_EQ(textures.pixel_bytes(), 16u);
+
+  // Drawn again from the renderer's copy; the kept one takes an edit.
+  Image* edit = textures.Edit(kept);
+  ASSERT_NE(edit, nullptr);
+  *edit = solid(0, 255, 0);
+  const Image out = Render(list);
+  EXPECT_TRUE(Near(At(out, 16, 16), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(At(out, 48, 16), {0, 255, 0, 255}));
+}
+
 TEST_F(RendererTest, PngRoundTripKeepsPixelsAndBadBytesDecodeToNothing) {
   DrawList list = Start({0.2f, 0.4f, 0.6f, 1});
   Image out = renderer->DrawToImage(list);

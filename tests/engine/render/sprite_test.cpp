@@ -128,6 +128,74 @@ TEST_F(SpriteTest, UnusedPixelsAreDroppedAndComeBackOnUse) {
   EXPECT_TRUE(sprites.IsLoaded(*sprites.Find("btn")));
 }
 
+// A picture asked for ahead is read off the drawing thread: until then it is not ready (drawn as
+// nothing), never a stand-in; once read it comes with its mipmap levels, and a waiting library
+// never shows it unready.
+TEST_F(SpriteTest, PicturesAskedForAheadAreReadInTheBackground) {
+  WritePng("sprites/model/top_2.png", 5, 3, {0, 0, 255, 255});
+  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [5, 3]},
+                              "gone": {"file": "sprites/model/gone.png", "size": [4, 4]}}})",
+              "more.json");
+  SpriteLibrary sprites(index, textures);
+  const Sprite top = *sprites.Find("top_1");
+  sprites.Prefetch(top);
+  const SpriteTexture early = sprites.Texture(top);
+  if (!early.ready) {
+    EXPECT_TRUE(sprites.IsReading(top));
+  }
+  sprites.FinishReading();
+  EXPECT_FALSE(sprites.IsReading(top));
+  const SpriteTexture read = sprites.Texture(top);
+  ASSERT_TRUE(read.ready);
+  const TextureStore::Entry* entry = textures.Find(read.texture);
+  ASSERT_NE(entry, nullptr);
+  ASSERT_EQ(entry->pixels.width, 10);
+  // 10 x 20 halves down to 1 x 1: 5 x 10, 2 x 5, 1 x 2, 1 x 1.
+  ASSERT_EQ(entry->levels.size(), 4u);
+  EXPECT_EQ(entry->levels[1].width, 2);
+  EXPECT_EQ(entry->levels[1].height, 5);
+  EXPECT_EQ(entry->levels.back().width * entry->levels.back().height, 1);
+  EXPECT_EQ(entry->levels.back().rgba[0], 255);  // red, as the picture is
+
+  sprites.SetWaitForReading(true);
+  const Sprite other = *sprites.Find("top_2");
+  sprites.Prefetch(other);
+  EXPECT_TRUE(sprites.Texture(other).ready);
+  // A file that is not there fails once, logged, and draws white as before.
+  const Sprite gone = *sprites.Find("gone");
+  sprites.Prefetch(gone);
+  const SpriteTexture missing = sprites.Texture(gone);
+  EXPECT_TRUE(missing.ready);
+  EXPECT_TRUE(missing.texture.is_white());
+}
+
+TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
+  WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
+  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",
+              "more.json");
+  SpriteLibrary sprites(index, textures);
+  const Sprite old = *sprites.Find("top_1");
+  const Sprite shown = *sprites.Find("top_2");
+  sprites.SetBudget(10 * 20 * 4);  // room for one
+  sprites.Texture(old);
+  sprites.EndFrame();
+  for (int frame = 0; frame < 20; ++frame) {
+    sprites.Texture(shown);
+    sprites.EndFrame();
+  }
+  EXPECT_FALSE(sprites.IsLoaded(old));
+  EXPECT_TRUE(sprites.IsLoaded(shown));
+  EXPECT_EQ(sprites.loaded_bytes(), 10u * 20 * 4);
+  // Both on screen: over the budget, and both kept.
+  for (int frame = 0; frame < 20; ++frame) {
+    sprites.Texture(old);
+    sprites.Texture(shown);
+    sprites.EndFrame();
+  }
+  EXPECT_TRUE(sprites.IsLoaded(old));
+  EXPECT_TRUE(sprites.IsLoaded(shown));
+}
+
 TEST_F(SpriteTest, PicturesMadeWhileRunningCoverTheWholePicture) {
   SpriteLibrary sprites(index, textures, "");
   Image picture = MakeImage(6, 4);

@@ -200,6 +200,8 @@ void TextureTool::LoadSprite(engine::Image* image, const std::string& filename, 
   if (islocal) {
     if (render::SpriteLibrary* sprites = Sprites()) {
       if (const std::optional<render::Sprite> sprite = sprites->Find(filename)) {
+        // Asked for without a taker, the picture is wanted soon: it is read in the background.
+        if (!callback) sprites->Prefetch(*sprite);
         if (callback) callback(image, sprite);
         return;
       }
