@@ -20,11 +20,16 @@ std::optional<Image> FromSurface(SDL_Surface* loaded) {
   const Surface original(loaded);
   const Surface rgba(SDL_ConvertSurfaceFormat(original.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) return std::nullopt;
-  Image image = MakeImage(rgba->w, rgba->h);
+  // Rows are appended straight from the surface: clearing the buffer first would touch every
+  // byte of a large picture twice.
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
   const auto row_bytes = static_cast<std::size_t>(rgba->w) * 4;
+  image.rgba.reserve(row_bytes * static_cast<std::size_t>(rgba->h));
   for (int y = 0; y < rgba->h; ++y) {
-    std::memcpy(image.Pixel(0, y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                row_bytes);
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    image.rgba.insert(image.rgba.end(), row, row + row_bytes);
   }
   return image;
 }

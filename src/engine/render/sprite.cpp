@@ -26,6 +26,9 @@ constexpr std::size_t kAtlasReaders = 4;
 constexpr std::size_t kPictureReaders = 2;
 // Pictures used within this many frames stay, whatever the budget: they are on screen.
 constexpr std::uint64_t kRecentFrames = 10;
+// Pictures read ahead are taken in (and so sent to the drawing library) up to this many bytes a
+// frame, the first always; the rest wait a frame, so a tap's frame stays short.
+constexpr std::size_t kTakeInBytesPerFrame = std::size_t{8} << 20;
 
 std::optional<Image> ReadPremultiplied(const std::string& path) {
   auto image = LoadImageFile(path);
@@ -179,6 +182,7 @@ struct SpriteLibrary::Impl {
   std::size_t loaded_bytes = 0;
   std::size_t budget = kDefaultBudgetBytes;
   bool wait_for_reading = false;
+  std::size_t taken_this_frame = 0;
   std::vector<std::uint32_t> being_read;
   // Last, so its threads stop before the records they fill go.
   PictureReaders readers;
@@ -230,8 +234,12 @@ struct SpriteLibrary::Impl {
 
   void TakeInRead(Record& r) {
     const std::shared_ptr<Reading> reading = r.reading;
+    taken_this_frame += reading->image ? reading->image->rgba.size() : 0;
     TakeIn(r, std::move(reading->image), std::move(reading->levels));
   }
+
+  // Whether a read picture waits for the next frame to be taken in.
+  bool FrameIsFull() const { return !wait_for_reading && taken_this_frame >= kTakeInBytesPerFrame; }
 
   void Load(Record& r) {
     r.last_used = frame;
@@ -244,7 +252,7 @@ struct SpriteLibrary::Impl {
         }
         readers.Wait(r.reading);
       }
-      TakeInRead(r);
+      if (!FrameIsFull()) TakeInRead(r);
       return;
     }
     TakeIn(r, Read(r.file));
@@ -268,6 +276,7 @@ struct SpriteLibrary::Impl {
         if (!wait) return false;
         readers.Wait(r.reading);
       }
+      if (!wait && FrameIsFull()) return false;
       TakeInRead(r);
       return true;
     });
@@ -434,11 +443,18 @@ void SpriteLibrary::Prefetch(Sprite sprite) {
   impl_->Prefetch(sprite.index);
 }
 
-void SpriteLibrary::FinishReading() { impl_->CollectRead(true); }
+void SpriteLibrary::FinishReading() {
+  const bool waited = impl_->wait_for_reading;
+  impl_->wait_for_reading = true;
+  impl_->CollectRead(true);
+  impl_->wait_for_reading = waited;
+}
 
 void SpriteLibrary::SetWaitForReading(bool wait) { impl_->wait_for_reading = wait; }
 
 void SpriteLibrary::EndFrame(int frames) {
+  // What is taken in now is sent to the drawing library with the next frame: it counts there.
+  impl_->taken_this_frame = 0;
   impl_->CollectRead(false);
   ++impl_->frame;
   for (Record& r : impl_->records) {

@@ -229,6 +229,7 @@ void UserDataItem::OnClickLikeBtn(PlayerSendData& senddata) {
   PlayLikeEffect();
   AddLikeTaskProgress();
   ShowLikeState(senddata);
+  // The button stays off once liked, as every later showing of the post draws it.
   if (m_LikeBtn) m_LikeBtn->SetInteractable(false);
   if (OwnerIsProfile()) {
     if (auto* profile = dynamic_cast<UserDataView*>(m_ViewBase.Get())) profile->RefreshPopularity();
