@@ -10,7 +10,7 @@
   soak.py kill --count N [--jobs J]                   kill -9 at random moments of play, then check
                                                       that the next launch reaches the start button
                                                       and that no payment stands without its item
-  soak.py damage [--steps N] [--jobs J]               damage each saved key in turn: the game still
+  soak.py damage [--steps N] [--seeds S] [--jobs J]   damage each saved key in turn: the game still
                                                       starts, and every other key is as a launch on
                                                       undamaged saves leaves it
 
@@ -261,12 +261,16 @@ def kill_run(work, index):
     return None
 
 
+# The play before the damage starts after the tutorial, so that it reaches many screens and keys.
+DAMAGE_SEED = 2
+
 # What a damaged key holds instead of its value: text that is no number, no record and no date.
 DAMAGE = "\u0000{\"garbage\": [1, 2,"
 FIXED_CLOCK = "2027-03-01 12:00:00"
 # Keys that follow a damaged one by design: a lost user id makes a new account, whose name the
-# player record then takes.
-FOLLOWERS = {"userid": {"Hemlineplayer_info_data"}}
+# player record then takes; an unreadable date of the daily tasks reads as no record, so the day's
+# tasks are dealt afresh.
+FOLLOWERS = {"userid": {"Hemlineplayer_info_data"}, "Hemlineevery_task_time": {"Hemlineevery_task"}}
 
 
 def read_prefs(data):
@@ -306,12 +310,15 @@ def damage_run(work, base, key, control):
     return None
 
 
-def damage_all(work, steps, jobs):
-    """Plays a while, then damages each saved key in turn against a control launch."""
+def damage_all(work, steps, jobs, seed=None):
+    """Plays a while from the seed's starting save, then damages each saved key in turn against a
+    control launch."""
+    seed = DAMAGE_SEED if seed is None else seed
     base = work / "base"
     base.mkdir(parents=True)
-    code, answers = play(work, 1, monkey_script(1, steps) if steps else
-                         f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}\n", timeout=120 + steps)
+    code, answers = play(work, seed, monkey_script(seed, steps, home=False) if steps else
+                         f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}\n", timeout=120 + steps,
+                         clock=clock_of(seed))
     shutil.move(str(work / "data"), str(base / "data"))
     if code != 0:
         return 1, [f"damage: the first play failed ({work})"]
@@ -342,7 +349,7 @@ def main():
     parser.add_argument("mode", choices=["monkey", "kill", "damage"])
     parser.add_argument("--steps", type=int, default=None,
                         help="monkey steps per seed (default 1000), or before the damage (default 0)")
-    parser.add_argument("--seeds", default="1-4")
+    parser.add_argument("--seeds", default=None, help="monkey seeds (default 1-4); the damage's first play")
     parser.add_argument("--count", type=int, default=20, help="kills")
     parser.add_argument("--first", type=int, default=0, help="the first kill's number")
     parser.add_argument("--jobs", type=int, default=2)
@@ -354,11 +361,13 @@ def main():
     started = time.monotonic()
     played = None
     if args.mode == "damage":
-        total, failures = damage_all(work, args.steps or 0, args.jobs)
+        chosen = seeds(args.seeds) if args.seeds else [None]
+        total, failures = damage_all(work, args.steps or 0, args.jobs, chosen[0])
     else:
         with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
             if args.mode == "monkey":
-                runs = [pool.submit(monkey_run, work, seed, args.steps or 1000) for seed in seeds(args.seeds)]
+                runs = [pool.submit(monkey_run, work, seed, args.steps or 1000)
+                        for seed in seeds(args.seeds or "1-4")]
                 results = [run.result() for run in runs]
                 failures = [failure for failure, _ in results if failure]
                 played = sum(steps for _, steps in results)

@@ -260,7 +260,12 @@ void UserConmmentView::OnClickSend() {
 void UserConmmentView::OnClickBack() {
   ViewBase* up = m_ViewData ? m_ViewData->m_UpView.Get() : nullptr;
   engine::Destroy(gameObject());
-  OpenMenuFor(up);
+  // A profile shows without the menu, as when it was opened from a post or a comment: the menu's
+  // top bar would cover its own back button and leave no way out of it.
+  if (IsViewNamed(up, "UserDataView"))
+    CloseMenu();
+  else
+    OpenMenuFor(up);
   if (up) up->gameObject().SetActive(true);
 }
 
