@@ -138,6 +138,7 @@ void FightResultView::Open(ViewDataPtr data) {
 
   isWin = !(receiveData->myScore < receiveData->herScore);  // equal scores count as a win
   rawardCashNum = isWin ? kWinCash : kLossCash;
+  Storage::RecordMatchResult(receiveData->myScore, isWin);  // the figures the settings show
   theBeiLv = 1;
   ResetWinLoseView();
   Show(jsBox, false);

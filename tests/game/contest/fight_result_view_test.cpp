@@ -128,6 +128,10 @@ TEST_F(ResultTest, EqualScoresAreAWinAndALossPaysTwenty) {
   EXPECT_EQ(view->name1->text(), Storage::PKRivalAvatarName());  // the winner's side is hers
   EXPECT_EQ(view->score1->text(), "70");
   EXPECT_EQ(view->score2->text(), "60");
+  // Both results count as matches, the tie as a win, and the best score is kept.
+  EXPECT_EQ(Storage::MyMatchCount(), 2);
+  EXPECT_EQ(Storage::MyWinMatchCount(), 1);
+  EXPECT_EQ(Storage::MyMatchHistoryHighScore(), 70);
 }
 
 TEST_F(ResultTest, TheCloseButtonPaysTheBaseCashOnceAndClosesThePopUp) {
