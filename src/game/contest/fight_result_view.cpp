@@ -123,7 +123,11 @@ void FightResultView::Close() {
 }
 
 void FightResultView::Open(ViewDataPtr data) {
+  // A message box closing above the pop-up opens it again without data: the result already
+  // shown, counted and perhaps being paid stays as it is.
+  const bool restoring = !data && receiveData && GetStatu() == ViewStatu::开启;
   ViewBase::Open(data);
+  if (restoring) return;
   ShowViewOpenByScaleAnim();
   Storage::SetLevelResultTimes(Storage::LevelResultTimes() + 1);
   isClickBtn = false;

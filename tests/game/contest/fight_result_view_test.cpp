@@ -147,6 +147,22 @@ TEST_F(ResultTest, TheCloseButtonPaysTheBaseCashOnceAndClosesThePopUp) {
   EXPECT_EQ(closed, 1);
 }
 
+TEST_F(ResultTest, OpenedAgainWithoutDataItKeepsTheResultAndPaysOnce) {
+  Storage::SetIsGuideOver(true);
+  OpenWith(90, 40);
+  RunFor(3.5);
+  const int before = Storage::Cash();
+  view->OnNothanks();
+  // A message box above the pop-up closes while the cash flies: the pop-up is opened again.
+  view->Open(nullptr);
+  view->OnNothanks();
+  RunFor(1);
+  EXPECT_EQ(Storage::Cash(), before + 100);
+  EXPECT_EQ(Storage::MyMatchCount(), 1);
+  EXPECT_EQ(Storage::LevelResultTimes(), 1);
+  EXPECT_EQ(closed, 1);
+}
+
 TEST_F(ResultTest, AFailedAdvertPaysNothingAndLeavesTheBaseCashToTake) {
   Storage::SetIsGuideOver(true);
   OpenWith(90, 40);
