@@ -14,6 +14,7 @@ from uikit import (ALERT, BAR_TOP, BLUSH, CREAM, GOLD, INK, LILAC, MINT, MUTED, 
 BUTTON_RADIUS = 46
 COLOURS = {"mint": MINT, "rose": ROSE, "gold": GOLD, "lilac": LILAC, "sky": SKY, "red": ALERT, "cream": "#fbe9dc", "grey": "#b9a8b8"}
 GREY = COLOURS["grey"]
+SKY_PALE = "#b8e4fb"
 
 
 def sprite(address, size, draw, **options):
@@ -576,6 +577,8 @@ SPRITES = [
     sprite("ui_tile_locked", (120, 140), _size_draw(draw_tile, 120, 140, ("#f3eafa", "#dfd0ee"), "#d8c6ea", 2), border=(30, 30, 30, 30)),
     *(sprite(f"ui_btn_{name}", (240, 120), _size_draw(draw_button, 240, 120, colour), border=(54, 50, 54, 50))
       for name, colour in COLOURS.items()),
+    # A paler sky for message-box buttons, whose label is dark brown and needs a light face.
+    sprite("ui_btn_sky_pale", (240, 120), _size_draw(draw_button, 240, 120, SKY_PALE), border=(54, 50, 54, 50)),
     *(sprite(f"ui_btn_square_{name}", (120, 120), _size_draw(draw_square_button, 120, 120, colour), border=(44, 44, 44, 44))
       for name, colour in COLOURS.items() if name in ("mint", "rose", "lilac", "sky", "cream")),
     *(sprite(f"ui_btn_round_{name}", (120, 120), _size_draw(draw_round, 120, colour)) for name, colour in COLOURS.items()),

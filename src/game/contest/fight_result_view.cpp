@@ -123,7 +123,11 @@ void FightResultView::Close() {
 }
 
 void FightResultView::Open(ViewDataPtr data) {
+  // A message box closing above the pop-up opens it again without data: the result already
+  // shown, counted and perhaps being paid stays as it is.
+  const bool restoring = !data && receiveData && GetStatu() == ViewStatu::开启;
   ViewBase::Open(data);
+  if (restoring) return;
   ShowViewOpenByScaleAnim();
   Storage::SetLevelResultTimes(Storage::LevelResultTimes() + 1);
   isClickBtn = false;
@@ -138,6 +142,7 @@ void FightResultView::Open(ViewDataPtr data) {
 
   isWin = !(receiveData->myScore < receiveData->herScore);  // equal scores count as a win
   rawardCashNum = isWin ? kWinCash : kLossCash;
+  Storage::RecordMatchResult(receiveData->myScore, isWin);  // the figures the settings show
   theBeiLv = 1;
   ResetWinLoseView();
   Show(jsBox, false);

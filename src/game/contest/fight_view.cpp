@@ -144,9 +144,7 @@ ContestScore FightView::AssignScore(const std::vector<GoodsType>& themeTypes,
       result.comptitorScore = rival + 1;
     }
   }
-  Log("玩家穿戴类型件数" + std::to_string(worn));
-  Log("玩家--最终得分===" + std::to_string(result.playerScore));
-  Log("对手---最终得分===" + std::to_string(result.comptitorScore));
+  result.worn = worn;
   return result;
 }
 
@@ -272,11 +270,7 @@ void FightView::Open(ViewDataPtr data) {
   playerScore = 0;
   comptitorScore = 0;
   PutModelsBack();
-  for (auto* holder : {PlayerTrans.Get(), CompetitorTrans.Get()})
-    if (holder)
-      if (engine::GameObject* head = holder->Find("Head")) head->SetActive(true);
-  Show(playerName, true);
-  Show(competitorName, true);
+  ShowHeadsAndNames(true);
   Show(btnPhoto, true);
   Show(btnShare, false);
   Show(imgScreenLight, false);
@@ -364,8 +358,11 @@ void FightView::ShopPK() {
   playerScore = score.playerScore;
   comptitorScore = score.comptitorScore;
   if (Competitor) Competitor->ByIsWinRandomCompetitorDressUp(isPlayerWin, PlayerLook());
+  Log("玩家穿戴类型件数" + std::to_string(score.worn));
   if (Competitor && Competitor->Data())
     Log("对手穿戴类型件数" + std::to_string(CountWorn(types, *Competitor->Data())));
+  Log("玩家--最终得分===" + std::to_string(playerScore));
+  Log("对手---最终得分===" + std::to_string(comptitorScore));
   if (playerScore > kHighScoreTask) contest::AddTaskProgress(EveryTaskID::评分85分, 1);
   if (isPlayerWin) contest::AddTaskProgress(EveryTaskID::赢7次, 1);
 
@@ -504,11 +501,7 @@ void FightView::OnPhoto() {
   if (ClickEffView* clicks = ClickEffView::Current())
     if (auto* ripples = clicks->gameObject().GetComponentInChildren<ScreenClickEffect>(true))
       ripples->ClearAllClickEffObj();
-  for (auto* holder : {PlayerTrans.Get(), CompetitorTrans.Get()})
-    if (holder)
-      if (engine::GameObject* head = holder->Find("Head")) head->SetActive(false);
-  Show(playerName, false);
-  Show(competitorName, false);
+  ShowHeadsAndNames(false);
   if (PlayerParent) {
     playerPos_ = PlayerParent->transform().localPosition();
     playerScale_ = PlayerParent->transform().localScale();
@@ -569,9 +562,11 @@ void FightView::OnScreenshot(const std::string& path, const std::optional<std::s
     });
     OnDownloadThePhoto();
   } else {
-    // No picture came back: the panel with its buttons returns, so the player is never stranded.
+    // No picture came back: the panel with its buttons returns, so the player is never stranded,
+    // and the avatars and names hidden for the shot come back with it.
     Show(Photo, true);
     ShowWinnerMark();
+    ShowHeadsAndNames(true);
   }
   Show(imgScreenLight, false);
 }
@@ -580,11 +575,14 @@ void FightView::ShowWinnerMark() {
   engine::GameObject* winner = isPlayerWin ? PlayerParent.Get() : CompetitorParent.Get();
   if (winner)
     if (engine::GameObject* win = winner->Find("WinImg")) win->SetActive(true);
+}
+
+void FightView::ShowHeadsAndNames(bool shown) {
   for (auto* holder : {PlayerTrans.Get(), CompetitorTrans.Get()})
     if (holder)
-      if (engine::GameObject* head = holder->Find("Head")) head->SetActive(true);
-  Show(playerName, true);
-  Show(competitorName, true);
+      if (engine::GameObject* head = holder->Find("Head")) head->SetActive(shown);
+  Show(playerName, shown);
+  Show(competitorName, shown);
 }
 
 void FightView::OnDownloadThePhoto() {

@@ -49,6 +49,7 @@ struct ContestScore {
   bool isPlayerWin = false;
   int playerScore = 0;
   int comptitorScore = 0;
+  int worn = 0;  // how many of the theme's types the player's look wears
 };
 
 class FightView : public ViewBase {
@@ -137,6 +138,7 @@ class FightView : public ViewBase {
   void AfterRivalShow();
   void AfterFlash();
   void ShowWinnerMark();
+  void ShowHeadsAndNames(bool shown);
   void ShowWinnerAnim(bool playerWon);
   void ShowResult();
   void ShowPhoto();

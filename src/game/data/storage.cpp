@@ -423,6 +423,11 @@ void Storage::SetLastRepuSeleStar(int stars) { SetInt(kLastStar, stars); }
 int Storage::MyMatchCount() { return GetInt(kMatchCount, 0); }
 int Storage::MyWinMatchCount() { return GetInt(kWinCount, 0); }
 int Storage::MyMatchHistoryHighScore() { return GetInt(kHighScore, 0); }
+void Storage::RecordMatchResult(int score, bool won) {
+  SetInt(kMatchCount, MyMatchCount() + 1);
+  if (won) SetInt(kWinCount, MyWinMatchCount() + 1);
+  if (score > MyMatchHistoryHighScore()) SetInt(kHighScore, score);
+}
 int Storage::MaxRoleEditID() { return GetInt(kMaxRoleEdit, 0); }
 int Storage::CurSelectRoleEditID() { return GetInt(kSelectRoleEdit, MaxRoleEditID()); }
 std::string Storage::ResetUnlockTimeRecordEveryDay() { return GetText(kUnlockRecord); }

@@ -164,6 +164,8 @@ class Storage {
   static int MyMatchCount();
   static int MyWinMatchCount();
   static int MyMatchHistoryHighScore();
+  // A finished contest: one match more, one win more when it was won, and the best score kept.
+  static void RecordMatchResult(int score, bool won);
   static int MaxRoleEditID();
   static int CurSelectRoleEditID();
   static std::string ResetUnlockTimeRecordEveryDay();

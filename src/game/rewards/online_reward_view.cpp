@@ -211,8 +211,9 @@ void OnlineRewardItem::OnClickButton() {
   }
   engine::Handle<OnlineRewardItem> self = *this;
   if (_data->state.IsUnlock) {
+    // A set whose clock never started (opened by a grant that does not restart it) has waited
+    // long enough: its first grant is free.
     const bool free =
-        _data->state.UnlockTime >= 1 &&
         SecondsToFreeGrant(*_config, _data->state.UnlockTime, Utils::GetCurDateTimep()) <= 0;
     if (free) {
       GetUnlockItems(true);

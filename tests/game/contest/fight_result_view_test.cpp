@@ -128,6 +128,10 @@ TEST_F(ResultTest, EqualScoresAreAWinAndALossPaysTwenty) {
   EXPECT_EQ(view->name1->text(), Storage::PKRivalAvatarName());  // the winner's side is hers
   EXPECT_EQ(view->score1->text(), "70");
   EXPECT_EQ(view->score2->text(), "60");
+  // Both results count as matches, the tie as a win, and the best score is kept.
+  EXPECT_EQ(Storage::MyMatchCount(), 2);
+  EXPECT_EQ(Storage::MyWinMatchCount(), 1);
+  EXPECT_EQ(Storage::MyMatchHistoryHighScore(), 70);
 }
 
 TEST_F(ResultTest, TheCloseButtonPaysTheBaseCashOnceAndClosesThePopUp) {
@@ -140,6 +144,22 @@ TEST_F(ResultTest, TheCloseButtonPaysTheBaseCashOnceAndClosesThePopUp) {
   view->OnClickedFirstGet();
   RunFor(1);
   EXPECT_EQ(Storage::Cash(), before + 100);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(ResultTest, OpenedAgainWithoutDataItKeepsTheResultAndPaysOnce) {
+  Storage::SetIsGuideOver(true);
+  OpenWith(90, 40);
+  RunFor(3.5);
+  const int before = Storage::Cash();
+  view->OnNothanks();
+  // A message box above the pop-up closes while the cash flies: the pop-up is opened again.
+  view->Open(nullptr);
+  view->OnNothanks();
+  RunFor(1);
+  EXPECT_EQ(Storage::Cash(), before + 100);
+  EXPECT_EQ(Storage::MyMatchCount(), 1);
+  EXPECT_EQ(Storage::LevelResultTimes(), 1);
   EXPECT_EQ(closed, 1);
 }
 

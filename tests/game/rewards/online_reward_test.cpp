@@ -83,6 +83,18 @@ TEST_F(OnlineRewardTest, TheFirstSetIsWonTwoItemsPerFreeGrantAndThenOpensTheNext
   EXPECT_EQ(second._data->state.UnlockTime, Utils::GetCurDateTimep());
 }
 
+TEST_F(OnlineRewardTest, ASetOpenedWithoutItsClockGivesItsFirstGrantFree) {
+  // The first set finished by grants that leave the clock alone: the second is open, never timed.
+  for (int id : Set(0).ListContainID) Storage::SetItemUnlockForever(id, true);
+  OnlineRewardView& view = Open<OnlineRewardView>();
+  OnlineRewardItem& second = Card(view, 1);
+  ASSERT_TRUE(second._data->state.IsUnlock);
+  ASSERT_EQ(second._data->state.UnlockTime, -1);
+  Click(second.btnAD.Get());  // no advert is shown here, so only a free grant can pay
+  EXPECT_EQ(Unlocked(Set(1)), 2);
+  EXPECT_EQ(Storage::GetOnlineReward(Set(1).ID).UnlockTime, Utils::GetCurDateTimep());
+}
+
 TEST_F(OnlineRewardTest, TheTryOnPanelIgnoresDressUntilItsShowHasPlayed) {
   OnlineRewardView& view = Open<OnlineRewardView>();
   MoveClock(std::chrono::seconds(Set(0).EachCountDownTime));
