@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/transform.h"
+#include "game/social/compose/look_data.h"
 #include "game/social/social_common.h"
 #include "game/studio/role/role_boady_data.h"
 
@@ -48,9 +49,9 @@ float BackgroundOffset(double offset) {
 
 std::optional<ElementPlace> ReadPlace(const std::string& pos, const std::string& rot,
                                       const std::string& scale) {
-  auto position = ParseTriple(pos);
-  auto rotation = ParseTriple(rot);
-  auto size = ParseTriple(scale);
+  auto position = look_data::ParseTriple(pos);
+  auto rotation = look_data::ParseTriple(rot);
+  auto size = look_data::ParseTriple(scale);
   if (!position || !rotation || !size || !ScaleIsSound(*size)) return std::nullopt;
   return ElementPlace{*position, *rotation, *size};
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <memory>
 
 #include "engine/time/timer_scheduler.h"
@@ -80,25 +79,6 @@ std::string AvatarOrDefault(const std::string& avatar) {
 
 void ShowAvatar(engine::Image& image, const std::string& avatar) {
   if (!image.SetSprite(AvatarOrDefault(avatar))) image.SetSprite(social_sprite::kDefaultAvatar);
-}
-
-std::optional<glm::vec3> ParseTriple(std::string_view text) {
-  glm::vec3 value{0};
-  std::size_t start = 0;
-  for (int axis = 0; axis < 3; ++axis) {
-    const std::size_t comma = text.find(',', start);
-    const bool last = axis == 2;
-    if (last != (comma == std::string_view::npos)) return std::nullopt;
-    const std::string_view part = text.substr(start, last ? std::string_view::npos : comma - start);
-    if (part.empty()) return std::nullopt;
-    float number = 0;
-    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
-    if (error != std::errc() || end != part.data() + part.size() || !std::isfinite(number))
-      return std::nullopt;
-    value[axis] = number;
-    start = comma + 1;
-  }
-  return value;
 }
 
 std::string ShownText(std::string_view text, std::size_t max_chars, bool lines) {

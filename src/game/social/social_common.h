@@ -4,7 +4,6 @@
 // binding a button, telling the player a request failed, and opening a profile through the host.
 
 #include <functional>
-#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -79,9 +78,6 @@ std::optional<int> NumberInBrackets(std::string_view label);
 std::string AvatarOrDefault(const std::string& avatar);
 // Shows the avatar on the image; an unknown name shows the default avatar.
 void ShowAvatar(engine::Image& image, const std::string& avatar);
-
-// A look-data vector: three finite numbers joined by ",". None for anything else.
-std::optional<glm::vec3> ParseTriple(std::string_view text);
 
 // Text from another player, made safe to show: control characters become spaces (line breaks
 // stay when `lines`), and it stops after `max_chars` characters.

@@ -29,11 +29,13 @@ TEST(LookDataText, OnlyThreeFiniteNumbersRead) {
       {"1,2", false},      {"1,2,3,4", false},      {"a,b,c", false},
       {"nan,0,0", false},  {"inf,0,0", false},      {"1e40,0,0", false},
       {"", false},         {",,", false},           {"1 ,2,3", false},
-      {"../x,0,0", false}, {"1,2,3\n", false},
+      {"../x,0,0", false}, {"1,2,3\n", false},      {"1,,3", false},
+      {" 1,2,3", false},   {"1,2,3 ", false},       {"1;2;3", false},
   };
   for (const Case& c : cases)
     EXPECT_EQ(look_data::ParseTriple(c.text).has_value(), c.reads) << c.text;
   EXPECT_EQ(*look_data::ParseTriple("-0.8,100,0.25"), glm::vec3(-0.8f, 100, 0.25f));
+  EXPECT_EQ(*look_data::ParseTriple("430,610,0"), glm::vec3(430, 610, 0));
 }
 
 TEST(LookDataText, AnglesComeFromZeroUpTo360) {

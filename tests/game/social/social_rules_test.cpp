@@ -21,15 +21,6 @@ TEST(SocialRules, TimeSincePostingPicksTheUnitAndTruncates) {
   for (const Case& c : cases) EXPECT_EQ(TimeSince(c.minutes), c.expected) << c.minutes;
 }
 
-TEST(SocialRules, LookVectorsAreThreeFiniteNumbers) {
-  EXPECT_EQ(ParseTriple("430,610,0"), glm::vec3(430, 610, 0));
-  EXPECT_EQ(ParseTriple("-0.8,0.796,1"), glm::vec3(-0.8f, 0.796f, 1));
-  for (const char* bad : {"", "1,2", "1,2,3,4", "1,,3", "a,b,c", "nan,0,0", "inf,0,0", "1e40,0,0",
-                          " 1,2,3", "1,2,3 ", "../x,0,0", "1;2;3"}) {
-    EXPECT_FALSE(ParseTriple(bad).has_value()) << bad;
-  }
-}
-
 TEST(SocialRules, BracketedCountsReadBack) {
   EXPECT_EQ(CountInBrackets(7, "10164"), "(7)");
   EXPECT_EQ(NumberInBrackets("(7)"), 7);

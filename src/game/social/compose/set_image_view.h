@@ -32,8 +32,6 @@ class SetImageView : public ViewBase {
   static constexpr const char* kBackgrounds = "BG";
   static constexpr const char* kStickers = "Orn";
   static constexpr int kModelSlots = 6;  // slot 0 is the current look
-  static constexpr float kModelScale = 0.8f;
-  static constexpr float kModelY = 100;
   static constexpr float kPreviewMaskGrowth = 1000;
   static constexpr const char* kNextScratchKey = "OnClickNextBtn";
   static constexpr const char* kSlotsKey = "ImageModel";
