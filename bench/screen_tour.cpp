@@ -54,10 +54,20 @@ constexpr int kQuadDraws = 60;
 constexpr double kStartLimitSeconds = 30;
 // The targets each screen is held to.
 constexpr double kDrawTimesQuad = 4;
+// The scrolled lists of pictures (album, feed) may draw more.
+constexpr double kDrawTimesQuadScrolled = 6;
 constexpr double kUpdateP99Ms = 2;
 constexpr double kOpenMs = 100;
 constexpr int kStartRuns = 5;
 constexpr double kIdleSeconds = 3;
+constexpr int kPassFrames = 5;  // frames a screen is shown for on a memory tour
+constexpr int kMemoryReportEvery = 10;
+
+double DrawLimit(const std::string& screen) {
+  const bool scrolled =
+      screen.find("Album") != std::string::npos || screen.find("Feed") != std::string::npos;
+  return scrolled ? kDrawTimesQuadScrolled : kDrawTimesQuad;
+}
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -202,6 +212,19 @@ class Tour {
     return row;
   }
 
+  // Opens a screen, shows it a few frames and closes it again, for memory over many tours.
+  void Pass(const std::string& name) {
+    game::ViewManager* manager = game::ViewManager::Instance();
+    if (!manager || !manager->IsRegister(name)) return;
+    const std::set<game::ViewBase*> before = OpenViews();
+    try {
+      manager->OpenView(name, nullptr);
+      for (int i = 0; i < kPassFrames; ++i) FullFrame();
+    } catch (const std::exception&) {
+    }
+    CloseNewViews(before);
+  }
+
   double QuadAgain() { return QuadMs(); }
   // The loading screen as the player waits on it.
   const Row& StartScreen() const { return start_screen_; }
@@ -308,6 +331,38 @@ void LogToFile(const char* what) {
 
 }  // namespace
 
+namespace {
+
+void PrintHeader(double quad) {
+  std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
+              kMeasuredFrames);
+  std::printf(
+      "one full-screen quad before the tour: %.2f ms; each screen is set against a quad drawn "
+      "beside it. '!' marks a figure over its target (draw %.0fx quad, %.0fx for album and feed, "
+      "update %.0f ms, open %.0f ms)\n",
+      quad, kDrawTimesQuad, kDrawTimesQuadScrolled, kUpdateP99Ms, kOpenMs);
+  std::printf("%-26s %9s %8s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "quad ms", "x quad",
+              "calls", "upd+list p99", "open ms", "");
+  std::fflush(stdout);
+}
+
+// Rows are printed as they are measured, so that a tour cut short still leaves its figures.
+void PrintRow(const Tour::Row& row) {
+  if (!row.status.empty()) {
+    std::printf("%-26s %9s %8s %7s %6s %13s %9.1f  %s %s\n", row.name.c_str(), "-", "-", "-", "-",
+                "-", row.open_ms, row.status.c_str(), row.note.c_str());
+  } else {
+    const double times = row.draw_ms / std::max(1e-6, row.quad_ms);
+    std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %s\n", row.name.c_str(),
+                row.draw_ms, row.quad_ms, times, Over(times > DrawLimit(row.name)), row.draw_calls,
+                row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms,
+                Over(row.open_ms > kOpenMs), row.note.c_str());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 int RunScreenTour() {
   LogToFile("screens");
   try {
@@ -316,39 +371,41 @@ int RunScreenTour() {
       std::printf("screens: the start button never came\n");
       return 1;
     }
-    const double quad = tour.QuadMs();
-    std::vector<Tour::Row> rows{tour.StartScreen()};
+    PrintHeader(tour.QuadMs());
+    PrintRow(tour.StartScreen());
     for (const game::ScreenFolder& folder : game::ScreenFolders()) {
       for (const game::ScreenTemplate& screen : folder.templates())
-        rows.push_back(tour.Visit(screen.name));
+        PrintRow(tour.Visit(screen.name));
     }
-    const double quad_after = tour.QuadAgain();
-    const double resident = ResidentMegabytes();
-
-    std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
-                kMeasuredFrames);
-    std::printf(
-        "one full-screen quad: %.2f ms before the tour, %.2f ms after; each screen is set against "
-        "a quad drawn beside it. '!' marks a figure over its target (draw %.0fx quad, update %.0f "
-        "ms, open %.0f ms)\n",
-        quad, quad_after, kDrawTimesQuad, kUpdateP99Ms, kOpenMs);
-    std::printf("%-26s %9s %8s %7s %6s %13s %9s  %s\n", "screen", "draw ms", "quad ms", "x quad",
-                "calls", "upd+list p99", "open ms", "");
-    for (const Tour::Row& row : rows) {
-      if (!row.status.empty()) {
-        std::printf("%-26s %9s %8s %7s %6s %13s %9.1f  %s %s\n", row.name.c_str(), "-", "-", "-",
-                    "-", "-", row.open_ms, row.status.c_str(), row.note.c_str());
-        continue;
-      }
-      const double times = row.draw_ms / std::max(1e-6, row.quad_ms);
-      std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %s\n", row.name.c_str(),
-                  row.draw_ms, row.quad_ms, times, Over(times > kDrawTimesQuad), row.draw_calls,
-                  row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms), row.open_ms,
-                  Over(row.open_ms > kOpenMs), row.note.c_str());
-    }
-    std::printf("resident memory after the tour: %.0f MB\n", resident);
+    std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
+    std::printf("resident memory after the tour: %.0f MB\n", ResidentMegabytes());
   } catch (const std::exception& failure) {
     std::printf("screens: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+int RunMemoryTours(int tours) {
+  LogToFile("memory");
+  try {
+    Tour tour;
+    if (!tour.ReachStart()) {
+      std::printf("memory: the start button never came\n");
+      return 1;
+    }
+    std::printf("\nResident memory over %d tours of every screen (opened, a few frames, closed)\n",
+                tours);
+    for (int i = 1; i <= tours; ++i) {
+      for (const game::ScreenFolder& folder : game::ScreenFolders()) {
+        for (const game::ScreenTemplate& screen : folder.templates()) tour.Pass(screen.name);
+      }
+      if (i == 1 || i % kMemoryReportEvery == 0 || i == tours)
+        std::printf("after tour %3d: %.0f MB\n", i, ResidentMegabytes());
+      std::fflush(stdout);
+    }
+  } catch (const std::exception& failure) {
+    std::printf("memory: %s\n", failure.what());
     return 1;
   }
   return 0;

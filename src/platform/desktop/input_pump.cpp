@@ -60,9 +60,23 @@ InputPump::InputPump(const Window& window) : window_(window) {
 std::vector<InputEvent> InputPump::Poll() {
   std::vector<InputEvent> events;
   SDL_Event e;
-  if (minimised_ && SDL_WaitEventTimeout(&e, kMinimisedWaitMs) == 1) Handle(e, events);
+  if (minimised_) SleepUntilEvent(events);
   while (SDL_PollEvent(&e) == 1) Handle(e, events);
   return events;
+}
+
+// SDL's own timed wait falls back to looking for events every millisecond on displays that cannot
+// block (the offscreen one among them), which is a thousand wake-ups a second for a hidden window.
+// Sleeping in slices and looking between them costs next to nothing on every display.
+void InputPump::SleepUntilEvent(std::vector<InputEvent>& events) {
+  SDL_Event e;
+  for (int slept = 0; slept < kMinimisedWaitMs; slept += kMinimisedSliceMs) {
+    if (SDL_PollEvent(&e) == 1) {
+      Handle(e, events);
+      return;
+    }
+    SDL_Delay(kMinimisedSliceMs);
+  }
 }
 
 void InputPump::ReleasePress(std::vector<InputEvent>& events) {

@@ -66,12 +66,15 @@ class InputPump {
   bool minimised() const { return minimised_; }
   bool quit_requested() const { return quit_; }
 
-  static constexpr int kMinimisedWaitMs = 250;
+  static constexpr int kMinimisedWaitMs = 1000;
+  // How often a minimised window looks for an event while it sleeps.
+  static constexpr int kMinimisedSliceMs = 50;
   // Logical pixels one wheel step scrolls.
   static constexpr float kWheelStep = 120;
 
  private:
   void Handle(const SDL_Event& event, std::vector<InputEvent>& events);
+  void SleepUntilEvent(std::vector<InputEvent>& events);
   // A press never outlives the window's focus: switching away lets go of it where it was.
   void ReleasePress(std::vector<InputEvent>& events);
 
