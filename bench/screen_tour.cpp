@@ -63,9 +63,9 @@ constexpr double kIdleSeconds = 3;
 constexpr int kPassFrames = 5;  // frames a screen is shown for on a memory tour
 constexpr int kMemoryReportEvery = 10;
 
+// The album (`GalleryView`) and the feed draw rows of pictures and may draw more.
 double DrawLimit(const std::string& screen) {
-  const bool scrolled =
-      screen.find("Album") != std::string::npos || screen.find("Feed") != std::string::npos;
+  const bool scrolled = screen == "GalleryView" || screen.find("Feed") != std::string::npos;
   return scrolled ? kDrawTimesQuadScrolled : kDrawTimesQuad;
 }
 

@@ -66,7 +66,7 @@ class InputPump {
   bool minimised() const { return minimised_; }
   bool quit_requested() const { return quit_; }
 
-  static constexpr int kMinimisedWaitMs = 1000;
+  static constexpr int kMinimisedWaitMs = 250;
   // How often a minimised window looks for an event while it sleeps.
   static constexpr int kMinimisedSliceMs = 50;
   // Logical pixels one wheel step scrolls.
