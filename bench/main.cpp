@@ -1,12 +1,15 @@
 // The one entry point of hemline-bench. Each bench/*.cpp registers its own benchmarks; after
 // them come the figures that need the whole game (the screen tour, start time, idle cost), each
 // in a child process of this program. `--screens`, `--start` or `--idle` runs only that figure;
-// `--no-game` runs only the benchmarks.
+// `--memory N` tours every screen N times and prints the resident memory; `--no-game` runs only
+// the benchmarks.
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,8 +20,7 @@ extern char** environ;
 
 namespace {
 
-int RunChild(const char* self, const char* mode) {
-  char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+int RunChildArgs(char** argv) {
   pid_t child = 0;
   if (posix_spawn(&child, "/proc/self/exe", nullptr, nullptr, argv, environ) != 0) return 1;
   int status = 0;
@@ -26,10 +28,21 @@ int RunChild(const char* self, const char* mode) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
 
+int RunChild(const char* self, const char* mode) {
+  char* argv[] = {const_cast<char*>(self), const_cast<char*>(mode), nullptr};
+  return RunChildArgs(argv);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   using namespace hemline::bench;
+  if (argc == 3 && std::string(argv[1]) == "--memory-child")
+    return RunMemoryTours(std::max(1, std::atoi(argv[2])));
+  if (argc == 3 && std::string(argv[1]) == "--memory") {
+    char* child[] = {argv[0], const_cast<char*>("--memory-child"), argv[2], nullptr};
+    return RunChildArgs(child);
+  }
   if (argc == 2) {
     const std::string mode = argv[1];
     if (mode == "--screens-child") return RunScreenTour();

@@ -54,17 +54,14 @@ constexpr int kQuadDraws = 60;
 constexpr double kStartLimitSeconds = 30;
 // The targets each screen is held to.
 constexpr double kDrawTimesQuad = 4;
-// The album draws a grid of photos: it may cost more.
-constexpr double kAlbumDrawTimesQuad = 6;
-constexpr const char* kAlbumScreen = "GalleryView";
+// The scrolled lists of pictures (album, feed) may draw more.
+constexpr double kDrawTimesQuadScrolled = 6;
 constexpr double kUpdateP99Ms = 2;
 constexpr double kOpenMs = 100;
 constexpr int kStartRuns = 5;
 constexpr double kIdleSeconds = 3;
-// Tours after the measured one, each screen opened, drawn once and closed, to show that memory
-// stays flat.
-constexpr int kMoreTours = 50;
-constexpr int kToursPerReport = 10;
+constexpr int kPassFrames = 5;  // frames a screen is shown for on a memory tour
+constexpr int kMemoryReportEvery = 10;
 
 // Processor time of this thread in milliseconds: the main thread's own work, apart from the
 // software renderer's threads and the other programs of a shared machine.
@@ -74,8 +71,10 @@ double ThreadCpuMs() {
   return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The album (`GalleryView`) and the feed draw rows of pictures and may draw more.
 double DrawLimit(const std::string& screen) {
-  return screen == kAlbumScreen ? kAlbumDrawTimesQuad : kDrawTimesQuad;
+  const bool scrolled = screen == "GalleryView" || screen.find("Feed") != std::string::npos;
+  return scrolled ? kDrawTimesQuadScrolled : kDrawTimesQuad;
 }
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
@@ -224,25 +223,20 @@ class Tour {
     return row;
   }
 
-  double QuadAgain() { return QuadMs(); }
-
-  // Opens, draws once and closes every screen that opens alone, as a player passing through.
-  void PassThrough() {
+  // Opens a screen, shows it a few frames and closes it again, for memory over many tours.
+  void Pass(const std::string& name) {
     game::ViewManager* manager = game::ViewManager::Instance();
-    if (!manager) return;
-    for (const game::ScreenFolder& folder : game::ScreenFolders()) {
-      for (const game::ScreenTemplate& screen : folder.templates()) {
-        if (!manager->IsRegister(screen.name)) continue;
-        const std::set<game::ViewBase*> before = OpenViews();
-        try {
-          manager->OpenView(screen.name, nullptr);
-          FullFrame();
-        } catch (const std::exception&) {
-        }
-        CloseNewViews(before);
-      }
+    if (!manager || !manager->IsRegister(name)) return;
+    const std::set<game::ViewBase*> before = OpenViews();
+    try {
+      manager->OpenView(name, nullptr);
+      for (int i = 0; i < kPassFrames; ++i) FullFrame();
+    } catch (const std::exception&) {
     }
+    CloseNewViews(before);
   }
+
+  double QuadAgain() { return QuadMs(); }
   // The loading screen as the player waits on it.
   const Row& StartScreen() const { return start_screen_; }
 
@@ -348,6 +342,39 @@ void LogToFile(const char* what) {
 
 }  // namespace
 
+namespace {
+
+void PrintHeader(double quad) {
+  std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
+              kMeasuredFrames);
+  std::printf(
+      "one full-screen quad before the tour: %.2f ms; each screen is set against a quad drawn "
+      "beside it. '!' marks a figure over its target (draw %.0fx quad, %.0fx for album and feed, "
+      "update %.0f ms, open %.0f ms of the main thread's processor time, its wall time beside "
+      "it)\n",
+      quad, kDrawTimesQuad, kDrawTimesQuadScrolled, kUpdateP99Ms, kOpenMs);
+  std::printf("%-26s %9s %8s %7s %6s %13s %9s %8s  %s\n", "screen", "draw ms", "quad ms", "x quad",
+              "calls", "upd+list p99", "open cpu", "wall", "");
+  std::fflush(stdout);
+}
+
+// Rows are printed as they are measured, so that a tour cut short still leaves its figures.
+void PrintRow(const Tour::Row& row) {
+  if (!row.status.empty()) {
+    std::printf("%-26s %9s %8s %7s %6s %13s %9.1f %8.1f  %s %s\n", row.name.c_str(), "-", "-", "-",
+                "-", "-", row.open_cpu_ms, row.open_ms, row.status.c_str(), row.note.c_str());
+  } else {
+    const double times = row.draw_ms / std::max(1e-6, row.quad_ms);
+    std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %8.1f  %s\n", row.name.c_str(),
+                row.draw_ms, row.quad_ms, times, Over(times > DrawLimit(row.name)), row.draw_calls,
+                row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms), row.open_cpu_ms,
+                Over(row.open_cpu_ms > kOpenMs), row.open_ms, row.note.c_str());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
 int RunScreenTour() {
   LogToFile("screens");
   try {
@@ -356,49 +383,41 @@ int RunScreenTour() {
       std::printf("screens: the start button never came\n");
       return 1;
     }
-    const double quad = tour.QuadMs();
-    std::vector<Tour::Row> rows{tour.StartScreen()};
+    PrintHeader(tour.QuadMs());
+    PrintRow(tour.StartScreen());
     for (const game::ScreenFolder& folder : game::ScreenFolders()) {
       for (const game::ScreenTemplate& screen : folder.templates())
-        rows.push_back(tour.Visit(screen.name));
+        PrintRow(tour.Visit(screen.name));
     }
-    const double quad_after = tour.QuadAgain();
-    const double resident = ResidentMegabytes();
-    std::vector<double> resident_after;
-    for (int i = 1; i <= kMoreTours; ++i) {
-      tour.PassThrough();
-      if (i % kToursPerReport == 0) resident_after.push_back(ResidentMegabytes());
-    }
-
-    std::printf("\nScreens, each opened alone after the start button, %d frames measured\n",
-                kMeasuredFrames);
-    std::printf(
-        "one full-screen quad: %.2f ms before the tour, %.2f ms after; each screen is set against "
-        "a quad drawn beside it. '!' marks a figure over its target (draw %.0fx quad, %.0fx for "
-        "the album; update %.0f ms; open %.0f ms of the main thread's processor time, its wall "
-        "time beside it)\n",
-        quad, quad_after, kDrawTimesQuad, kAlbumDrawTimesQuad, kUpdateP99Ms, kOpenMs);
-    std::printf("%-26s %9s %8s %7s %6s %13s %9s %8s  %s\n", "screen", "draw ms", "quad ms",
-                "x quad", "calls", "upd+list p99", "open cpu", "wall", "");
-    for (const Tour::Row& row : rows) {
-      if (!row.status.empty()) {
-        std::printf("%-26s %9s %8s %7s %6s %13s %9.1f %8.1f  %s %s\n", row.name.c_str(), "-", "-",
-                    "-", "-", "-", row.open_cpu_ms, row.open_ms, row.status.c_str(),
-                    row.note.c_str());
-        continue;
-      }
-      const double times = row.draw_ms / std::max(1e-6, row.quad_ms);
-      std::printf("%-26s %9.2f %8.2f %5.1f%s %6d %11.2f%s %7.1f%s %8.1f  %s\n", row.name.c_str(),
-                  row.draw_ms, row.quad_ms, times, Over(times > DrawLimit(row.name)),
-                  row.draw_calls, row.update_p99_ms, Over(row.update_p99_ms > kUpdateP99Ms),
-                  row.open_cpu_ms, Over(row.open_cpu_ms > kOpenMs), row.open_ms, row.note.c_str());
-    }
-    std::printf("resident memory after the tour: %.0f MB; after each %d more tours:", resident,
-                kToursPerReport);
-    for (const double megabytes : resident_after) std::printf(" %.0f", megabytes);
-    std::printf(" MB\n");
+    std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
+    std::printf("resident memory after the tour: %.0f MB\n", ResidentMegabytes());
   } catch (const std::exception& failure) {
     std::printf("screens: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+int RunMemoryTours(int tours) {
+  LogToFile("memory");
+  try {
+    Tour tour;
+    if (!tour.ReachStart()) {
+      std::printf("memory: the start button never came\n");
+      return 1;
+    }
+    std::printf("\nResident memory over %d tours of every screen (opened, a few frames, closed)\n",
+                tours);
+    for (int i = 1; i <= tours; ++i) {
+      for (const game::ScreenFolder& folder : game::ScreenFolders()) {
+        for (const game::ScreenTemplate& screen : folder.templates()) tour.Pass(screen.name);
+      }
+      if (i == 1 || i % kMemoryReportEvery == 0 || i == tours)
+        std::printf("after tour %3d: %.0f MB\n", i, ResidentMegabytes());
+      std::fflush(stdout);
+    }
+  } catch (const std::exception& failure) {
+    std::printf("memory: %s\n", failure.what());
     return 1;
   }
   return 0;

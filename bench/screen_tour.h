@@ -8,6 +8,8 @@ namespace hemline::bench {
 
 // Prints the table of every screen; returns the process's exit status.
 int RunScreenTour();
+// Tours every screen `tours` times and prints the resident memory as it goes.
+int RunMemoryTours(int tours);
 // Launches the game and exits once it has loaded its nineteenth table.
 int RunStartChild();
 // Opens a bare window with its GL context and exits.
