@@ -245,9 +245,10 @@ void PhotoView::RegisterButtons() {
       {"BtnAlbum", &PhotoView::OnClickedAlbum},
       {"BtnBack", &PhotoView::OnClickedPictureBack},
   };
-  for (const auto& [name, action] : buttons) {
-    engine::GameObject* child = goPicButton->Find(name);
+  for (const auto& entry : buttons) {
+    engine::GameObject* child = goPicButton->Find(entry.first);
     auto* button = child ? child->GetComponent<engine::Button>() : nullptr;
+    const auto action = entry.second;
     if (button) ButtonExtension::AddListener(*button, [this, action] { (this->*action)(); });
   }
 }
