@@ -1,6 +1,7 @@
 #include "game/studio/photo/photo_view.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
@@ -239,18 +240,15 @@ void PhotoView::RegisterButtons() {
           *tap, [this] { OnClickedBackground(); }, false);
   }
   if (!goPicButton) return;
-  const std::pair<const char*, void (PhotoView::*)()> buttons[] = {
-      {"BtnDownload", &PhotoView::OnClickedDownload},
-      {"BtnShare", &PhotoView::OnClickedShare},
-      {"BtnAlbum", &PhotoView::OnClickedAlbum},
-      {"BtnBack", &PhotoView::OnClickedPictureBack},
-  };
-  for (const auto& entry : buttons) {
-    engine::GameObject* child = goPicButton->Find(entry.first);
+  const auto bind = [this](const char* name, std::function<void()> action) {
+    engine::GameObject* child = goPicButton->Find(name);
     auto* button = child ? child->GetComponent<engine::Button>() : nullptr;
-    const auto action = entry.second;
-    if (button) ButtonExtension::AddListener(*button, [this, action] { (this->*action)(); });
-  }
+    if (button) ButtonExtension::AddListener(*button, std::move(action));
+  };
+  bind("BtnDownload", [this] { OnClickedDownload(); });
+  bind("BtnShare", [this] { OnClickedShare(); });
+  bind("BtnAlbum", [this] { OnClickedAlbum(); });
+  bind("BtnBack", [this] { OnClickedPictureBack(); });
 }
 
 void PhotoView::OnClickedBackground() { Storage::PhotoCurrTouchDecorateId.clear(); }
