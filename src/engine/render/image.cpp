@@ -7,6 +7,10 @@
 #include <cstring>
 #include <memory>
 
+// Exported by the library (it calls it as its own threads end) but not declared by its headers
+// here.
+extern "C" void SDL_TLSCleanup(void);
+
 namespace hemline::render {
 namespace {
 
@@ -139,5 +143,7 @@ std::vector<std::uint8_t> EncodePng(const Image& image) {
   if (IMG_SavePNG_RW(surface.get(), memory, 1) != 0) return {};
   return out;
 }
+
+void EndDecodingOnThisThread() { SDL_TLSCleanup(); }
 
 }  // namespace hemline::render

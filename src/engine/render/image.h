@@ -37,6 +37,10 @@ std::vector<Image> MakeMipLevels(const Image& premultiplied);
 // PNG or JPEG bytes to straight-alpha RGBA; nothing for bytes that are no picture.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
 std::optional<Image> LoadImageFile(const std::string& path);
+
+// Frees what the decoding library keeps for the calling thread (its error text, for one). Threads
+// the library did not start itself must call it before they end, or that memory is lost.
+void EndDecodingOnThisThread();
 // Straight-alpha RGBA to PNG bytes; empty for an empty picture.
 std::vector<std::uint8_t> EncodePng(const Image& image);
 

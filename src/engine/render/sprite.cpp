@@ -91,6 +91,9 @@ class PictureReaders {
 
  private:
   void Run() {
+    struct EndOfThread {
+      ~EndOfThread() { EndDecodingOnThisThread(); }
+    } end_of_thread;
     for (;;) {
       std::shared_ptr<Reading> reading;
       {
@@ -318,6 +321,7 @@ struct SpriteLibrary::Impl {
       running.push_back(std::async(std::launch::async, [&, worker] {
         for (std::size_t i = worker; i < sprites.size(); i += workers)
           pictures[i] = Read(records[sprites[i]].file);
+        EndDecodingOnThisThread();
       }));
     }
     for (auto& done : running) done.get();
