@@ -1,6 +1,7 @@
-// The dress-up screen as the player sees it: one frame of the whole screen beside the full-screen
-// quad of the same run; a tapped item reaching the model, with the slowest frame's work while the
-// item goes on; and the process's size after wearing every item of the wardrobe once.
+// The dress-up screen as the player sees it: its opening, after the screen before it asked for its
+// pictures ahead; one frame of the whole screen beside the full-screen quad of the same run; a
+// tapped item reaching the model, with the slowest frame's work while the item goes on and on a
+// switch of tabs; and the process's size after wearing every item of the wardrobe once.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -32,6 +33,7 @@
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
 #include "game/data/table_loader.h"
+#include "game/dressup/dress_up_kit.h"
 #include "game/dressup/dress_up_rules.h"
 #include "game/dressup/dress_up_view.h"
 #include "game/dressup/go_parent.h"
@@ -47,6 +49,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSettleFrames = 60;
 constexpr int kTapFrames = 6;
 constexpr int kSettleAfterWearing = 610;
+// Frames the player spends on the screen before (the contest's brief) once it asked ahead.
+constexpr int kLeadInFrames = 30;
 
 // Processor time of this thread, in milliseconds: the frame's own work, without the time the
 // software renderer's threads or other programs on the machine take.
@@ -68,15 +72,21 @@ double ResidentBytes() {
 // for the first city's contest.
 struct DressUpStage : bench::GameStage {
   game::DressUpView* view = nullptr;
+  double opening_cpu_ms = 0;  // making, opening and drawing the first frame
 
   DressUpStage() : GameStage("dressup") {
     LoadTemplates();
     game::Global::CTD = game::CustomThemeData::Build(1, 1);
+    game::dressup::PrefetchOpening();
+    for (int i = 0; i < kLeadInFrames; ++i) Frame();
+    const double start = ThreadCpuMs();
     view = templates->Instantiate("DressUpView").GetComponent<game::DressUpView>();
     view->Init(nullptr);
     auto data = std::make_shared<game::DressUpData>();
     data->DressMode = game::DressUpMode::Fight;
     view->Open(data);
+    Frame();
+    opening_cpu_ms = ThreadCpuMs() - start;
     for (int i = 0; i < kSettleFrames; ++i) Frame();
   }
 
@@ -91,6 +101,7 @@ void DressUpScreenFrame(benchmark::State& state) {
   stage.Draw();
   for (auto _ : state) stage.Draw();
   state.counters["draw_calls"] = stage.gl.renderer.last_draw_calls();
+  state.counters["opening_cpu_ms"] = stage.opening_cpu_ms;
   state.counters["resident_MB"] = ResidentBytes() / (1024.0 * 1024.0);
 }
 BENCHMARK(DressUpScreenFrame)->Unit(benchmark::kMillisecond);
@@ -102,13 +113,14 @@ void DressUpTapToModel(benchmark::State& state) {
   int most_frames = 0;
   double slowest_ms = 0;
   double slowest_cpu_ms = 0;
+  double slowest_tab_cpu_ms = 0;
   int taps = 0;
   // Times one frame, by the wall clock and by this thread's processor time.
-  const auto timed_frame = [&] {
+  const auto timed_frame = [&](double& slowest_cpu) {
     const auto start = Clock::now();
     const double cpu = ThreadCpuMs();
     stage.Frame();
-    slowest_cpu_ms = std::max(slowest_cpu_ms, ThreadCpuMs() - cpu);
+    slowest_cpu = std::max(slowest_cpu, ThreadCpuMs() - cpu);
     slowest_ms = std::max(slowest_ms,
                           std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   };
@@ -117,7 +129,7 @@ void DressUpTapToModel(benchmark::State& state) {
       game::GoType* tab = bar.TypeTab(type);
       if (!tab) continue;
       tab->ToggleSelecet->Click();
-      stage.Frame();
+      timed_frame(slowest_tab_cpu_ms);
       for (const auto& [list, dresses] : lists) {
         game::GoShopList* tile = bar.ShopTile(list);
         if (!tile || dresses.empty() || tile->ToggleSelecet->isOn()) continue;
@@ -126,9 +138,9 @@ void DressUpTapToModel(benchmark::State& state) {
         int frames = 0;
         for (; frames < kTapFrames; ++frames) {
           if (game::WornIn(*stage.view->ShowRoleData(), type) == want) break;
-          timed_frame();
+          timed_frame(slowest_cpu_ms);
         }
-        timed_frame();
+        timed_frame(slowest_cpu_ms);
         most_frames = std::max(most_frames, frames);
         ++taps;
       }
@@ -138,6 +150,7 @@ void DressUpTapToModel(benchmark::State& state) {
   state.counters["most_frames_to_model"] = most_frames;
   state.counters["slowest_frame_ms"] = slowest_ms;
   state.counters["slowest_frame_cpu_ms"] = slowest_cpu_ms;
+  state.counters["slowest_tab_switch_cpu_ms"] = slowest_tab_cpu_ms;
 }
 BENCHMARK(DressUpTapToModel)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <glm/gtc/type_ptr.hpp>
 #include <stdexcept>
 #include <string>
@@ -151,7 +152,15 @@ struct Program {
 struct GlTexture {
   GLuint name = 0;
   std::uint32_t version = 0;
+  // Rows of the picture sent so far; a texture is only drawn with once all of it is there.
+  int rows_sent = 0;
+  bool complete = true;
 };
+
+// Pictures added to the store are sent to GL ahead of their first use, this much a frame (the
+// first band of rows always), so the frame that first shows a picture does not pay for it whole.
+// A big picture goes over several frames, a band of rows at a time.
+constexpr std::size_t kUploadAheadBytesPerFrame = std::size_t{2} << 20;
 
 unsigned FeaturesOf(const DrawState& state) {
   const MaterialState& m = state.material;
@@ -187,10 +196,12 @@ struct Renderer::Impl {
   GLuint index_buffer = 0;
   GLuint white = 0;
   std::unordered_map<std::uint32_t, GlTexture> textures;
+  std::deque<TextureId> ahead;  // added to the store, waiting to be sent
   std::uint32_t seen_releases = 0;
   int draw_calls = 0;
 
   explicit Impl(TextureStore& s) : store(s) {
+    store.TrackAdded();
     Use(0);  // fails here, at start, when the context cannot build shaders
     glGenVertexArrays(1, &vao);
     glGenBuffers(1, &vertex_buffer);
@@ -209,8 +220,7 @@ struct Renderer::Impl {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, colour)));
     glBindVertexArray(0);
-    const std::uint8_t opaque_white[4] = {255, 255, 255, 255};
-    white = Upload(1, 1, opaque_white, {.mipmaps = false});
+    white = MakeWhite();
   }
 
   ~Impl() {
@@ -254,44 +264,111 @@ struct Renderer::Impl {
                 static_cast<float>(drawing_viewport.height));
   }
 
-  static GLuint Upload(int width, int height, const std::uint8_t* rgba, TextureOptions options,
-                       GLuint name = 0, const std::vector<Image>& levels = {}) {
-    if (name == 0) glGenTextures(1, &name);
+  // The built-in 1 x 1 opaque white texture.
+  static GLuint MakeWhite() {
+    const std::uint8_t opaque_white[4] = {255, 255, 255, 255};
+    GLuint name = 0;
+    glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    if (options.mipmaps && !levels.empty()) {
-      // Levels made ahead are only copied; making them here would cost the drawing thread.
-      for (std::size_t i = 0; i < levels.size(); ++i) {
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, levels[i].width,
-                     levels[i].height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i].rgba.data());
-      }
-    } else if (options.mipmaps) {
-      glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, opaque_white);
+    SetSampling({.mipmaps = false});
+    return name;
+  }
+
+  static void SetSampling(TextureOptions options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     options.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     const GLint wrap = options.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    return name;
+  }
+
+  // Whether the GL copy holds the whole of the store's current pixels.
+  bool IsCurrent(TextureId id, const TextureStore::Entry& entry) const {
+    const auto known = textures.find(id.value);
+    return known != textures.end() && known->second.complete &&
+           known->second.version == entry.version;
+  }
+
+  // Makes room for the top level of a texture whose rows are sent afterwards.
+  static void BeginUpload(GlTexture& texture, const TextureStore::Entry& entry) {
+    if (texture.name == 0) glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.pixels.width, entry.pixels.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    texture.version = entry.version;
+    texture.rows_sent = 0;
+    texture.complete = false;
+  }
+
+  static void SendRows(GlTexture& texture, const TextureStore::Entry& entry, int rows) {
+    const Image& pixels = entry.pixels;
+    rows = std::min(rows, pixels.height - texture.rows_sent);
+    if (rows <= 0) return;
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::size_t row_bytes = static_cast<std::size_t>(pixels.width) * 4;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.rows_sent, pixels.width, rows, GL_RGBA,
+                    GL_UNSIGNED_BYTE, pixels.rgba.data() + row_bytes * texture.rows_sent);
+    texture.rows_sent += rows;
+  }
+
+  // Sends the smaller levels once the top one is whole; the store may then let go of its pixels.
+  void FinishUpload(TextureId id, GlTexture& texture, const TextureStore::Entry& entry) {
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (entry.options.mipmaps && !entry.levels.empty()) {
+      // Levels made ahead are only copied; making them here would cost the drawing thread.
+      for (std::size_t i = 0; i < entry.levels.size(); ++i) {
+        const Image& level = entry.levels[i];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.width, level.height,
+                     0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+      }
+    } else if (entry.options.mipmaps) {
+      glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    SetSampling(entry.options);
+    texture.complete = true;
+    store.DropUploadedPixels(id);
   }
 
   GLuint Resolve(TextureId id) {
     if (id.is_white()) return white;
     const TextureStore::Entry* entry = store.Find(id);
     if (entry == nullptr) return white;
-    const auto known = textures.find(id.value);
-    if (known != textures.end() && known->second.version == entry->version)
-      return known->second.name;
+    if (IsCurrent(id, *entry)) return textures[id.value].name;
     if (entry->pixels.empty() || entry->pixels.rgba.empty()) return white;
     GlTexture& texture = textures[id.value];
-    texture.name = Upload(entry->pixels.width, entry->pixels.height, entry->pixels.rgba.data(),
-                          entry->options, texture.name, entry->levels);
-    texture.version = entry->version;
-    store.DropUploadedPixels(id);
+    // A picture partly sent ahead is finished; any other starts over.
+    if (texture.complete || texture.version != entry->version) BeginUpload(texture, *entry);
+    SendRows(texture, *entry, entry->pixels.height);
+    FinishUpload(id, texture, *entry);
     return texture.name;
+  }
+
+  // Sends pictures added to the store and not drawn yet, up to `budget` bytes.
+  void UploadAhead(std::size_t budget) {
+    for (const TextureId id : store.TakeAdded()) ahead.push_back(id);
+    while (!ahead.empty() && budget > 0) {
+      const TextureId id = ahead.front();
+      const TextureStore::Entry* entry = store.Find(id);
+      if (entry == nullptr || entry->pixels.rgba.empty() || IsCurrent(id, *entry)) {
+        ahead.pop_front();
+        continue;
+      }
+      GlTexture& texture = textures[id.value];
+      if (texture.complete || texture.version != entry->version) BeginUpload(texture, *entry);
+      const std::size_t row_bytes = static_cast<std::size_t>(entry->pixels.width) * 4;
+      const int rows = static_cast<int>(std::max<std::size_t>(1, budget / row_bytes));
+      const int before = texture.rows_sent;
+      SendRows(texture, *entry, rows);
+      budget -= std::min(budget, row_bytes * static_cast<std::size_t>(texture.rows_sent - before));
+      if (texture.rows_sent < entry->pixels.height) continue;
+      FinishUpload(id, texture, *entry);
+      ahead.pop_front();
+    }
   }
 
   void CollectReleased() {
@@ -375,6 +452,7 @@ struct Renderer::Impl {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    UploadAhead(kUploadAheadBytesPerFrame);
   }
 
   void DrawPass(const DrawList& list, const Pass& pass) {

@@ -6,6 +6,7 @@ TextureId TextureStore::Add(Image premultiplied, TextureOptions options,
                             std::vector<Image> levels) {
   const TextureId id{next_id_++};
   entries_.emplace(id.value, Entry{std::move(premultiplied), std::move(levels), options, 1});
+  if (track_added_) added_.push_back(id);
   return id;
 }
 

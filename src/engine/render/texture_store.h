@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/image.h"
@@ -57,11 +58,17 @@ class TextureStore {
   std::size_t pixel_bytes() const;
   // Grows whenever a texture is released, so a renderer can drop what it uploaded.
   std::uint32_t releases() const { return releases_; }
+  // Once on, the ids of textures added since the last call are handed out, so a renderer can
+  // send them ahead of their first use. Off by default: a run without a renderer keeps no list.
+  void TrackAdded() { track_added_ = true; }
+  std::vector<TextureId> TakeAdded() { return std::exchange(added_, {}); }
 
  private:
   std::unordered_map<std::uint32_t, Entry> entries_;
   std::uint32_t next_id_ = 1;
   std::uint32_t releases_ = 0;
+  bool track_added_ = false;
+  std::vector<TextureId> added_;
 };
 
 }  // namespace hemline::render

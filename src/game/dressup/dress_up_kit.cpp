@@ -1,5 +1,7 @@
 #include "game/dressup/dress_up_kit.h"
 
+#include "engine/render/sprite.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
@@ -63,6 +65,21 @@ void PreloadPieces(int dressid) {
   // The shape it cuts into other layers (a tuck, boots, a hat) is shown with it.
   if (!dress->ImgMask.empty())
     TextureTool::getInstance().LoadSprite(nullptr, dress->ImgMask, true, {});
+}
+
+void PrefetchOpening() {
+  const RoleBodyData look = GameDataTool::GetDefaultRoleBodyData();
+  for (const auto& [type, dressid] : look.dicBodyID()) PreloadPieces(dressid);
+  const CustomThemeData* ctx = Context();
+  if (ctx && ctx->levelData) PreloadPieces(ctx->levelData->bodyDressid);
+  if (ctx && ctx->themeTaskData) PreloadPieces(ctx->themeTaskData->BgDressid);
+}
+
+void PrefetchIcon(const std::string& address) {
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  if (!sprites || address.empty()) return;
+  if (const std::optional<render::Sprite> sprite = sprites->Find(address))
+    sprites->Prefetch(*sprite);
 }
 
 }  // namespace hemline::game::dressup

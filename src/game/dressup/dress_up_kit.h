@@ -84,6 +84,12 @@ const CustomThemeData* Context();
 void BuildHomeContext();
 // Asks for the pictures of an item's pieces ahead, so the item draws at once when put on.
 void PreloadPieces(int dressid);
+// Asks for the pictures the dress-up screen shows as it opens for the current contest (the
+// default look, the contest's body and background), so that opening reads none of them. A
+// screen that leads to it calls this while the player is still there.
+void PrefetchOpening();
+// Asks for an icon's picture ahead, so the tile or swatch that shows it next draws at once.
+void PrefetchIcon(const std::string& address);
 
 }  // namespace dressup
 }  // namespace hemline::game

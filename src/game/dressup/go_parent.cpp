@@ -27,6 +27,28 @@ engine::CanvasGroup* AlphaGroup(const engine::Handle<engine::GameObject>& object
   return object ? object->GetComponent<engine::CanvasGroup>() : nullptr;
 }
 
+// Asks ahead for the tile icons of every tab, the shown tab's first, so switching tabs shows a
+// full list at once.
+void PrefetchTileIcons(const std::vector<GoodsType>& types, GoodsType shown) {
+  const auto* ctx = dressup::Context();
+  if (!ctx) return;
+  const auto tab = [&](GoodsType type) {
+    for (const ShopListData* list : ctx->GetCache(type))
+      if (const ShopListData* row = ctx->GetData(list->ID)) dressup::PrefetchIcon(row->ImgIcon);
+  };
+  tab(shown);
+  for (GoodsType type : types)
+    if (type != shown) tab(type);
+}
+
+// Asks ahead for the colour swatches of a tab's tiles: a tap on a tile shows its swatch row.
+void PrefetchSwatchIcons(const std::vector<const ShopListData*>& lists) {
+  for (const ShopListData* list : lists)
+    for (int dress : list->ListDressID)
+      if (const DressData* row = GameDataTool::GetDressData(dress))
+        dressup::PrefetchIcon(row->ImgIcon);
+}
+
 }  // namespace
 
 void GoParent::OnCreate() { BindPools(); }
@@ -56,6 +78,7 @@ void GoParent::Init(const std::vector<GoodsType>& types, PrimpType ptype, GoodsT
         for (int dress : list->ListDressID) _dressupdic[type][list->ID].push_back(dress);
   }
   FreshTypes();
+  PrefetchTileIcons(types, _curShowType);
   if (GoType* tab = TypeTab(_curShowType))
     if (auto* toggle = tab->ToggleSelecet.Get()) toggle->SetIsOn(true);
 }
@@ -79,6 +102,7 @@ void GoParent::FreshShopList(const TypeData& t) {
   _dicDressItem.clear();
   shoppool.Clear();
   if (const auto* ctx = dressup::Context()) {
+    PrefetchSwatchIcons(ctx->GetCache(t.ID));
     for (const ShopListData* list : ctx->GetCache(t.ID)) {
       auto data = std::make_shared<GoShopListData>();
       data->shoplistdata = list;
@@ -98,6 +122,7 @@ void GoParent::FreshColor(const ShopListData& s) {
   _dicItem.clear();
   colorpool.Clear();
   for (int dress : s.ListDressID) {
+    dressup::PreloadPieces(dress);  // a swatch tapped next puts its item on at once
     auto data = std::make_shared<GoColorData>();
     data->shoplistdata = &s;
     data->dressdata = GameDataTool::GetDressData(dress);

@@ -174,6 +174,38 @@ TEST_F(RendererTest, UploadedPixelsAreLetGoUnlessKeptForEditing) {
   EXPECT_TRUE(Near(At(out, 48, 16), {0, 255, 0, 255}));
 }
 
+// Pictures are sent ahead of their first use, a share a frame: a big one goes over several
+// frames and still draws whole, however far it got; a small one is let go before it is drawn.
+TEST_F(RendererTest, PicturesSentAheadDrawWholeWhetherOrNotTheyWereFinished) {
+  constexpr int kBig = 1024;  // 4 MB: more than one frame's share
+  Image halves = MakeImage(kBig, kBig);
+  for (int y = 0; y < kBig; ++y) {
+    const Rgba8 colour = y < kBig / 2 ? Rgba8{255, 0, 0, 255} : Rgba8{0, 0, 255, 255};
+    for (int x = 0; x < kBig; ++x) std::copy_n(&colour.r, 4, halves.Pixel(x, y));
+  }
+  const TextureId big = textures.Add(std::move(halves));
+  Image small = MakeImage(4, 4);
+  std::fill(small.rgba.begin(), small.rgba.end(), 255);
+  const TextureId white = textures.Add(std::move(small), {.mipmaps = false});
+
+  DrawList empty = Start();
+  Render(empty);
+  EXPECT_FALSE(textures.Find(big)->pixels.rgba.empty()) << "the big one is not all sent yet";
+  EXPECT_FALSE(textures.Find(white)->pixels.rgba.empty());
+
+  DrawList halves_list = Start({0, 0, 0, 1});
+  halves_list.AddQuad({.texture = big}, Box(0, 0, kSize, kSize));
+  Image out = Render(halves_list);
+  EXPECT_TRUE(Near(At(out, 32, 8), {255, 0, 0, 255}));
+  EXPECT_TRUE(Near(At(out, 32, 56), {0, 0, 255, 255}));
+  EXPECT_TRUE(textures.Find(white)->pixels.rgba.empty()) << "sent after that frame's drawing";
+
+  DrawList list = Start({0, 0, 0, 1});
+  list.AddQuad({.texture = white}, Box(0, 0, kSize, kSize));
+  out = Render(list);
+  EXPECT_TRUE(Near(At(out, 48, 32), {255, 255, 255, 255}));
+}
+
 TEST_F(RendererTest, PngRoundTripKeepsPixelsAndBadBytesDecodeToNothing) {
   DrawList list = Start({0.2f, 0.4f, 0.6f, 1});
   Image out = renderer->DrawToImage(list);
