@@ -27,6 +27,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/selectable.h"
@@ -237,6 +238,19 @@ class Tour {
   }
 
   double QuadAgain() { return QuadMs(); }
+  // Where the resident memory goes: pictures loaded on demand, and pixels the texture store
+  // still holds (the drawing library keeps its own copy of every uploaded texture beside them).
+  std::string PictureMemory() {
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "pictures loaded on demand %.0f MB, %d atlas pages, %zu textures holding %.0f MB "
+                  "of pixels",
+                  static_cast<double>(game_->sprites().loaded_bytes()) / kMegabyte,
+                  game_->sprites().atlas_pages(), game_->textures().size(),
+                  static_cast<double>(game_->textures().pixel_bytes()) / kMegabyte);
+    return line;
+  }
   // The loading screen as the player waits on it.
   const Row& StartScreen() const { return start_screen_; }
 
@@ -390,7 +404,8 @@ int RunScreenTour() {
         PrintRow(tour.Visit(screen.name));
     }
     std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
-    std::printf("resident memory after the tour: %.0f MB\n", ResidentMegabytes());
+    std::printf("resident memory after the tour: %.0f MB (%s)\n", ResidentMegabytes(),
+                tour.PictureMemory().c_str());
   } catch (const std::exception& failure) {
     std::printf("screens: %s\n", failure.what());
     return 1;
@@ -413,7 +428,8 @@ int RunMemoryTours(int tours) {
         for (const game::ScreenTemplate& screen : folder.templates()) tour.Pass(screen.name);
       }
       if (i == 1 || i % kMemoryReportEvery == 0 || i == tours)
-        std::printf("after tour %3d: %.0f MB\n", i, ResidentMegabytes());
+        std::printf("after tour %3d: %.0f MB (%s)\n", i, ResidentMegabytes(),
+                    tour.PictureMemory().c_str());
       std::fflush(stdout);
     }
   } catch (const std::exception& failure) {

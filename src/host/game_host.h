@@ -90,6 +90,7 @@ class GameHost {
 
   render::Renderer& renderer() { return *renderer_; }
   render::TextureStore& textures() { return *textures_; }
+  render::SpriteLibrary& sprites() { return *sprites_; }
   platform::desktop::DesktopPlatform& platform() { return *platform_; }
   platform::desktop::Window& window() { return *window_; }
   engine::Engine& engine() { return *engine_; }
