@@ -90,7 +90,10 @@ void DressUpView::OnClickedFinishDress() {
       prompt->AddGuideCallback = [this](engine::Transform&, engine::Transform&,
                                         engine::Transform& second) {
         dressup::AddGuide(dressup::kGuideMakeUp, 1, &second.gameObject());
-        engine::Tweens::DelayedCall(id(), kMakeUpGuideDelay, [] {
+        engine::Handle<engine::GameObject> button = &second.gameObject();
+        engine::Tweens::DelayedCall(id(), kMakeUpGuideDelay, [button] {
+          // A box answered before the tip is due leaves no button for the hole.
+          if (!button || !button->activeInHierarchy()) return;
           if (SDKView* sdk = Global::SDK.Get()) sdk->Guide(dressup::kGuideMakeUp, 1);
           dressup::OpenGuide(dressup::kGuideMakeUp);
         });

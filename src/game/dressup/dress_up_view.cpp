@@ -231,6 +231,8 @@ void DressUpView::OpenContestLayout() {
   SetShown(btnHideUI, true);
   SetShown(btnNext, false);
   SetShown(btnChange, false);
+  // The studio would cover every target of the first contest's tutorial, so it waits until then.
+  SetShown(btnPhoto, Storage::DressUpStep() > 0);
   const CustomThemeData* ctx = dressup::Context();
   FillBars(ctx && ctx->themeData ? ctx->themeData->ID : 0);
   if (_dressUpBar) _dressUpBar->SetListBarShowStute(BarShowStute::Show);
@@ -256,6 +258,7 @@ void DressUpView::OpenPostLayout() {
   SetShown(btnHideUI, false);
   SetShown(btnNext, true);
   SetShown(btnChange, true);
+  SetShown(btnPhoto, true);
   if (auto* next = btnNext.Get()) {
     next->onClick.Clear();
     ButtonExtension::AddListener(*next, [this] { OnClickedNext(); });

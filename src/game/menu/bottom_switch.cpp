@@ -1,5 +1,7 @@
 #include "game/menu/bottom_switch.h"
 
+#include <vector>
+
 #include "engine/scene/game_object.h"
 #include "engine/ui/toggle.h"
 #include "game/app/global.h"
@@ -20,10 +22,24 @@ constexpr const char* kSocialGuide = "SocialDataView";
 constexpr int kSocialGuideStep = 2;
 // The host's first children are its fixed screens; clones of the feed come after them.
 constexpr std::size_t kFirstClonedChild = 4;
+constexpr const char* kProfileCloneName = "UserDataView(Clone)";
 
 void ShowChild(engine::Toggle* toggle, const char* name, bool shown) {
   if (!toggle) return;
   if (engine::GameObject* child = toggle->gameObject().Find(name)) child->SetActive(shown);
+}
+
+// Profiles stand over the feed; a tab that leaves the feed for another screen closes them too,
+// or one would stay in front of the new screen, under its menu.
+void CloseProfiles() {
+  engine::GameObject* host = screen_links::SocialHost();
+  if (!host) return;
+  std::vector<engine::GameObject*> profiles;
+  for (std::size_t i = kFirstClonedChild; i < host->childCount(); ++i) {
+    engine::GameObject& child = host->GetChild(i);
+    if (child.name() == kProfileCloneName && !child.isDestroying()) profiles.push_back(&child);
+  }
+  for (engine::GameObject* profile : profiles) engine::Destroy(*profile);
 }
 
 void RefreshMenuFor(ViewBase* view) {
@@ -123,7 +139,10 @@ void BottomSwitch::OnClickSwitchBtn(int index, bool isOn) {
     default:
       return;
   }
-  if (screen_links::LiveFeed()) screen_links::LiveFeed()->gameObject().SetActive(false);
+  if (ViewBase* feed = screen_links::LiveFeed(); feed && feed->gameObject().activeSelf()) {
+    feed->gameObject().SetActive(false);
+    CloseProfiles();
+  }
   ShowMarks(index);
 }
 

@@ -153,6 +153,19 @@ TEST_F(ViewManagerTest, PopUpsStackOnANormalScreenAndReplaceEachOther) {
   EXPECT_EQ(manager->CurrentView(), manager->GetView<StoreView>());
 }
 
+TEST_F(ViewManagerTest, AScreenOpenedOverAPopUpClosesTheScreenUnderIt) {
+  // The map's tab pressed in the store over the dress-up screen: the dress-up screen, made later
+  // and so drawn in front of the map, must not stay open.
+  manager->OpenView<MapView>();
+  manager->OpenView<DressUpView>();
+  manager->OpenView<StoreView>();
+  manager->OpenView<MapView>();
+  EXPECT_EQ(StackNames(), std::vector<std::string>{"MapView"});
+  EXPECT_FALSE(manager->IsViewOpened<DressUpView>());
+  EXPECT_FALSE(manager->GetView<DressUpView>()->gameObject().activeSelf());
+  EXPECT_TRUE(manager->GetView<MapView>()->gameObject().activeSelf());
+}
+
 TEST_F(ViewManagerTest, ScreensOutsideTheStackChangeNothing) {
   manager->OpenView<MapView>();
   active.clear();

@@ -237,12 +237,20 @@ void ViewManager::OnOpenView(ViewBase& view) {
       close_top = top_depth != ViewDepth::NormalUI && top_depth != ViewDepth::UserDataUI;
     }
     if (close_top) top->Close();
+    if (depth == ViewDepth::NormalUI) CloseScreenBeneath(view);
   }
   if (!EntersStack(depth)) return;
   // A screen stands on the stack once: one that stood lower moves to the top.
   RemoveFromStack(view);
   m_ViewStack.push_back(view);
   OnRefreshState();
+}
+
+// A new screen over a pop-up would otherwise leave the screen under that pop-up open: drawn in
+// front of the new one when it was made later, and holding the player there.
+void ViewManager::CloseScreenBeneath(const ViewBase& view) {
+  ViewBase* beneath = CurrentView();
+  if (beneath && beneath != &view && beneath->GetDepth() == ViewDepth::NormalUI) beneath->Close();
 }
 
 void ViewManager::OnPushView(ViewBase& view, ViewDataPtr data) {

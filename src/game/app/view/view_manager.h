@@ -79,6 +79,7 @@ class ViewManager {
  private:
   ViewBase* CreateView(const std::string& name);
   void OnOpenView(ViewBase& view);
+  void CloseScreenBeneath(const ViewBase& view);
   void OnPushView(ViewBase& view, ViewDataPtr data);
   void OnCloseView(ViewBase& view);
   void OnRefreshState();

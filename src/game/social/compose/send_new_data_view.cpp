@@ -190,7 +190,9 @@ void SendNewDataView::StartPicturePost() {
       compose_links::OpenMapBeneath();
       if (ViewBase* start = profile.Get()) {
         start->gameObject().SetActive(true);
-        compose_links::OpenMenuFor(start);
+        // The profile shows as it was opened, without the menu, whose top bar would cover its
+        // back button.
+        compose_links::CloseMenu();
       }
     });
   }
@@ -445,7 +447,7 @@ void SendNewDataView::CloseView() {
   }
   ReturnToStart();
   if (map_opened && compose_links::IsProfile(compose_links::PostStart()))
-    compose_links::OpenMenuFor(compose_links::LiveFeed());
+    compose_links::CloseMenu();
 }
 
 void SendNewDataView::LeavePostFlow() {
@@ -459,9 +461,13 @@ void SendNewDataView::LeavePostFlow() {
   if (compose_links::CloseDressUp()) compose_links::OpenMapBeneath();
   if (start != nullptr) {
     start->gameObject().SetActive(true);
-    // The map opened beneath sets the menu for itself; a profile gets back the feed's bar it
-    // had, which leaves its own back button free.
-    compose_links::OpenMenuFor(compose_links::IsProfile(start) ? compose_links::LiveFeed() : start);
+    // The map opened beneath sets the menu for itself. A profile shows without the menu, as it
+    // was opened: the menu's top bar would cover its back button and leave no way out of it.
+    if (compose_links::IsProfile(start)) {
+      compose_links::CloseMenu();
+    } else {
+      compose_links::OpenMenuFor(start);
+    }
   }
 }
 
