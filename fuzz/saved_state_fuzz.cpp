@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/render/asset_index.h"
+#include "engine/time/time_source.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/data/game_data_tool.h"
@@ -56,6 +58,8 @@ hemline::game::testing::MemoryPreferences& Prefs() {
 }
 
 void LoadTablesOnce() {
+  // The game's draws and dates come from its engine, as they do in play.
+  static hemline::engine::Engine engine;
   static bool loaded = [] {
     Global::Begin();
     EventHub::Begin();
