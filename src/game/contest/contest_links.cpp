@@ -5,8 +5,10 @@
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/app/view/view_manager.h"
+#include "game/data/custom_theme_data.h"
 #include "game/data/storage.h"
 #include "game/dressup/dress_up_data.h"
+#include "game/dressup/dress_up_kit.h"
 #include "game/dressup/dress_up_view.h"
 #include "game/menu/bottom_switch.h"
 #include "game/menu/every_task_logic.h"
@@ -63,6 +65,11 @@ void OpenContestDressUp() {
   data->DressOpenType = ViewData::DressViewOpenType::Level;
   data->DressMode = DressUpMode::Fight;
   if (ViewManager* vm = ViewManager::Instance()) vm->OpenView<DressUpView>(data);
+}
+
+void PrefetchContestDressUp(int level, int theme) {
+  const std::shared_ptr<const CustomThemeData> context = CustomThemeData::Build(level, theme);
+  dressup::PrefetchOpening(context.get());
 }
 
 void OpenVipStore() { OpenByName("VipStoreView"); }

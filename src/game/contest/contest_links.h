@@ -28,6 +28,8 @@ void CleanTask(EveryTaskID task);
 
 // Dress-up in contest mode, for the context in Global::CTD.
 void OpenContestDressUp();
+// Asks ahead for the pictures that dress-up screen opens with, for the level and theme chosen.
+void PrefetchContestDressUp(int level, int theme);
 void OpenVipStore();
 void OpenRatingPrompt();
 void OpenHome();

@@ -372,6 +372,13 @@ void FightStartView::StopSeleAnim() {
 
 void FightStartView::SelectItem(int id) {
   for (ThemeGrid* cell : themeList) cell->SelectItem(id);
+  // The player starts from here: the dress-up screen's pictures are read while they choose.
+  contest::PrefetchContestDressUp(ContestLevel(), id);
+}
+
+int FightStartView::ContestLevel() const {
+  return receiveData && receiveData->levelData ? receiveData->levelData->ID
+                                               : GameDataTool::Select_stage();
 }
 
 void FightStartView::OpenItem(int id) {
@@ -450,9 +457,7 @@ void FightStartView::OnClickBtnStart() {
   contest::ReportGuideStep(kGuideName, 1);
   if (!Storage::IsGuideOver()) contest::CloseGuide();
   Close();
-  const int level = receiveData && receiveData->levelData ? receiveData->levelData->ID
-                                                          : GameDataTool::Select_stage();
-  Global::CTD = CustomThemeData::Build(level, rewardID);
+  Global::CTD = CustomThemeData::Build(ContestLevel(), rewardID);
   contest::OpenContestDressUp();
 }
 

@@ -122,6 +122,8 @@ class FightStartView : public ViewBase {
 
   void StartSeleAnim();
   void SelectItem(int id);
+  // The level this contest is played on.
+  int ContestLevel() const;
   void OpenItem(int id);
   void OnClickBtnChange(ThemeGrid* cell);
   void OnCloseDialog();

@@ -67,10 +67,11 @@ void PreloadPieces(int dressid) {
     TextureTool::getInstance().LoadSprite(nullptr, dress->ImgMask, true, {});
 }
 
-void PrefetchOpening() {
+void PrefetchOpening() { PrefetchOpening(Context()); }
+
+void PrefetchOpening(const CustomThemeData* ctx) {
   const RoleBodyData look = GameDataTool::GetDefaultRoleBodyData();
   for (const auto& [type, dressid] : look.dicBodyID()) PreloadPieces(dressid);
-  const CustomThemeData* ctx = Context();
   if (ctx && ctx->levelData) PreloadPieces(ctx->levelData->bodyDressid);
   if (ctx && ctx->themeTaskData) PreloadPieces(ctx->themeTaskData->BgDressid);
 }

@@ -88,6 +88,8 @@ void PreloadPieces(int dressid);
 // default look, the contest's body and background), so that opening reads none of them. A
 // screen that leads to it calls this while the player is still there.
 void PrefetchOpening();
+// The same, for a contest about to be played whose context is not yet the current one.
+void PrefetchOpening(const CustomThemeData* context);
 // Asks for an icon's picture ahead, so the tile or swatch that shows it next draws at once.
 void PrefetchIcon(const std::string& address);
 
