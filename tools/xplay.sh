@@ -74,7 +74,8 @@ colour_at() {
 tap_mint() {
   local label=$1 rx=$2 ry=$3 after=${4:-1} r g b
   for _ in $(seq 120); do
-    read -r r g b < <(colour_at "$rx" "$ry")
+    # Looked at left of the centre, where the guide's pointing hand does not cover it.
+    read -r r g b < <(colour_at $((rx - 100)) "$ry")
     if [ "$g" -gt 140 ] && [ "$r" -lt 110 ] && [ $((g - r)) -gt 90 ]; then
       sleep 0.4
       tap "$label" "$rx" "$ry" "$after"
