@@ -8,7 +8,7 @@
 
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
-#include "game/app/prompt/screen_render.h"
+#include "game/app/prompt/dressed_screen_test.h"
 #include "game/app/start/screen_folders.h"
 #include "game/app/widgets/widget_components.h"
 #include "game/data/custom_theme_data.h"
@@ -31,17 +31,10 @@ constexpr int kTuckTank = 40040, kCableKnit = 40020, kCableKnitPrice = 500;
 constexpr int kSkinnyJeans = 50020, kLaceUpBoots = 100030, kFedora = 180050;
 constexpr int kStepPastTutorial = 2;
 
-class DressUpScreen : public ScreenRenderTest {
+class DressUpScreen : public DressedScreenTest {
  protected:
   void SetUp() override {
-    ScreenRenderTest::SetUp();
-    Global::Begin();
-    EventHub::Begin();
-    GameDataTool::Begin();
-    Storage::Begin(prefs_);
-    LoadBuiltTables(*index_);
-    LayerSprites::Begin();
-    RegisterWidgetComponents();
+    DressedScreenTest::SetUp();
     RegisterDressUpComponents();
     Storage::SetDressUpStep(kStepPastTutorial);
     Global::CTD = CustomThemeData::Build(kStreetLevel, kStreetTheme);
@@ -49,12 +42,6 @@ class DressUpScreen : public ScreenRenderTest {
     ASSERT_NE(view_, nullptr);
     view_->Init(nullptr);
     Open();
-  }
-  void TearDown() override {
-    LayerSprites::Begin();
-    Global::Begin();
-    EventHub::Begin();
-    ScreenRenderTest::TearDown();
   }
 
   void Open(DressUpMode mode = DressUpMode::Fight, int id = 0) {
@@ -88,7 +75,6 @@ class DressUpScreen : public ScreenRenderTest {
     return mask->enabled() && !LayerSprites::IsBlank(image->sprite());
   }
 
-  MemoryPreferences prefs_;
   DressUpView* view_ = nullptr;
 };
 
@@ -199,11 +185,7 @@ TEST_F(DressUpScreen, TheRewardPopUpShowsTheUnlockedItem) {
   bag.Open(data);
   RunFor(0.5);
   const render::Image shown = Draw("reward-bag");
-  int changed = 0;
-  for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x)
-      if (std::abs(shown.Pixel(x, y)[1] - empty.Pixel(x, y)[1]) > 24) ++changed;
-  EXPECT_GT(changed, 20000) << "the jumper is drawn on the card";
+  EXPECT_GT(ChangedPixels(empty, shown, 1), 20000) << "the jumper is drawn on the card";
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
-#include "game/app/prompt/screen_render.h"
+#include "game/app/prompt/dressed_screen_test.h"
 #include "game/app/start/screen_folders.h"
 #include "game/app/widgets/widget_components.h"
 #include "game/data/game_data_tool.h"
@@ -21,26 +21,12 @@
 namespace hemline::game::testing {
 namespace {
 
-class RoleEditPicture : public ScreenRenderTest {
+class RoleEditPicture : public DressedScreenTest {
  protected:
   void SetUp() override {
-    ScreenRenderTest::SetUp();
-    Global::Begin();
-    EventHub::Begin();
-    GameDataTool::Begin();
-    Storage::Begin(prefs_);
-    LoadBuiltTables(*index_);
-    LayerSprites::Begin();
-    RegisterWidgetComponents();
+    DressedScreenTest::SetUp();
     RegisterPhotoComponents();
   }
-  void TearDown() override {
-    LayerSprites::Begin();
-    Global::Begin();
-    EventHub::Begin();
-    ScreenRenderTest::TearDown();
-  }
-  MemoryPreferences prefs_;
 };
 
 TEST_F(RoleEditPicture, TheSavedLookShowsInTheCell) {
@@ -60,11 +46,7 @@ TEST_F(RoleEditPicture, TheSavedLookShowsInTheCell) {
   cell.ReView(data);
   RunFor(0.2);
   const render::Image shown = Draw("role-cell");
-  int changed = 0;
-  for (int y = 0; y < shown.height; ++y)
-    for (int x = 0; x < shown.width; ++x)
-      if (std::abs(shown.Pixel(x, y)[0] - empty.Pixel(x, y)[0]) > 24) ++changed;
-  EXPECT_GT(changed, 3000) << "the model and the name are drawn";
+  EXPECT_GT(ChangedPixels(empty, shown, 0), 3000) << "the model and the name are drawn";
 }
 
 }  // namespace
