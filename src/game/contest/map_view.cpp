@@ -134,6 +134,8 @@ void MapCityFlag::InitName() {
   if (num == current) {
     Show(currSeleLevel, true);
     Show(plate, true);
+    // The rose name plate is drawn over the locked plate; its lock badge would peek out beside it.
+    Show(gameObject().Find("unLock"), false);
     SetNewCityBoxColliderState(true);
   } else if (num < current) {
     Show(currSeleLevel, false);

@@ -99,6 +99,9 @@ TEST_F(MapTest, OpeningShowsTheCurrentCitysCardAndFlags) {
   EXPECT_FALSE(Part(1, "flagImg")->activeSelf());
   EXPECT_TRUE(Part(2, "textBg")->activeSelf());
   EXPECT_TRUE(Part(2, "currSeleLevel")->activeSelf());
+  // The current city's lock badge would peek out from under its name plate.
+  EXPECT_FALSE(Part(2, "unLock")->activeSelf());
+  EXPECT_TRUE(Part(3, "unLock")->activeSelf());
   EXPECT_FALSE(Part(3, "flagImg")->activeSelf());
   auto* locked = map->MapObj->Find("cityLayer/3")->GetComponent<ColliderClickMapCityHandler>();
   EXPECT_FALSE(locked->enabled());  // a city above the highest unlocked one takes no tap
