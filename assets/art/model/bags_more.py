@@ -40,10 +40,24 @@ def heart_clutch(a):
 
 @layer("bag/box-bag", main="#f4f2ee", metal=GOLD)
 def box_bag(a):
-    """A small stiff box with a rigid handle."""
-    cord(a, "182,944 186,900 208,880 230,900 234,944", "metal", 4)
-    body = "150,940! 266,940! 270,1024! 146,1024!"
+    """A small structured box bag: a rigid leather handle on gold mounts, a lid that closes over the
+    front with a turn-lock, piped edges, and a side gusset in shade."""
+    cord(a, "184,948 184,908 208,886 232,908 232,948", "main", 8)
+    a.line("187,944 187,910 206,892", "main-l4", 2, .6)
+    a.piece("gusset", "262,946! 276,954! 280,1030! 268,1036!", "main", 6, base="main-d3")
+    body = "146,946! 262,946! 268,1036! 140,1036!"
     with a.part("box", body, "main", 10):
-        a.fill("146,940! 270,940! 266,960! 150,960!", "main-d2", .6)
-        a.glow(180, 980, 28, 30, "main-l3", .6)
-    a.piece("clasp", "196,954! 220,954! 220,972! 196,972!", "metal", 3)
+        a.glow(176, 1000, 30, 34, "main-l3", .6)
+        a.brush("146,1030 204,1033 266,1030", "main-d2", 10, .45, 3)
+    lid = "143,944! 265,944! 266,986 208,994 142,986"
+    a.shadow(lid, 4, .3, 2.5)
+    with a.part("lid", lid, "main", 6, base="main-l1"):
+        a.line("150,952 258,952", "main-d2", 1, .6, dash="3 2")
+        a.line("148,980 208,987 260,980", "main-d2", 1, .6, dash="3 2")
+        a.glow(172, 960, 22, 8, "#ffffff", .7)
+    for x in (184, 232):
+        a.piece("mount", f"{x - 7},940! {x + 7},940! {x + 6},954! {x - 6},954!", "metal", 3)
+        stud(a, x, 947, 2)
+    a.piece("lock-plate", "196,982! 220,982! 222,1004 208,1010 194,1004", "metal", 4)
+    a.piece("turn-lock", "203,986! 213,986! 213,998! 203,998!", "metal", 2, base="metal-l2")
+    stud(a, 208, 992, 2.2)
