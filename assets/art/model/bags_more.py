@@ -5,12 +5,24 @@ from trims import GOLD, cord, stud
 
 @layer("bag/tote", main="#e8dcc8", trim="#c0603a", metal=GOLD)
 def tote(a):
-    """A big soft canvas tote with a striped band."""
-    cord(a, "160,990 176,910 208,876 240,910 256,990", "main", 7)
-    body = "128,980! 288,980! 300,1150 292,1166 208,1170 124,1166 116,1150"
+    """A big soft canvas tote: the back handle shows behind the front one, a turned hem with
+    stitching, a woven stripe, and the canvas slumps into soft folds where it hangs."""
+    cord(a, "150,984 160,920 196,880 214,878", "main-d2", 6)
+    body = "128,978! 288,978! 302,1146 294,1166 208,1172 122,1166 114,1146"
+    a.shadow(body, 5, .25, 4)
     with a.part("tote", body, "main", 16):
-        a.fill("122,1060! 296,1060! 298,1090! 120,1090!", "trim", .9)
-        a.folds("170,990 160,1080 150,1160|250,990 262,1080 270,1160|208,1000 208,1160", "main", 9, .5, .4, .5)
+        a.fill(body, a.pattern(4, 4, lambda: a.line("0,2 4,2|2,0 2,4", "main-d2", .6, .25)))
+        with a.part("stripe", "121,1058! 297,1058! 299,1092! 119,1092!", "trim", 4):
+            a.line("121,1062 297,1062|120,1088 298,1088", "trim-l3", 1, .7, dash="3 2")
+        a.folds("170,996 160,1080 150,1160|250,996 262,1080 272,1160|208,1010 206,1160", "main", 9, .5, .4, .5)
+        a.glow(160, 1030, 30, 40, "main-l3", .5)
+        a.brush("124,1150 208,1160 292,1150", "main-d2", 12, .45, 4)
+    with a.part("hem", "128,978! 288,978! 290,1000! 126,1000!", "main", 4, base="main-l1"):
+        a.line("130,994 286,994", "main-d3", 1, .7, dash="3 2")
+    cord(a, "166,998 176,912 208,876 240,912 250,998", "main", 7)
+    for x in (166, 250):
+        a.piece("tab", f"{x - 8},984! {x + 8},984! {x + 8},1006! {x - 8},1006!", "main", 3, base="main-l1")
+        a.line(f"{x - 5},988 {x + 5},1002|{x + 5},988 {x - 5},1002", "main-d3", 1, .7)
 
 
 @layer("bag/bucket", main="#9a5a32", metal=GOLD)
