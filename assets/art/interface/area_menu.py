@@ -1,26 +1,41 @@
 """Sprites that only the menu's screens use: the tutorial's pointing hand and the spot under it."""
-from uikit import BLUSH, INK, ROSE, WHITE, Sprite, circle, down, rounded, shape, stroke
+from uikit import BLUSH, CREAM, INK, RIM_DARK, RIM_LIGHT, ROSE, WHITE, Sprite, button, circle, down, rounded, shape, sparkle, stroke
 
 
 def _sprite(address, size, draw, **options):
     return Sprite(address, size, draw, folder="ui", **options)
 
 
+# The pointing glove, drawn on its 160 x 240 rectangle: the index finger's tip is the pivot.
+FINGER = rounded(60, 8, 40, 118, 20)
+FIST = ("M58,112Q58,98 72,98H128Q146,98 146,118L146,160Q146,198 112,204H84Q56,202 52,172L50,132Q50,116 58,112Z")
+# The backs of the three curled fingers, from the little finger forward.
+CURLED = [rounded(126, 118, 24, 44, 12), rounded(112, 106, 28, 50, 14), rounded(94, 98, 30, 52, 15)]
+THUMB = "M40,150Q34,132 52,128Q66,126 78,138L106,160Q114,170 104,178Q96,184 84,178L50,166Q42,160 40,150Z"
+CUFF = (44, 194, 108, 38)
+
+
 def draw_hand(a, w, h):
-    """A gloved hand pointing up; its fingertip is the sprite's pivot."""
-    finger = rounded(60, 6, 40, 118, 20)
-    fist = ("M40,104Q38,92 50,90H116Q136,90 138,110L142,150Q146,186 120,204"
-            "Q104,216 78,214H66Q40,212 34,186L30,140Q28,118 40,104Z")
-    knuckles = [rounded(98, 90, 30, 56, 15), rounded(118, 100, 26, 52, 13)]
-    thumb = "M44,136Q18,128 14,146Q12,160 30,170L48,178Z"
-    for d in (finger, fist, thumb, *knuckles):
-        shape(a, d, INK, .28, blur=(0, 6, w, h, 5))
-    fill = down(a, 0, h, WHITE, "#fff4f8", "#ffd8e6")
-    for d in (thumb, fist, *knuckles, finger):
-        shape(a, d, fill, stroke=ROSE, width=5)
-    stroke(a, "M74,30Q80,26 86,30", "#ffffff", 6, .9)
-    cuff = rounded(40, 196, 96, 34, 14)
-    shape(a, cuff, down(a, 196, 230, "#ff9cc0", ROSE), stroke="#c8326e", width=4)
+    """A glossy pointing glove in the kit's manner: a gold rim round a cream glove, lit from the upper
+    left, with a rose cuff like a small button."""
+    parts = [FINGER, FIST, *CURLED, THUMB]
+    for d in parts:
+        shape(a, d, INK, .26, blur=(0, 10, w, h, 6))
+    rim = down(a, 0, h, RIM_LIGHT, RIM_DARK)
+    for d in parts:
+        shape(a, d, rim, stroke=rim, width=12)
+    body = down(a, 0, h, WHITE, CREAM, "#ffe9ef", "#ffd6e4")
+    for d in parts:
+        # Each part is outlined in a warm gold line of its own, so the fingers read against the fist.
+        shape(a, d, body, stroke=RIM_DARK, width=2.2)
+    stroke(a, "M70,40Q68,24 76,18", WHITE, 6, .95)
+    stroke(a, "M69,56V92", WHITE, 5, .6)
+    for x, y in ((104, 108), (122, 116), (136, 128)):
+        stroke(a, f"M{x},{y + 10}Q{x + 2},{y + 2} {x + 8},{y}", WHITE, 4, .8)
+    stroke(a, "M50,142Q56,134 66,136", WHITE, 4, .8)
+    button(a, *CUFF, ROSE, r=16, shadow=False)
+    sparkle(a, 116, 26, 11)
+    sparkle(a, 132, 46, 6, opacity=.8)
 
 
 def draw_spot(a, size):

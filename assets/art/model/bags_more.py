@@ -5,12 +5,24 @@ from trims import GOLD, cord, stud
 
 @layer("bag/tote", main="#e8dcc8", trim="#c0603a", metal=GOLD)
 def tote(a):
-    """A big soft canvas tote with a striped band."""
-    cord(a, "160,990 176,910 208,876 240,910 256,990", "main", 7)
-    body = "128,980! 288,980! 300,1150 292,1166 208,1170 124,1166 116,1150"
+    """A big soft canvas tote: the back handle shows behind the front one, a turned hem with
+    stitching, a woven stripe, and the canvas slumps into soft folds where it hangs."""
+    cord(a, "150,984 160,920 196,880 214,878", "main-d2", 6)
+    body = "128,978! 288,978! 302,1146 294,1166 208,1172 122,1166 114,1146"
+    a.shadow(body, 5, .25, 4)
     with a.part("tote", body, "main", 16):
-        a.fill("122,1060! 296,1060! 298,1090! 120,1090!", "trim", .9)
-        a.folds("170,990 160,1080 150,1160|250,990 262,1080 270,1160|208,1000 208,1160", "main", 9, .5, .4, .5)
+        a.fill(body, a.pattern(4, 4, lambda: a.line("0,2 4,2|2,0 2,4", "main-d2", .6, .25)))
+        with a.part("stripe", "121,1058! 297,1058! 299,1092! 119,1092!", "trim", 4):
+            a.line("121,1062 297,1062|120,1088 298,1088", "trim-l3", 1, .7, dash="3 2")
+        a.folds("170,996 160,1080 150,1160|250,996 262,1080 272,1160|208,1010 206,1160", "main", 9, .5, .4, .5)
+        a.glow(160, 1030, 30, 40, "main-l3", .5)
+        a.brush("124,1150 208,1160 292,1150", "main-d2", 12, .45, 4)
+    with a.part("hem", "128,978! 288,978! 290,1000! 126,1000!", "main", 4, base="main-l1"):
+        a.line("130,994 286,994", "main-d3", 1, .7, dash="3 2")
+    cord(a, "166,998 176,912 208,876 240,912 250,998", "main", 7)
+    for x in (166, 250):
+        a.piece("tab", f"{x - 8},984! {x + 8},984! {x + 8},1006! {x - 8},1006!", "main", 3, base="main-l1")
+        a.line(f"{x - 5},988 {x + 5},1002|{x + 5},988 {x - 5},1002", "main-d3", 1, .7)
 
 
 @layer("bag/bucket", main="#9a5a32", metal=GOLD)
@@ -40,10 +52,24 @@ def heart_clutch(a):
 
 @layer("bag/box-bag", main="#f4f2ee", metal=GOLD)
 def box_bag(a):
-    """A small stiff box with a rigid handle."""
-    cord(a, "182,944 186,900 208,880 230,900 234,944", "metal", 4)
-    body = "150,940! 266,940! 270,1024! 146,1024!"
+    """A small structured box bag: a rigid leather handle on gold mounts, a lid that closes over the
+    front with a turn-lock, piped edges, and a side gusset in shade."""
+    cord(a, "184,948 184,908 208,886 232,908 232,948", "main", 8)
+    a.line("187,944 187,910 206,892", "main-l4", 2, .6)
+    a.piece("gusset", "262,946! 276,954! 280,1030! 268,1036!", "main", 6, base="main-d3")
+    body = "146,946! 262,946! 268,1036! 140,1036!"
     with a.part("box", body, "main", 10):
-        a.fill("146,940! 270,940! 266,960! 150,960!", "main-d2", .6)
-        a.glow(180, 980, 28, 30, "main-l3", .6)
-    a.piece("clasp", "196,954! 220,954! 220,972! 196,972!", "metal", 3)
+        a.glow(176, 1000, 30, 34, "main-l3", .6)
+        a.brush("146,1030 204,1033 266,1030", "main-d2", 10, .45, 3)
+    lid = "143,944! 265,944! 266,986 208,994 142,986"
+    a.shadow(lid, 4, .3, 2.5)
+    with a.part("lid", lid, "main", 6, base="main-l1"):
+        a.line("150,952 258,952", "main-d2", 1, .6, dash="3 2")
+        a.line("148,980 208,987 260,980", "main-d2", 1, .6, dash="3 2")
+        a.glow(172, 960, 22, 8, "#ffffff", .7)
+    for x in (184, 232):
+        a.piece("mount", f"{x - 7},940! {x + 7},940! {x + 6},954! {x - 6},954!", "metal", 3)
+        stud(a, x, 947, 2)
+    a.piece("lock-plate", "196,982! 220,982! 222,1004 208,1010 194,1004", "metal", 4)
+    a.piece("turn-lock", "203,986! 213,986! 213,998! 203,998!", "metal", 2, base="metal-l2")
+    stud(a, 208, 992, 2.2)

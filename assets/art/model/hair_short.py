@@ -68,11 +68,21 @@ def crop_back(a):
 
 @layer("hair/crop-front", TILT, hair="#1e1416")
 def crop_front(a):
-    """A close crop: the skull's shape with a soft hairline and short texture."""
+    """A close crop: the skull's shape, a feathered hairline instead of a hard edge, close springy
+    texture and a soft light over the crown."""
     shape = "-78,-4! -82,-50 -62,-92 -24,-114 0,-116 24,-114 62,-92 82,-50 78,-4! 70,-30 56,-60 20,-74 0,-75 -20,-74 -56,-60 -70,-30"
     brow_shadow(a, "-70,-10 -58,-44 -20,-66 20,-66 58,-44 70,-10")
-    with a.part("crop", shape, "hair", 8, .8):
-        a.line([[(x * .9, -112 + abs(x) * .28), (x, -80 + abs(x) * .5)] for x in range(-70, 72, 5)], "hair-d3", 1.6, .5)
-        a.line([[(x * .9 - 2, -110 + abs(x) * .28), (x - 2, -84 + abs(x) * .5)] for x in range(-68, 72, 7)], "hair-l3", 1.1, .4)
-        a.glow(-24, -96, 40, 14, "hair-l3", .6, -15)
+    # The hairline melts into the skin: a blurred rim under the shape, then the shape itself.
+    a.fill(shape, "hair-d1", .55, 2.6)
+    with a.part("crop", shape, "hair", 8, .5):
+        rnd = a.random
+        grain = [(rnd.uniform(-80, 80), rnd.uniform(-116, -6)) for _ in range(900)]
+        a.line([[(x, y), (x + rnd.uniform(-1.6, 1.6), y - 1.8)] for x, y in grain[:600]], "hair-d2", 1.2, .3)
+        a.line([[(x, y), (x + 1, y - 1.4)] for x, y in grain[600:]], "hair-l2", .9, .25)
+        a.glow(-24, -98, 44, 16, "hair-l3", .55, -15)
+        a.glow(30, -92, 26, 10, "hair-l2", .35, 15)
+    # The hairline is feathered, so the crop reads as hair grown from the skin, not a cap.
+    hairline = "70,-30 56,-60 20,-74 0,-75 -20,-74 -56,-60 -70,-30"
+    a.line(hairline, "hair", 4, .5, 1.6)
+    a.line(hairline, "hair-d1", 1.4, .5, .8)
     wisps(a, "-70,-30 -76,-4|70,-30 76,-4")

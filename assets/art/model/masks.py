@@ -12,6 +12,8 @@ WHOLE = "M-10,-10 H810 V1710 H-10 Z"
 # A corner that nothing is ever drawn in: a mask that must keep nothing still needs one opaque
 # pixel, since a blank shape clips nothing.
 NOTHING = "M0,1696 H4 V1700 H0 Z"
+# The sun hat sits tipped a little further than the head.
+SUN_HAT_TILT = TILT + " rotate(-5)"
 
 
 def cut(a, hole):
@@ -36,14 +38,38 @@ def tuck(waist_left, waist_right):
     return draw
 
 
-def hat(hole):
-    """Hair inside a hat's crown, and above it, is cut away."""
-    return lambda a: cut_with_layer(a, hole)
+def hat(edge, reach=70, drop=30, frame=TILT):
+    """Hair that the hat covers is cut away: everything above the hat's lower edge, across the whole
+    head. Beyond the hat's sides the cut falls a little and is scalloped, so big hair that shows
+    under the hat ends in rounded puffs instead of a straight cut or a slot."""
+    points = [tuple(map(float, p.split(","))) for p in edge.split()]
+    left = list(reversed(beyond(points[0], -1, reach, drop)))
+    right = beyond(points[-1], 1, reach, drop)
+    hole = (f"M-420,-420 L-420,{left[0][1]:.1f} " + bumps(left + points[:1]) + " "
+            + " ".join(f"L{x:.1f},{y:.1f}" for x, y in points) + " " + bumps([points[-1]] + right)
+            + f" L420,{right[-1][1]:.1f} L420,-420 Z")
+    return lambda a: cut_with_layer(a, hole, frame)
 
 
-def cut_with_layer(a, hole):
+SCALLOP = 14
+
+
+def beyond(start, side, reach, drop):
+    """Points of the cut beyond one side of a hat, outward from its end (which is left out)."""
+    x0, y0 = start
+    count = max(1, round(reach / (2 * SCALLOP)))
+    return [(x0 + side * reach * k / count, y0 + drop * (k / count) ** 1.5) for k in range(1, count + 1)]
+
+
+def bumps(points):
+    """Rounded bumps between the points, bulging up into the hole, so what stays below has puffed tops."""
+    return " ".join(f"Q{(x0 + x1) / 2:.1f},{min(y0, y1) - SCALLOP * .9:.1f} {x1:.1f},{y1:.1f}"
+                    for (x0, y0), (x1, y1) in zip(points, points[1:]))
+
+
+def cut_with_layer(a, hole, frame=TILT):
     key = a.define("hole", f'<mask id="@" maskUnits="userSpaceOnUse" x="-10" y="-10" width="820" height="1720">'
-                   f'<path fill="#ffffff" d="{WHOLE}"/><path fill="#000000" transform="{TILT}" d="{hole}"/></mask>')
+                   f'<path fill="#ffffff" d="{WHOLE}"/><path fill="#000000" transform="{frame}" d="{hole}"/></mask>')
     a.add(f'<path fill="#ffffff" mask="url(#{key})" d="{WHOLE}"/>')
 
 
@@ -71,10 +97,10 @@ masked("tuck-low-rise", tuck(604, 596))
 masked("tuck-high-rise", tuck(600, 592))
 masked("boots-mid-calf", boots(-146))
 masked("boots-knee", boots(-296))
-masked("hat-beanie", hat("M-92,-40 L-92,-420 L92,-420 L92,-40 Z"))
-masked("hat-beret", hat("M-84,-94 L-94,-420 L112,-420 L104,-80 Z"))
-masked("hat-sun", hat("M-84,-76 L-84,-420 L84,-420 L84,-76 Z"))
+masked("hat-beanie", hat("-88,-44 -48,-66 0,-73 48,-66 87,-44", reach=80, drop=36))
+masked("hat-beret", hat("-81,-67 -12,-89 48,-77 87,-46 106,-52", reach=80, drop=30))
+masked("hat-sun", hat("-187,-26 -150,-48 -80,-68 0,-78 80,-68 150,-50 189,-30", reach=30, drop=10, frame=SUN_HAT_TILT))
 masked("covers-all", nothing)
 masked("covers-above-hips", below(600))
-masked("hat-fedora", hat("M-74,-80 L-74,-420 L74,-420 L74,-80 Z"))
-masked("hat-bucket", hat("M-118,-30 L-74,-78 L-74,-420 L74,-420 L74,-78 L118,-30 Z"))
+masked("hat-fedora", hat("-162,-72 -150,-62 -100,-67 0,-71 100,-67 150,-62 162,-72", reach=30, drop=10))
+masked("hat-bucket", hat("-118,-34 -96,-23 0,-29 96,-23 118,-34", reach=56, drop=30))

@@ -67,16 +67,18 @@ def platform_sandals(a):
     """Cork platforms: a pale foot-bed over a deep grained sole, a wide toe strap and a buckled ankle strap round the back."""
     for foot in FEET:
         with a.group(foot):
-            platform = "-28,134! -31,156 -22,174 0,180 22,174 31,156 28,134! 14,140 0,142 -14,140"
-            with a.part("platform", platform, "main", 10):
+            # A flat slab seen from the front: wider than the toes, square-shouldered, barely rounded below.
+            platform = "-31,128! -14,132 0,133 14,132 31,128! 33,142 32,156! 16,160 0,161 -16,160 -32,156! -33,142"
+            with a.part("platform", platform, "main", 6):
                 def grain():
                     for k in range(22):
                         a.dot(a.random.uniform(0, 20), a.random.uniform(0, 20), a.random.uniform(.3, .9),
                               a.random.choice(("main-d2", "main-d3", "main-l2")), .35)
                 a.fill(platform, a.pattern(20, 20, grain))
-                a.brush("-22,156 0,160 22,156", "main-d3", 6, .5, 2)
-                a.glow(-12, 160, 10, 8, "main-l4", .6)
-            a.piece("foot-bed", "-28,134! 0,130 28,134! 14,141 0,143 -14,141", "strap", 2, base="strap-d1")
+                a.brush("-30,152 0,156 30,152", "main-d3", 5, .5, 2)
+                a.glow(-14, 140, 12, 6, "main-l4", .6)
+            a.line("-32,157 -16,161 0,162 16,161 32,157", "strap-d4", 2.4, .8)
+            a.piece("foot-bed", "-31,126! -14,130 0,131 14,130 31,126! 31,131! 14,135 0,136 -14,135 -31,131!", "strap", 2, base="strap-d1")
             toe = "-26,92! -12,84 0,82 12,84 26,92! 27,112! 12,106 0,104 -12,106 -26,112!"
             a.shadow(toe, 3, .3, 2)
             with a.part("toe-strap", toe, "strap", 6):
@@ -89,16 +91,45 @@ def platform_sandals(a):
             cord(a, "20,-6! 28,-6! 28,6! 20,6!", "strap-d3", 1.6, True)
 
 
+# Each calf's outer and inner edge, top to bottom in canvas units (the body's outline, a hair out),
+# so that the gladiators' straps wrap the leg instead of floating across it.
+CALVES = (((306, 1190), (294, 1260), (291, 1380), (286, 1470)), ((375, 1210), (363, 1290), (337, 1390), (319, 1476)),
+          ((415, 1172), (405, 1250), (410, 1350), (413, 1470)), ((474, 1170), (478, 1250), (458, 1370), (444, 1470)))
+GLADIATOR_STRAPS = range(1286, 1480, 32)
+
+
+def edge_at(edge, y):
+    """The x of an edge at height y, between its points."""
+    for (x0, y0), (x1, y1) in zip(edge, edge[1:]):
+        if y0 <= y <= y1:
+            return x0 + (x1 - x0) * (y - y0) / (y1 - y0)
+    return edge[-1][0] if y > edge[-1][1] else edge[0][0]
+
+
 @layer("shoes/gladiators", main="#b07a4a", metal=GOLD)
 def gladiators(a):
-    """Strappy sandals that wind up the calf."""
+    """Strappy sandals that wind up the calf: each strap bows round the front of the leg and casts a
+    soft shadow on it, a front strap runs down to the toe, and gold studs pin the crossings."""
+    for left, right in (CALVES[:2], CALVES[2:]):
+        fronts = []
+        for y in GLADIATOR_STRAPS:
+            x0, x1 = edge_at(left, y), edge_at(right, y)
+            # The calf is rounder below the knee, so the straps there bow a little more.
+            sag = 5 + (1480 - y) * .02
+            mid = (x0 + x1) / 2
+            strap = f"{x0:.1f},{y - 2} {mid:.1f},{y + sag:.1f} {x1:.1f},{y - 2}"
+            a.line(strap.replace(f",{y - 2}", f",{y + 3}"), "#3a2418", 5, .18, 2)
+            cord(a, strap, "main", 4.2)
+            fronts.append((mid, y + sag))
+        cord(a, " ".join(f"{x:.1f},{y:.1f}" for x, y in fronts), "main", 3)
+        for x, y in fronts:
+            stud(a, x, y, 2.6)
     for foot in FEET:
         with a.group(foot):
-            for y in range(-240, 60, 40):
-                cord(a, f"-22,{y} 0,{y + 6} 22,{y}", "main", 3.4)
-            cord(a, "0,-240 0,60", "main", 2.6)
-            cord(a, "-20,96 0,90 22,94", "main", 5)
-            stud(a, 0, -240, 3)
+            cord(a, "-21,22 0,28 21,22", "main", 4.2)
+            cord(a, "0,28 0,88", "main", 3)
+            cord(a, "-22,96 0,89 22,94", "main", 5.4)
+            stud(a, 0, 89, 2.8)
 
 
 @layer("shoes/peep-toes", main="#2a2430")

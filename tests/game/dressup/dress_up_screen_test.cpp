@@ -1,11 +1,13 @@
 // The dress-up screen from its real template, tables and pictures: trying on and buying a locked
 // item, the tuck toggle and the shaped masks, the make-up close-up, and what an opening starts
-// from. The pictures it draws land in build/.../screens for review.
+// from, and the hint's pill in every language. The pictures it draws land in build/.../screens
+// for review.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/ui/layout.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
 #include "game/app/prompt/dressed_screen_test.h"
@@ -186,6 +188,30 @@ TEST_F(DressUpScreen, TheRewardPopUpShowsTheUnlockedItem) {
   RunFor(0.5);
   const render::Image shown = Draw("reward-bag");
   EXPECT_GT(ChangedPixels(empty, shown, 1), 20000) << "the jumper is drawn on the card";
+}
+
+TEST_F(DressUpScreen, TheHintPillHoldsItsLineInEveryLanguage) {
+  view_->btnHideUI->Click();
+  RunFor(1);
+  engine::GameObject& pill = *view_->TipsText;
+  ASSERT_TRUE(pill.activeInHierarchy());
+  const auto* line = pill.GetChild(0).GetComponent<engine::Text>();
+  ASSERT_NE(line, nullptr);
+  const LangID played = Global::langID;
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    Global::langID = static_cast<LangID>(lang);
+    pill.SetActive(false);  // the label takes the language's text as it is shown again
+    pill.SetActive(true);
+    RunFor(0.05);
+    // Each drawn frame lays the screen out; this test draws none.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*pill.rectTransform());
+    const float words = line->PreferredSize(0);
+    ASSERT_GT(words, 0) << lang;
+    // The whole line fits at the label's own size, inside a pill that stays on the screen.
+    EXPECT_GE(line->rectTransform()->rect().width + 0.5f, words) << lang << " " << line->text();
+    EXPECT_LT(pill.rectTransform()->rect().width, engine::kScreenWidth - 80) << lang;
+  }
+  Global::langID = played;
 }
 
 }  // namespace
