@@ -383,6 +383,15 @@ void GuideView::ShowHole(const GuideInfoData& info, engine::Transform& target) {
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&target)) ResetPot(info, *rect);
 }
 
+// The pointer frame copies its target's pivot, and its children stand relative to that pivot, so a
+// fraction of the target (0.5, 0.5 being its centre) is measured from the pivot. A bar pinned by
+// its right edge would otherwise have the hand half its width off to the right.
+glm::vec3 GuideView::PointInFrame(const engine::RectTransform& frame, glm::vec2 fraction) {
+  const glm::vec2 size = frame.rect().size();
+  const glm::vec2 from_pivot = (fraction - frame.pivot()) * size;
+  return {from_pivot.x, from_pivot.y, 0};
+}
+
 void GuideView::ResetPot(const GuideInfoData& info, engine::RectTransform& target) {
   if (!goPot) return;
   goPot->SetActive(info.IsShowHand);
@@ -395,9 +404,7 @@ void GuideView::ResetPot(const GuideInfoData& info, engine::RectTransform& targe
   frame->SetPivot(target.pivot());
   frame->SetSizeDelta(target.WorldRect().size());
   frame->SetPosition(target.position());
-  const glm::vec2 size = frame->rect().size();
-  const glm::vec3 at{(info.HandPosPercent.x - 0.5f) * size.x,
-                     (info.HandPosPercent.y - 0.5f) * size.y, 0};
+  const glm::vec3 at = PointInFrame(*frame, {info.HandPosPercent.x, info.HandPosPercent.y});
   if (imgPot) imgPot->SetLocalPosition(at);
   if (imgHand) {
     imgHand->SetLocalPosition(at);
@@ -414,6 +421,8 @@ void GuideView::ShowHandAnim(const GuideInfoData& info) {
   const glm::vec2 size = frame->rect().size();
   const float w = kSwipeReach * size.x;
   const float h = kSwipeReach * size.y;
+  // A swipe runs about the target's centre.
+  const glm::vec3 centre = PointInFrame(*frame, {0.5f, 0.5f});
   glm::vec3 from{0, 0, 0};
   glm::vec3 to{0, 0, 0};
   switch (info.GuideTp) {
@@ -436,8 +445,8 @@ void GuideView::ShowHandAnim(const GuideInfoData& info) {
     case GuideType::Click:
       return;
   }
-  imgHand->SetLocalPosition(from);
-  engine::Tweens::LocalMove(*imgHand, to, kSwipeSeconds)
+  imgHand->SetLocalPosition(centre + from);
+  engine::Tweens::LocalMove(*imgHand, centre + to, kSwipeSeconds)
       .SetEase(engine::Ease::InSine)
       .SetLoops(-1, engine::LoopType::kYoyo);
 }

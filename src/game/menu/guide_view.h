@@ -96,6 +96,8 @@ class GuideView : public ViewBase {
 
   // How high the guide's card stands for a step, so that it leaves the step's target in view.
   float LeaderHeightFor(const GuideInfoData& info) const;
+  // Where the hand stands in the pointer frame for a fraction of the target's width and height.
+  static glm::vec3 PointInFrame(const engine::RectTransform& frame, glm::vec2 fraction);
 
   int CurrentStep() const { return _curID; }
   const std::shared_ptr<GuideViewData>& data() const { return _data; }

@@ -184,6 +184,26 @@ TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
   }
 }
 
+// The hand stands at its fraction of the target whatever the target's pivot: the dress-up bar is
+// pinned by its right edge, and the hand used to point half a bar to the right of its tiles.
+TEST_F(GuideTest, TheHandStandsAtItsFractionOfTheTarget) {
+  auto& frame = *target_.rectTransform();
+  frame.SetSizeDelta({440, 1420});
+  struct Case {
+    glm::vec2 pivot, fraction, expected;
+  };
+  const Case cases[] = {{{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}},
+                        {{1, 0.5f}, {0.5f, 0.5f}, {-220, 0}},
+                        {{1, 0.5f}, {0.5f, 0.7f}, {-220, 284}},
+                        {{0, 0}, {0.25f, 1}, {110, 1420}}};
+  for (const Case& c : cases) {
+    frame.SetPivot(c.pivot);
+    const glm::vec3 at = GuideView::PointInFrame(frame, c.fraction);
+    EXPECT_NEAR(at.x, c.expected.x, 0.01) << c.pivot.x << "," << c.pivot.y;
+    EXPECT_NEAR(at.y, c.expected.y, 0.01) << c.pivot.x << "," << c.pivot.y;
+  }
+}
+
 // The mask's hole: touches inside it reach the target, every other touch is swallowed.
 TEST_F(GuideTest, TheMaskSwallowsTouchesOutsideTheHole) {
   GameObject& canvas = GameObject::CreateRect("canvas");
