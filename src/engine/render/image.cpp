@@ -2,8 +2,11 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -52,12 +55,19 @@ Image MakeImage(int width, int height) {
   return image;
 }
 
-void Premultiply(Image& image) {
-  for (std::size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
-    const std::uint8_t a = image.rgba[i + 3];
-    for (int c = 0; c < 3; ++c) image.rgba[i + c] = Scale(image.rgba[i + c], a);
+namespace {
+
+void PremultiplyBytes(std::uint8_t* rgba, std::size_t bytes) {
+  for (std::size_t i = 0; i + 3 < bytes; i += 4) {
+    const std::uint8_t a = rgba[i + 3];
+    if (a == 255) continue;  // most pixels of a picture are opaque and stay as they are
+    for (int c = 0; c < 3; ++c) rgba[i + c] = Scale(rgba[i + c], a);
   }
 }
+
+}  // namespace
+
+void Premultiply(Image& image) { PremultiplyBytes(image.rgba.data(), image.rgba.size()); }
 
 namespace {
 
@@ -111,6 +121,94 @@ std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
 
 std::optional<Image> LoadImageFile(const std::string& path) {
   return FromSurface(IMG_Load(path.c_str()));
+}
+
+namespace {
+
+constexpr std::size_t kPngSignatureBytes = 8;
+
+struct FileClose {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileClose>;
+
+// The decoder reports a broken file by jumping back to where reading began; nothing that needs
+// tidying is made between that point and the jump, so only plain values live here.
+void OnPngError(png_structp png, png_const_charp) { std::longjmp(png_jmpbuf(png), 1); }
+void OnPngWarning(png_structp, png_const_charp) {}
+
+// Asks the decoder for 8-bit RGBA whatever the file holds: palettes, grey, 16-bit channels and
+// transparent-colour chunks are turned into it. False for interlaced files, which are read in
+// passes over the whole picture rather than a row at a time.
+bool AskForRgba8(png_structp png, png_infop info) {
+  const png_byte type = png_get_color_type(png, info);
+  if (png_get_interlace_type(png, info) != PNG_INTERLACE_NONE) return false;
+  if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (type == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) < 8)
+    png_set_expand_gray_1_2_4_to_8(png);
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  if (png_get_bit_depth(png, info) == 16) png_set_strip_16(png);
+  if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  png_read_update_info(png, info);
+  return png_get_rowbytes(png, info) ==
+         static_cast<std::size_t>(png_get_image_width(png, info)) * 4;
+}
+
+enum class PngRead { kDone, kBroken, kOtherKind };
+
+// Reads a PNG file's rows into `out`, premultiplying each as it arrives.
+PngRead ReadPngRows(std::FILE* file, png_structp png, png_infop info, Image& out) {
+  if (setjmp(png_jmpbuf(png))) return PngRead::kBroken;
+  png_init_io(png, file);
+  png_set_sig_bytes(png, static_cast<int>(kPngSignatureBytes));
+  png_read_info(png, info);
+  if (!AskForRgba8(png, info)) return PngRead::kOtherKind;
+  out.width = static_cast<int>(png_get_image_width(png, info));
+  out.height = static_cast<int>(png_get_image_height(png, info));
+  const std::size_t row_bytes = static_cast<std::size_t>(out.width) * 4;
+  out.rgba.resize(row_bytes * static_cast<std::size_t>(out.height));
+  for (int y = 0; y < out.height; ++y) {
+    std::uint8_t* row = out.rgba.data() + row_bytes * static_cast<std::size_t>(y);
+    png_read_row(png, row, nullptr);
+    PremultiplyBytes(row, row_bytes);
+  }
+  png_read_end(png, nullptr);
+  return PngRead::kDone;
+}
+
+// Nothing when the file is no PNG this reader takes (the caller then uses the general path);
+// an empty picture when it is a PNG that is broken.
+std::optional<Image> ReadPremultipliedPng(const std::string& path) {
+  const File file(std::fopen(path.c_str(), "rb"));
+  png_byte signature[kPngSignatureBytes];
+  if (!file || std::fread(signature, 1, kPngSignatureBytes, file.get()) != kPngSignatureBytes ||
+      png_sig_cmp(signature, 0, kPngSignatureBytes) != 0) {
+    return std::nullopt;
+  }
+  png_structp png =
+      png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnPngError, OnPngWarning);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  Image image;
+  const PngRead read = info ? ReadPngRows(file.get(), png, info, image) : PngRead::kBroken;
+  png_destroy_read_struct(&png, &info, nullptr);
+  if (read == PngRead::kOtherKind) return std::nullopt;
+  if (read == PngRead::kBroken) return Image{};
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> LoadPremultipliedFile(const std::string& path) {
+  std::optional<Image> image = ReadPremultipliedPng(path);
+  if (image) {
+    if (image->empty()) return std::nullopt;
+    return image;
+  }
+  image = LoadImageFile(path);
+  if (image) Premultiply(*image);
+  return image;
 }
 
 std::vector<std::uint8_t> EncodePng(const Image& image) {

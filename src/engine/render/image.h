@@ -37,6 +37,10 @@ std::vector<Image> MakeMipLevels(const Image& premultiplied);
 // PNG or JPEG bytes to straight-alpha RGBA; nothing for bytes that are no picture.
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes);
 std::optional<Image> LoadImageFile(const std::string& path);
+// A picture file read straight into premultiplied RGBA, as textures want it. PNG files are
+// decoded row by row into the picture itself, each row premultiplied while it is fresh, with no
+// copy between; other formats go through DecodeImage's path and are premultiplied after.
+std::optional<Image> LoadPremultipliedFile(const std::string& path);
 
 // Frees what the decoding library keeps for the calling thread (its error text, for one). Threads
 // the library did not start itself must call it before they end, or that memory is lost.

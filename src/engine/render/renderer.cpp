@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -155,7 +156,13 @@ struct GlTexture {
   // Rows of the picture sent so far; a texture is only drawn with once all of it is there.
   int rows_sent = 0;
   bool complete = true;
+  std::size_t bytes = 0;  // of its top level, as the drawing library holds it
 };
+
+// The drawing library frees a deleted texture's memory into the process heap, which keeps it;
+// once this much has been freed, the heap's unused pages are handed back, so memory falls when
+// a screen's pictures go rather than staying at the most ever held.
+constexpr std::size_t kTrimAfterReleasedBytes = std::size_t{32} << 20;
 
 // Pictures added to the store are sent to GL ahead of their first use, this much a frame (the
 // first band of rows always), so the frame that first shows a picture does not pay for it whole.
@@ -198,6 +205,7 @@ struct Renderer::Impl {
   std::unordered_map<std::uint32_t, GlTexture> textures;
   std::deque<TextureId> ahead;  // added to the store, waiting to be sent
   std::uint32_t seen_releases = 0;
+  std::size_t released_bytes = 0;  // since the heap was last trimmed
   int draw_calls = 0;
 
   explicit Impl(TextureStore& s) : store(s) {
@@ -301,6 +309,7 @@ struct Renderer::Impl {
     texture.version = entry.version;
     texture.rows_sent = 0;
     texture.complete = false;
+    texture.bytes = entry.pixels.rgba.size();
   }
 
   static void SendRows(GlTexture& texture, const TextureStore::Entry& entry, int rows) {
@@ -377,8 +386,16 @@ struct Renderer::Impl {
     std::erase_if(textures, [&](auto& item) {
       if (store.Find(TextureId{item.first}) != nullptr) return false;
       glDeleteTextures(1, &item.second.name);
+      released_bytes += item.second.bytes;
       return true;
     });
+  }
+
+  // Called after a frame's drawing, when the library has let go of what the frame released.
+  void TrimHeapAfterReleases() {
+    if (released_bytes < kTrimAfterReleasedBytes) return;
+    released_bytes = 0;
+    malloc_trim(0);
   }
 
   static void ApplyBlend(BlendMode blend) {
@@ -453,6 +470,7 @@ struct Renderer::Impl {
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     UploadAhead(kUploadAheadBytesPerFrame);
+    TrimHeapAfterReleases();
   }
 
   void DrawPass(const DrawList& list, const Pass& pass) {

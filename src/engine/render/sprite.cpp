@@ -31,9 +31,7 @@ constexpr std::uint64_t kRecentFrames = 10;
 constexpr std::size_t kTakeInBytesPerFrame = std::size_t{8} << 20;
 
 std::optional<Image> ReadPremultiplied(const std::string& path) {
-  auto image = LoadImageFile(path);
-  if (image) Premultiply(*image);
-  return image;
+  return LoadPremultipliedFile(path);
 }
 
 // One picture being read in the background, with its mipmap levels.

@@ -106,8 +106,9 @@ class SpriteLibrary {
   void SetBudget(std::size_t bytes);
 
   static constexpr int kDefaultKeepFrames = 600;
-  // Decoded pictures loaded on demand may hold this much before the oldest are let go.
-  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{128} << 20;
+  // Decoded pictures loaded on demand may hold this much before the oldest are let go: a screen's
+  // own pictures (the city map's are the most, about 60 MB) and a little of the last ones'.
+  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{64} << 20;
 
  private:
   struct Impl;

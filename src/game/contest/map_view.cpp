@@ -11,6 +11,8 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/time/random.h"
 #include "engine/time/timer_scheduler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/effects/click_eff_view.h"
 #include "game/app/event_hub.h"
@@ -95,6 +97,10 @@ void InputMask(bool on) {
 }
 
 engine::Graphic* HitGraphic(GameObject& city) { return city.GetComponent<engine::Graphic>(); }
+
+bool Overlaps(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 }  // namespace
 
@@ -256,6 +262,7 @@ void MapView::RegisterButtons() {}
 
 void MapView::Open(ViewDataPtr data) {
   ViewBase::Open(data);
+  ReadTilesAhead();
   InputMask(false);
   if (!data || data->OpenType != ViewData::UserDataDOpenType::MySelf) OnBtnGPS();
   selectCall_ = Tweens::DelayedCall(
@@ -440,6 +447,25 @@ void MapView::FollowGps() {
   d = length <= 1e-5f ? glm::vec3(0) : d / length;
   if (GameObject* arrow = MapBtnGPS->Find("arrow"))
     arrow->transform().SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * kRadToDeg - kGpsTilt});
+}
+
+// ---- Tiles -------------------------------------------------------------------------------------
+
+// The tile in view is drawn at once; the others are read on the background readers while the map
+// glides, so none is decoded in one of the glide's frames. Each is a large picture.
+void MapView::ReadTilesAhead() {
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  GameObject* viewport = MapObj ? MapObj->parent() : nullptr;
+  GameObject* tiles = MapObj ? MapObj->Find("map") : nullptr;
+  if (!sprites || !viewport || !viewport->rectTransform() || !tiles) return;
+  const engine::Rect seen = viewport->rectTransform()->WorldRect();
+  for (std::size_t i = 0; i < tiles->childCount(); ++i) {
+    GameObject& tile = tiles->GetChild(i);
+    auto* image = tile.GetComponent<engine::Image>();
+    if (!image || !tile.rectTransform() || Overlaps(seen, tile.rectTransform()->WorldRect()))
+      continue;
+    if (const render::Sprite sprite = image->sprite()) sprites->Prefetch(sprite);
+  }
 }
 
 // ---- After a contest ---------------------------------------------------------------------------

@@ -162,6 +162,8 @@ class MapView : public ViewBase {
   void ShowCardOf(int level);
   void AfterArrival(int level);
   void FollowGps();
+  // Asks ahead for the map tiles outside the viewport, which the glide to a city crosses.
+  void ReadTilesAhead();
   void StopCardOpening();
 
   engine::Tween cardTween_;

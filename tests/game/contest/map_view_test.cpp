@@ -6,10 +6,15 @@
 #include <gtest/gtest.h>
 
 #include "contest_fixture.h"
+#include "engine/render/asset_index.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_store.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
 #include "engine/time/random.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/effects/click_eff_view.h"
 
 namespace hemline::game::testing {
@@ -105,6 +110,50 @@ TEST_F(MapTest, OpeningShowsTheCurrentCitysCardAndFlags) {
   EXPECT_FALSE(Part(3, "flagImg")->activeSelf());
   auto* locked = map->MapObj->Find("cityLayer/3")->GetComponent<ColliderClickMapCityHandler>();
   EXPECT_FALSE(locked->enabled());  // a city above the highest unlocked one takes no tap
+}
+
+// The map's four tiles, laid out as its template lays them, with the built pictures.
+TEST_F(MapTest, OpeningReadsTheTilesOutOfViewAheadAndLeavesTheOneInViewToItsFrame) {
+  const render::AssetIndex index = render::AssetIndex::Load(HEMLINE_ASSET_DIR);
+  render::TextureStore textures;
+  render::SpriteLibrary sprites(index, textures, "");
+  engine::UiServices::Get().sprites = &sprites;
+  struct LetGoOfSprites {
+    ~LetGoOfSprites() { engine::UiServices::Get() = {}; }
+  } let_go;
+  Build();
+  constexpr float kTile = 1920;
+  const auto top_left = [](GameObject& object, glm::vec2 size, glm::vec2 at) {
+    engine::RectTransform* rect = object.rectTransform();
+    rect->SetAnchors({0, 1}, {0, 1});
+    rect->SetPivot({0, 1});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+  };
+  map->gameObject().rectTransform()->SetSizeDelta({1080, kTile});
+  top_left(*map->MapObj, {kTile, 4 * kTile}, {0, 0});  // the first tile fills the view
+  GameObject& tiles = GameObject::CreateRect("map", map->MapObj.Get());
+  tiles.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  tiles.rectTransform()->SetSizeDelta({0, 0});
+  std::vector<render::Sprite> pictures;
+  for (int n = 1; n <= 4; ++n) {
+    GameObject& tile = GameObject::CreateRect("tile_" + std::to_string(n), &tiles);
+    top_left(tile, {kTile, kTile}, {0, -kTile * static_cast<float>(n - 1)});
+    auto& image = tile.AddComponent<engine::Image>();
+    ASSERT_TRUE(image.SetSprite("map_tile_" + std::to_string(n)));
+    pictures.push_back(image.sprite());
+  }
+  Storage::SetCurrentPlayGameLevel(1);
+  GameDataTool::ResetSelectStage();
+  map->Init(nullptr);
+  map->Open();
+  EXPECT_FALSE(sprites.IsReading(pictures[0]) || sprites.IsLoaded(pictures[0]))
+      << "the tile in view is drawn by its frame, not asked for ahead";
+  for (std::size_t i = 1; i < pictures.size(); ++i)
+    EXPECT_TRUE(sprites.IsReading(pictures[i]) || sprites.IsLoaded(pictures[i]))
+        << "tile " << i + 1;
+  sprites.FinishReading();
+  for (std::size_t i = 1; i < pictures.size(); ++i) EXPECT_TRUE(sprites.IsLoaded(pictures[i]));
 }
 
 TEST_F(MapTest, TapsWhileTheCardAnimatesAreIgnored) {
