@@ -15,6 +15,25 @@ std::uint8_t ToByte(float channel) {
 
 constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
+// How far short of the view's edge a covering rectangle may stop, in clip units: far less than
+// half a pixel at any window size, so every pixel centre is still inside it.
+constexpr float kCoverSlack = 1e-4f;
+
+struct ClipBox {
+  glm::vec2 low{1e30f};
+  glm::vec2 high{-1e30f};
+};
+
+ClipBox BoxInClip(const glm::mat4& projection, std::span<const Vertex> vertices) {
+  ClipBox box;
+  for (const Vertex& v : vertices) {
+    const glm::vec2 clip(projection * glm::vec4(v.position, 0, 1));
+    box.low = glm::min(box.low, clip);
+    box.high = glm::max(box.high, clip);
+  }
+  return box;
+}
+
 std::array<Vertex, 4> QuadVertices(const Quad& q) {
   return {{{{q.min.x, q.min.y}, {q.uv_min.x, q.uv_min.y}, q.colour},
            {{q.max.x, q.min.y}, {q.uv_max.x, q.uv_min.y}, q.colour},
@@ -56,14 +75,53 @@ void DrawList::EnsurePass() {
 
 bool DrawList::OffScreen(std::span<const Vertex> vertices) {
   EnsurePass();
+  const ClipBox box = BoxInClip(passes_.back().projection, vertices);
+  return box.high.x < -1 || box.low.x > 1 || box.high.y < -1 || box.low.y > 1;
+}
+
+bool DrawList::CoversView(std::span<const Vertex> vertices,
+                          std::span<const std::uint32_t> indices) const {
+  if (vertices.size() != 4 || indices.size() != 6) return false;
   const glm::mat4& projection = passes_.back().projection;
-  glm::vec2 low{1e30f}, high{-1e30f};
-  for (const Vertex& v : vertices) {
-    const glm::vec4 clip = projection * glm::vec4(v.position, 0, 1);
-    low = glm::min(low, glm::vec2(clip));
-    high = glm::max(high, glm::vec2(clip));
+  const ClipBox box = BoxInClip(projection, vertices);
+  if (box.low.x > -1 + kCoverSlack || box.low.y > -1 + kCoverSlack ||
+      box.high.x < 1 - kCoverSlack || box.high.y < 1 - kCoverSlack) {
+    return false;
   }
-  return high.x < -1 || low.x > 1 || high.y < -1 || low.y > 1;
+  // Upright: every corner sits on the box's corners, and the two triangles fill it.
+  std::array<glm::vec2, 4> corners;
+  for (std::size_t i = 0; i < 4; ++i) {
+    corners[i] = glm::vec2(projection * glm::vec4(vertices[i].position, 0, 1));
+    const bool on_x = corners[i].x == box.low.x || corners[i].x == box.high.x;
+    const bool on_y = corners[i].y == box.low.y || corners[i].y == box.high.y;
+    if (!on_x || !on_y) return false;
+  }
+  float filled = 0;
+  for (std::size_t t = 0; t < 6; t += 3) {
+    if (indices[t] > 3 || indices[t + 1] > 3 || indices[t + 2] > 3) return false;
+    const glm::vec2 a = corners[indices[t]], b = corners[indices[t + 1]],
+                    c = corners[indices[t + 2]];
+    filled += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  const float area = (box.high.x - box.low.x) * (box.high.y - box.low.y);
+  return std::abs(filled - area) <= area * 1e-4f;
+}
+
+float DrawList::ViewShare(std::span<const Vertex> vertices) const {
+  const ClipBox box = BoxInClip(passes_.back().projection, vertices);
+  const glm::vec2 low = glm::max(box.low, glm::vec2(-1));
+  const glm::vec2 high = glm::min(box.high, glm::vec2(1));
+  const glm::vec2 size = glm::max(high - low, glm::vec2(0));
+  return size.x * size.y / 4;
+}
+
+void DrawList::DropAllBefore() {
+  const Pass current = passes_.back();
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  passes_.clear();
+  passes_.push_back({current.projection, current.clear_colour, 0, 0});
 }
 
 void DrawList::AddMesh(const DrawState& state, std::span<const Vertex> vertices,
@@ -73,6 +131,9 @@ void DrawList::AddMesh(const DrawState& state, std::span<const Vertex> vertices,
   clipped.stencil = masks_.empty()
                         ? StencilState{}
                         : StencilState{StencilOp::kTest, static_cast<std::uint8_t>(masks_.size())};
+  if (clipped.opaque && clipped.blend != BlendMode::kNormal) clipped.opaque = false;
+  if (clipped.opaque && masks_.empty() && CoversView(vertices, indices)) DropAllBefore();
+  if (clipped.opaque && ViewShare(vertices) < kOpaqueOwnDrawShare) clipped.opaque = false;
   Append(clipped, vertices, indices);
 }
 
@@ -85,6 +146,7 @@ void DrawList::PushMask(const DrawState& state, std::span<const Vertex> vertices
                         std::span<const std::uint32_t> indices) {
   DrawState writer = state;
   writer.blend = BlendMode::kNormal;
+  writer.opaque = false;
   writer.stencil = {StencilOp::kWriteMask, static_cast<std::uint8_t>(masks_.size() + 1)};
   const auto first_vertex = static_cast<std::uint32_t>(vertices_.size());
   const auto first_index = static_cast<std::uint32_t>(indices_.size());

@@ -103,6 +103,14 @@ void Unpremultiply(Image& image) {
   }
 }
 
+bool IsOpaque(const Image& image) {
+  if (image.empty() || image.rgba.empty()) return false;
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] != 255) return false;
+  }
+  return true;
+}
+
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

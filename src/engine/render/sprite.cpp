@@ -41,6 +41,7 @@ struct Reading {
   std::string path;
   std::optional<Image> image;
   std::vector<Image> levels;
+  bool opaque = false;
   std::atomic<bool> done{false};
 };
 
@@ -104,7 +105,10 @@ class PictureReaders {
         queue_.pop_front();
       }
       reading->image = ReadPremultiplied(reading->path);
-      if (reading->image) reading->levels = MakeMipLevels(*reading->image);
+      if (reading->image) {
+        reading->levels = MakeMipLevels(*reading->image);
+        reading->opaque = IsOpaque(*reading->image);
+      }
       {
         const std::lock_guard lock(mutex_);
         reading->done.store(true, std::memory_order_release);
@@ -222,7 +226,8 @@ struct SpriteLibrary::Impl {
   }
 
   // Puts a read picture (or the failure to read it) into the record.
-  void TakeIn(Record& r, std::optional<Image> image, std::vector<Image> levels = {}) {
+  void TakeIn(Record& r, std::optional<Image> image, std::vector<Image> levels = {},
+              std::optional<bool> opaque = {}) {
     r.reading.reset();
     if (!image) {
       spdlog::warn("sprite \"{}\": cannot read {}", r.geometry.name, r.file);
@@ -231,14 +236,16 @@ struct SpriteLibrary::Impl {
     }
     r.bytes = image->rgba.size();
     loaded_bytes += r.bytes;
+    const bool hides_beneath = opaque ? *opaque : IsOpaque(*image);
     r.texture = {textures.Add(std::move(*image), {}, std::move(levels)), {0, 1}, {1, 0}};
+    r.texture.opaque = hides_beneath;
     r.loaded = true;
   }
 
   void TakeInRead(Record& r) {
     const std::shared_ptr<Reading> reading = r.reading;
     taken_this_frame += reading->image ? reading->image->rgba.size() : 0;
-    TakeIn(r, std::move(reading->image), std::move(reading->levels));
+    TakeIn(r, std::move(reading->image), std::move(reading->levels), reading->opaque);
   }
 
   // Whether a read picture waits for the next frame to be taken in.
@@ -333,6 +340,7 @@ struct SpriteLibrary::Impl {
     struct Item {
       std::uint32_t id;
       Image pixels;
+      bool opaque = false;
     };
     std::vector<std::uint32_t> wanted;
     for (const auto& [name, entry] : index.sprites()) {
@@ -349,23 +357,30 @@ struct SpriteLibrary::Impl {
           image->height + 2 * kAtlasPadding > kAtlasPageSize) {
         continue;  // too large for a page: loads by itself
       }
-      items.push_back({wanted[i], std::move(*image)});
+      const bool opaque = IsOpaque(*image);
+      items.push_back({wanted[i], std::move(*image), opaque});
     }
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.pixels.height > b.pixels.height; });
     Image page;
     int x = 0, y = 0, shelf = 0;
-    std::vector<std::pair<std::uint32_t, glm::ivec4>> on_page;
+    struct Placed {
+      std::uint32_t sprite;
+      glm::ivec4 rect;
+      bool opaque;
+    };
+    std::vector<Placed> on_page;
     const auto flush = [&] {
       if (on_page.empty()) return;
       const TextureId id = textures.Add(std::move(page));
       pages.push_back(id);
-      for (const auto& [sprite, rect] : on_page) {
+      for (const auto& [sprite, rect, opaque] : on_page) {
         Record& r = records[sprite];
         const float size = kAtlasPageSize;
         r.texture = {id,
                      {rect.x / size, (rect.y + rect.w) / size},
                      {(rect.x + rect.z) / size, rect.y / size}};
+        r.texture.opaque = opaque;
         r.loaded = r.pinned = true;
       }
       on_page.clear();
@@ -385,7 +400,8 @@ struct SpriteLibrary::Impl {
       }
       const glm::ivec2 at{x + kAtlasPadding, y + kAtlasPadding};
       CopyPadded(item.pixels, page, at);
-      on_page.push_back({item.id, {at.x, at.y, item.pixels.width, item.pixels.height}});
+      on_page.push_back(
+          {item.id, {at.x, at.y, item.pixels.width, item.pixels.height}, item.opaque});
       x += w;
       shelf = std::max(shelf, h);
     }
@@ -420,7 +436,9 @@ Sprite SpriteLibrary::FromImage(std::string name, Image straight, glm::vec2 pivo
   r.geometry.blank = straight.empty();
   if (!straight.empty()) {
     Premultiply(straight);
+    const bool opaque = IsOpaque(straight);
     r.texture = {impl_->textures.Add(std::move(straight)), {0, 1}, {1, 0}};
+    r.texture.opaque = opaque;
     r.loaded = r.pinned = true;
   }
   // Pictures made while running are not found by name: each call is a new sprite.

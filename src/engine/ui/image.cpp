@@ -6,7 +6,17 @@
 namespace hemline::engine {
 namespace {
 
+// Drawn smaller than this share of its size, a sprite on an atlas page reads mipmap levels where
+// its transparent neighbours bleed into its edges, so it no longer counts as opaque.
+constexpr float kSmallestOpaqueScale = 0.25f;
+
 render::SpriteLibrary* Sprites() { return UiServices::Get().sprites; }
+
+bool DrawnOpaque(const render::SpriteTexture& texture, glm::vec2 sprite_size, const Rect& rect) {
+  if (!texture.opaque || sprite_size.x <= 0 || sprite_size.y <= 0) return false;
+  const glm::vec2 scale = rect.size() / sprite_size;
+  return scale.x >= kSmallestOpaqueScale && scale.y >= kSmallestOpaqueScale;
+}
 
 }  // namespace
 
@@ -100,7 +110,10 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
   render::SpriteLibrary* sprites = Sprites();
   const render::Sprite sprite = Resolve();
   if (!sprite || !sprites) {
-    if (sprite_.empty()) mesh.AddQuad(rect.min(), rect.max(), {0, 1}, {1, 0}, colour);
+    if (sprite_.empty()) {
+      mesh.AddQuad(rect.min(), rect.max(), {0, 1}, {1, 0}, colour);
+      mesh.opaque_texture = true;  // the white texture
+    }
     return;
   }
   const render::SpriteGeometry& geometry = sprites->Geometry(sprite);
@@ -124,6 +137,7 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
       break;
   }
   mesh.texture = texture_.texture;
+  mesh.opaque_texture = DrawnOpaque(texture_, geometry.size, area);
 }
 
 void RawImage::SetTexture(render::TextureId texture) {

@@ -22,12 +22,16 @@ struct UiMesh {
     std::uint32_t index_count = 0;
   };
   std::vector<Run> runs;
+  // The texture is fully opaque wherever the mesh samples it, so with opaque vertex colours the
+  // mesh hides what lies beneath it.
+  bool opaque_texture = false;
 
   bool empty() const { return indices.empty(); }
   void Clear() {
     vertices.clear();
     indices.clear();
     runs.clear();
+    opaque_texture = false;
   }
   // Adds a rectangle as two triangles.
   void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,

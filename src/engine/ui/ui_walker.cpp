@@ -219,6 +219,15 @@ class UiWalk {
     return state;
   }
 
+  // Whether every pixel the placed mesh draws is opaque: an opaque texture under opaque vertex
+  // colours (faded, the colours carry the fade).
+  static bool PlacedOpaque(const Graphic& graphic) {
+    if (!graphic.mesh_.opaque_texture || !graphic.mesh_.runs.empty()) return false;
+    if (graphic.blend_ != render::BlendMode::kNormal) return false;
+    return std::all_of(graphic.placed_.begin(), graphic.placed_.end(),
+                       [](const render::Vertex& v) { return v.colour.a == 255; });
+  }
+
   void Draw(Graphic& graphic, float alpha, const Rect& local, const glm::mat4& world) {
     if (!list_ || alpha <= 0 || graphic.color_.a * graphic.tint_.a <= 0) return;
     Place(graphic, alpha, local, world);
@@ -226,7 +235,9 @@ class UiWalk {
     BeginPass();
     const UiMesh& mesh = graphic.mesh_;
     if (mesh.runs.empty()) {
-      list_->AddMesh(State(graphic), graphic.placed_, mesh.indices);
+      render::DrawState state = State(graphic);
+      state.opaque = PlacedOpaque(graphic);
+      list_->AddMesh(state, graphic.placed_, mesh.indices);
     } else {
       render::DrawState state = State(graphic);
       for (const UiMesh::Run& run : mesh.runs) {

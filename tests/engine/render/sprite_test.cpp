@@ -205,6 +205,29 @@ TEST_F(SpriteTest, PicturesMadeWhileRunningCoverTheWholePicture) {
   EXPECT_TRUE(sprites.IsLoaded(shot));
 }
 
+// Opaque sprites may hide what lies beneath them; one translucent pixel keeps a sprite from it,
+// however it was loaded.
+TEST_F(SpriteTest, SpritesKnowWhetherEveryPixelIsOpaque) {
+  SpriteLibrary sprites(index, textures);
+  EXPECT_TRUE(sprites.Texture(*sprites.Find("btn")).opaque);    // on the atlas
+  EXPECT_FALSE(sprites.Texture(*sprites.Find("star")).opaque);  // on the atlas, half clear
+  EXPECT_TRUE(sprites.Texture(*sprites.Find("top_1")).opaque);  // loaded when first drawn
+  const Sprite read_ahead = *sprites.Find("top_1");
+  sprites.EndFrame(0);
+  sprites.EndFrame(0);
+  ASSERT_FALSE(sprites.IsLoaded(read_ahead));
+  sprites.Prefetch(read_ahead);
+  sprites.FinishReading();
+  EXPECT_TRUE(sprites.Texture(read_ahead).opaque);
+
+  Image picture = MakeImage(2, 2);
+  std::fill(picture.rgba.begin(), picture.rgba.end(), 255);
+  EXPECT_TRUE(sprites.Texture(sprites.FromImage("solid", picture)).opaque);
+  picture.rgba[7] = 254;
+  EXPECT_FALSE(sprites.Texture(sprites.FromImage("almost", picture)).opaque);
+  EXPECT_FALSE(sprites.Texture(sprites.FromImage("empty", Image{})).opaque);
+}
+
 TEST(AssetIndex, RejectsClashesFilesOutsideTheFolderAndBrokenText) {
   const char* good = R"({"sprites": {"a": {"file": "sprites/a.png", "size": [1, 1]}}})";
   const struct {
