@@ -159,7 +159,8 @@ TEST_F(RendererTest, OpaqueMeshesDrawTheSamePixelsAndACoverHidesWhatIsBeneath) {
     list.AddQuad({}, Box(0, 0, 64, 64, Premultiplied(1, 0, 0, 0.5f)));
     list.AddQuad({.texture = texture, .opaque = opaque}, Box(0, 0, 64, 64));
     list.AddQuad({}, Box(40, 40, 64, 64, Premultiplied(0, 1, 0, 0.5f)));
-    return std::pair(Render(list), renderer->last_draw_calls());
+    Image out = Render(list);
+    return std::pair(std::move(out), renderer->last_draw_calls());
   };
   const auto [blended, blended_calls] = drawn(false);
   const auto [unblended, unblended_calls] = drawn(true);
