@@ -13,7 +13,9 @@
 // A mesh marked opaque hides what lies beneath it. One that covers the whole view outside every
 // mask drops everything added before it, since none of it could show; a large one is drawn
 // without blending. A small one merges with its neighbours like any other mesh, as a draw call
-// of its own would cost more than blending its few pixels.
+// of its own would cost more than blending its few pixels. A part of a mesh can be named opaque
+// too (the centre of a panel): once the list is whole, DropHidden cuts away what rectangles
+// added before such a part have beneath it.
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -85,6 +87,10 @@ struct DrawState {
 // An opaque mesh that covers less than this share of the view is drawn blended like its
 // neighbours, so that it still merges with them.
 inline constexpr float kOpaqueOwnDrawShare = 1.0f / 16;
+// Opaque parts smaller than this share of the view are not worth cutting around, nor are
+// overlaps smaller than the second.
+inline constexpr float kHidingShare = 1.0f / 100;
+inline constexpr float kWorthCuttingShare = 1.0f / 400;
 
 struct DrawCommand {
   DrawState state;
@@ -133,6 +139,15 @@ class DrawList {
   void PushMask(const DrawState& state, std::span<const Vertex> vertices,
                 std::span<const std::uint32_t> indices);
   void PushMask(const DrawState& state, const Quad& quad);
+
+  // Names an upright rectangle (pass units) that the mesh added next fills with opaque pixels,
+  // drawn outside every mask: what was added before it and lies beneath it need not be drawn.
+  // Ignored inside a mask.
+  void HideBeneath(glm::vec2 min, glm::vec2 max);
+  // Cuts upright rectangles (a quad of uniform colour whose texture runs along its sides) around
+  // the opaque rectangles named after them in the same pass, dropping what lies beneath. Call it
+  // once the list is whole.
+  void DropHidden();
   // Closes the innermost open mask. Does nothing when none is open.
   void PopMask();
   int mask_depth() const { return static_cast<int>(masks_.size()); }
@@ -174,6 +189,17 @@ class DrawList {
   std::vector<DrawCommand> commands_;
   std::vector<Pass> passes_;
   std::vector<OpenMask> masks_;
+
+  struct Hider {
+    std::uint32_t pass;
+    glm::vec2 min, max;  // pass units, a hair inside what it draws
+    glm::vec2 drawn_min, drawn_max;
+    std::uint32_t before_index;  // hides what was added before this index
+  };
+  std::vector<Hider> hiders_;
+  // Appends what is left of the quad at `at` once the hiders added after it are cut away;
+  // false when it is no such quad, or when it is best drawn whole.
+  bool CutQuad(std::uint32_t pass, std::uint32_t at, std::vector<std::uint32_t>& out);
 };
 
 }  // namespace hemline::render

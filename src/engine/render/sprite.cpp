@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -150,6 +151,24 @@ SpriteGeometry GeometryOf(const std::string& name, const SpriteEntry& entry) {
   return g;
 }
 
+// Whether the part of a sprite inside its nine-slice borders is opaque, with the pixels around it
+// that filtering and the first smaller mipmap levels read. `pixels` is the stored (trimmed) part.
+bool CentreOpaque(const SpriteGeometry& g, const Image& pixels, bool opaque) {
+  if (opaque || g.border == glm::vec4(0)) return opaque;
+  const glm::vec2 stored = g.trim_max - g.trim_min;
+  if (stored.x <= 0 || stored.y <= 0) return false;
+  const glm::vec2 scale = glm::vec2(pixels.width, pixels.height) / stored;
+  // The centre in the full rectangle (y up), then in the stored pixels (rows from the top).
+  const float left = (g.border.x - g.trim_min.x) * scale.x;
+  const float right = (g.size.x - g.border.z - g.trim_min.x) * scale.x;
+  const float top = (g.trim_max.y - (g.size.y - g.border.w)) * scale.y;
+  const float bottom = (g.trim_max.y - g.border.y) * scale.y;
+  return IsOpaque(pixels, static_cast<int>(std::floor(left)) - kAtlasPadding,
+                  static_cast<int>(std::floor(top)) - kAtlasPadding,
+                  static_cast<int>(std::ceil(right)) + kAtlasPadding,
+                  static_cast<int>(std::ceil(bottom)) + kAtlasPadding);
+}
+
 void CopyPadded(const Image& from, Image& page, glm::ivec2 at) {
   for (int y = -kAtlasPadding; y < from.height + kAtlasPadding; ++y) {
     for (int x = -kAtlasPadding; x < from.width + kAtlasPadding; ++x) {
@@ -237,8 +256,10 @@ struct SpriteLibrary::Impl {
     r.bytes = image->rgba.size();
     loaded_bytes += r.bytes;
     const bool hides_beneath = opaque ? *opaque : IsOpaque(*image);
+    const bool centre_opaque = CentreOpaque(r.geometry, *image, hides_beneath);
     r.texture = {textures.Add(std::move(*image), {}, std::move(levels)), {0, 1}, {1, 0}};
     r.texture.opaque = hides_beneath;
+    r.texture.centre_opaque = centre_opaque;
     r.loaded = true;
   }
 
@@ -341,6 +362,7 @@ struct SpriteLibrary::Impl {
       std::uint32_t id;
       Image pixels;
       bool opaque = false;
+      bool centre_opaque = false;
     };
     std::vector<std::uint32_t> wanted;
     for (const auto& [name, entry] : index.sprites()) {
@@ -358,7 +380,8 @@ struct SpriteLibrary::Impl {
         continue;  // too large for a page: loads by itself
       }
       const bool opaque = IsOpaque(*image);
-      items.push_back({wanted[i], std::move(*image), opaque});
+      const bool centre = CentreOpaque(records[wanted[i]].geometry, *image, opaque);
+      items.push_back({wanted[i], std::move(*image), opaque, centre});
     }
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.pixels.height > b.pixels.height; });
@@ -368,19 +391,21 @@ struct SpriteLibrary::Impl {
       std::uint32_t sprite;
       glm::ivec4 rect;
       bool opaque;
+      bool centre_opaque;
     };
     std::vector<Placed> on_page;
     const auto flush = [&] {
       if (on_page.empty()) return;
       const TextureId id = textures.Add(std::move(page));
       pages.push_back(id);
-      for (const auto& [sprite, rect, opaque] : on_page) {
+      for (const auto& [sprite, rect, opaque, centre_opaque] : on_page) {
         Record& r = records[sprite];
         const float size = kAtlasPageSize;
         r.texture = {id,
                      {rect.x / size, (rect.y + rect.w) / size},
                      {(rect.x + rect.z) / size, rect.y / size}};
         r.texture.opaque = opaque;
+        r.texture.centre_opaque = centre_opaque;
         r.loaded = r.pinned = true;
       }
       on_page.clear();
@@ -400,8 +425,10 @@ struct SpriteLibrary::Impl {
       }
       const glm::ivec2 at{x + kAtlasPadding, y + kAtlasPadding};
       CopyPadded(item.pixels, page, at);
-      on_page.push_back(
-          {item.id, {at.x, at.y, item.pixels.width, item.pixels.height}, item.opaque});
+      on_page.push_back({item.id,
+                         {at.x, at.y, item.pixels.width, item.pixels.height},
+                         item.opaque,
+                         item.centre_opaque});
       x += w;
       shelf = std::max(shelf, h);
     }
@@ -438,7 +465,7 @@ Sprite SpriteLibrary::FromImage(std::string name, Image straight, glm::vec2 pivo
     Premultiply(straight);
     const bool opaque = IsOpaque(straight);
     r.texture = {impl_->textures.Add(std::move(straight)), {0, 1}, {1, 0}};
-    r.texture.opaque = opaque;
+    r.texture.opaque = r.texture.centre_opaque = opaque;
     r.loaded = r.pinned = true;
   }
   // Pictures made while running are not found by name: each call is a new sprite.

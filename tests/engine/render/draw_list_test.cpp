@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -204,6 +206,96 @@ TEST(DrawList, SmallOpaqueMeshesMergeWithTheirNeighboursAndLargeOnesDrawUnblende
   // A mask never draws colour: it is never taken for opaque.
   list.PushMask({.opaque = true}, WholeScreen());
   EXPECT_FALSE(list.commands().back().state.opaque);
+}
+
+// The area the list's commands draw, in pass units, counting each triangle.
+float DrawnArea(const DrawList& list) {
+  float area = 0;
+  for (const DrawCommand& command : list.commands()) {
+    for (std::uint32_t i = 0; i < command.index_count; i += 3) {
+      const auto at = [&](std::uint32_t k) {
+        return list.vertices()[list.indices()[command.first_index + i + k]].position;
+      };
+      const glm::vec2 a = at(0), b = at(1), c = at(2);
+      area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+    }
+  }
+  return area;
+}
+
+TEST(DrawList, RectanglesBeneathALaterOpaqueOneAreCutAroundIt) {
+  DrawList list;
+  // A textured rectangle, then an opaque one over its middle.
+  list.AddQuad({.texture = TextureId{2}}, {{0, 0}, {400, 400}, {0, 1}, {1, 0}});
+  list.HideBeneath({100, 100}, {300, 300});
+  list.AddQuad({.opaque = true}, {{100, 100}, {300, 300}});
+  list.DropHidden();
+  // The hidden middle is gone, to a hundredth of a pixel; the rest stays.
+  EXPECT_NEAR(DrawnArea(list), 400 * 400, 10);
+  // Every piece keeps the texture where the whole had it: u along x, v along y.
+  const DrawCommand& under = list.commands()[0];
+  for (std::uint32_t i = 0; i < under.index_count; ++i) {
+    const Vertex& v = list.vertices()[list.indices()[under.first_index + i]];
+    EXPECT_NEAR(v.uv.x, v.position.x / 400, 1e-6f);
+    EXPECT_NEAR(v.uv.y, 1 - v.position.y / 400, 1e-6f);
+    const bool inside = v.position.x > 100.01f && v.position.x < 299.99f &&
+                        v.position.y > 100.01f && v.position.y < 299.99f;
+    EXPECT_FALSE(inside);
+  }
+}
+
+TEST(DrawList, WhatAnOpaqueRectangleCannotHideStaysWhole) {
+  struct Case {
+    const char* what;
+    std::function<void(DrawList&)> add_beneath;
+    bool hider_inside_mask = false;
+  };
+  const Quad big{{0, 0}, {400, 400}};
+  const std::vector<Case> cases = {
+      {"a shade running across it",
+       [&](DrawList& list) {
+         std::array<Vertex, 4> shaded{{{{0, 0}, {0, 1}, {}},
+                                       {{0, 400}, {0, 0}, {}},
+                                       {{400, 400}, {1, 0}, Rgba8{0, 0, 0, 255}},
+                                       {{400, 0}, {1, 1}, {}}}};
+         const std::uint32_t indices[] = {0, 1, 2, 2, 3, 0};
+         list.AddMesh({}, shaded, indices);
+       }},
+      {"a mask, which draws no colour",
+       [&](DrawList& list) {
+         list.PushMask({}, big);
+         list.PopMask();
+       }},
+      {"a triangle",
+       [&](DrawList& list) {
+         const std::array<Vertex, 3> corner{
+             {{{0, 0}, {}, {}}, {{400, 0}, {}, {}}, {{0, 400}, {}, {}}}};
+         const std::uint32_t indices[] = {0, 1, 2};
+         list.AddMesh({}, corner, indices);
+       }},
+      {"a rectangle when the hider is inside a mask",
+       [&](DrawList& list) { list.AddQuad({}, big); }, true},
+  };
+  for (const Case& c : cases) {
+    DrawList list;
+    c.add_beneath(list);
+    const std::vector<std::uint32_t> before(list.indices().begin(), list.indices().end());
+    if (c.hider_inside_mask) list.PushMask({}, big);
+    list.HideBeneath({100, 100}, {300, 300});
+    list.AddQuad({.opaque = true}, {{100, 100}, {300, 300}});
+    if (c.hider_inside_mask) list.PopMask();
+    list.DropHidden();
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), list.indices().begin())) << c.what;
+  }
+
+  // Nor is anything added after it, nor an overlap too small to be worth a cut.
+  DrawList list;
+  list.AddQuad({.texture = TextureId{2}}, {{290, 290}, {310, 310}});
+  list.HideBeneath({100, 100}, {300, 300});
+  list.AddQuad({.opaque = true}, {{100, 100}, {300, 300}});
+  list.AddQuad({.texture = TextureId{3}}, big);
+  list.DropHidden();
+  EXPECT_NEAR(DrawnArea(list), 20 * 20 + 200 * 200 + 400 * 400, 1);
 }
 
 TEST(DrawList, PremultipliesColours) {

@@ -228,6 +228,24 @@ TEST_F(UiWalkerTest, AnOpaqueBackdropOverTheWholeScreenHidesWhatIsDrawnBeneathIt
   EXPECT_FALSE(list.commands()[0].state.opaque);
 }
 
+TEST_F(UiWalkerTest, AnOpaqueCardCutsAwayTheMiddleOfWhatIsBeneathIt) {
+  Panel("shade", canvas_, {0, 0, 800, 800}).SetColor({0, 0, 0, 0.5f});
+  Image& card = Panel("card", canvas_, {100, 100, 600, 600});
+  render::DrawList list = Draw();
+  // The shade is drawn as the four strips around the card.
+  ASSERT_EQ(list.commands().size(), 2u);
+  EXPECT_EQ(list.commands()[0].index_count, 24u);
+
+  // Turned, or faded, the card hides nothing.
+  card.transform().SetLocalEulerAngles({0, 0, 10});
+  list = Draw();
+  EXPECT_EQ(list.commands()[0].index_count, 6u);
+  card.transform().SetLocalEulerAngles({0, 0, 0});
+  card.SetAlpha(0.9f);
+  list = Draw();
+  EXPECT_EQ(list.commands()[0].index_count, 12u);  // both, blended in one draw call
+}
+
 TEST_F(UiWalkerTest, WorldSpaceCanvasesDrawInTheWorldPassAndTakeTapsThroughTheCamera) {
   GameObject& eye = GameObject::Create("camera");
   eye.SetTag(Camera::kMainTag);
