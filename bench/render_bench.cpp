@@ -63,6 +63,19 @@ void FullScreenQuad(benchmark::State& state) {
   stage.textures.Release(texture);
 }
 BENCHMARK(FullScreenQuad)->Unit(benchmark::kMillisecond);
+// The same quad marked opaque, as an opaque backdrop is: drawn without blending.
+void FullScreenOpaqueQuad(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  const render::TextureId texture = stage.Texture(kWidth, kHeight, 255);
+  render::DrawList list;
+  list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+  list.AddQuad({.texture = texture, .opaque = true},
+               {{0, 0}, {render::kScreenWidth, render::kScreenHeight}});
+  stage.Draw(list);
+  for (auto _ : state) stage.Draw(list);
+  stage.textures.Release(texture);
+}
+BENCHMARK(FullScreenOpaqueQuad)->Unit(benchmark::kMillisecond);
 void FullScreenWhite(benchmark::State& state) {
   Stage& stage = Stage::Get();
   render::DrawList list;

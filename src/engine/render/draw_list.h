@@ -9,6 +9,13 @@
 // Masks nest: PushMask writes the stencil where the mask's mesh is opaque, everything added until
 // the matching PopMask is clipped to it (and to every mask around it), and PopMask undoes the
 // stencil by drawing the mask's mesh once more.
+//
+// A mesh marked opaque hides what lies beneath it. One that covers the whole view outside every
+// mask drops everything added before it, since none of it could show; a large one is drawn
+// without blending. A small one merges with its neighbours like any other mesh, as a draw call
+// of its own would cost more than blending its few pixels. A part of a mesh can be named opaque
+// too (the centre of a panel): once the list is whole, DropHidden cuts away what rectangles
+// added before such a part have beneath it.
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -71,8 +78,19 @@ struct DrawState {
   MaterialState material;
   BlendMode blend = BlendMode::kNormal;
   StencilState stencil;  // filled in by the list from its mask stack
+  // Every pixel the mesh draws is fully opaque (its texture where it samples it, its vertex
+  // colours and its material); only meaningful with normal blending.
+  bool opaque = false;
   friend bool operator==(const DrawState&, const DrawState&) = default;
 };
+
+// An opaque mesh that covers less than this share of the view is drawn blended like its
+// neighbours, so that it still merges with them.
+inline constexpr float kOpaqueOwnDrawShare = 1.0f / 16;
+// Opaque parts smaller than this share of the view are not worth cutting around, nor are
+// overlaps smaller than the second.
+inline constexpr float kHidingShare = 1.0f / 100;
+inline constexpr float kWorthCuttingShare = 1.0f / 400;
 
 struct DrawCommand {
   DrawState state;
@@ -111,7 +129,8 @@ class DrawList {
   void BeginWorldPass(glm::vec2 camera_centre, std::optional<glm::vec4> clear_colour = {});
 
   // Adds a mesh; `indices` count from the first of `vertices`. The state's stencil is replaced by
-  // the one the current masks call for. A mesh wholly outside the pass's view is left out.
+  // the one the current masks call for. A mesh wholly outside the pass's view is left out; an
+  // opaque one that covers the view, outside every mask, first drops all that came before it.
   void AddMesh(const DrawState& state, std::span<const Vertex> vertices,
                std::span<const std::uint32_t> indices);
   void AddQuad(const DrawState& state, const Quad& quad);
@@ -120,6 +139,15 @@ class DrawList {
   void PushMask(const DrawState& state, std::span<const Vertex> vertices,
                 std::span<const std::uint32_t> indices);
   void PushMask(const DrawState& state, const Quad& quad);
+
+  // Names an upright rectangle (pass units) that the mesh added next fills with opaque pixels,
+  // drawn outside every mask: what was added before it and lies beneath it need not be drawn.
+  // Ignored inside a mask.
+  void HideBeneath(glm::vec2 min, glm::vec2 max);
+  // Cuts upright rectangles (a quad of uniform colour whose texture runs along its sides) around
+  // the opaque rectangles named after them in the same pass, dropping what lies beneath. Call it
+  // once the list is whole.
+  void DropHidden();
   // Closes the innermost open mask. Does nothing when none is open.
   void PopMask();
   int mask_depth() const { return static_cast<int>(masks_.size()); }
@@ -146,6 +174,12 @@ class DrawList {
 
   void EnsurePass();
   bool OffScreen(std::span<const Vertex> vertices);
+  // The mesh is one rectangle, upright in the view, that reaches every edge of it.
+  bool CoversView(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) const;
+  // The share of the view inside the mesh's bounding box.
+  float ViewShare(std::span<const Vertex> vertices) const;
+  // Forgets everything added so far, keeping the current pass's projection and clear.
+  void DropAllBefore();
   void Append(DrawState state, std::span<const Vertex> vertices,
               std::span<const std::uint32_t> indices);
   void AppendCommand(const DrawState& state, std::uint32_t first_index, std::uint32_t count);
@@ -155,6 +189,17 @@ class DrawList {
   std::vector<DrawCommand> commands_;
   std::vector<Pass> passes_;
   std::vector<OpenMask> masks_;
+
+  struct Hider {
+    std::uint32_t pass;
+    glm::vec2 min, max;  // pass units, a hair inside what it draws
+    glm::vec2 drawn_min, drawn_max;
+    std::uint32_t before_index;  // hides what was added before this index
+  };
+  std::vector<Hider> hiders_;
+  // Appends what is left of the quad at `at` once the hiders added after it are cut away;
+  // false when it is no such quad, or when it is best drawn whole.
+  bool CutQuad(std::uint32_t pass, std::uint32_t at, std::vector<std::uint32_t>& out);
 };
 
 }  // namespace hemline::render

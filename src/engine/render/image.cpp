@@ -113,6 +113,27 @@ void Unpremultiply(Image& image) {
   }
 }
 
+bool IsOpaque(const Image& image) {
+  if (image.empty() || image.rgba.empty()) return false;
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] != 255) return false;
+  }
+  return true;
+}
+
+bool IsOpaque(const Image& image, int x0, int y0, int x1, int y1) {
+  if (x0 < 0 || y0 < 0 || x1 > image.width || y1 > image.height || x1 <= x0 || y1 <= y0 ||
+      image.rgba.empty()) {
+    return false;
+  }
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (image.Pixel(x, y)[3] != 255) return false;
+    }
+  }
+  return true;
+}
+
 std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
   if (bytes.empty()) return std::nullopt;
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -29,6 +29,12 @@ Image MakeImage(int width, int height);
 void Premultiply(Image& image);
 // The inverse, for pictures that leave the game (PNG files keep straight alpha).
 void Unpremultiply(Image& image);
+// Whether every pixel is fully opaque, so whatever lies beneath it never shows through. False for
+// an empty picture.
+bool IsOpaque(const Image& image);
+// The same for the pixels from (x0, y0) up to but not including (x1, y1), rows from the top;
+// false when that reaches outside the picture or holds nothing.
+bool IsOpaque(const Image& image, int x0, int y0, int x1, int y1);
 
 // The smaller mipmap levels of a premultiplied picture, each half the one before (rounded
 // down, at least 1), down to 1 x 1, each pixel the mean of the up to four it covers.

@@ -33,7 +33,8 @@ void main() {
 // so soft edges keep their shade. The shine is a bright diagonal band that crosses the screen
 // once a period and lights only opaque pixels. Each effect is compiled in only where it is used:
 // on the software renderer a plain sprite costs a quarter of one with every effect switched off
-// at run time.
+// at run time. Meshes without a texture (panels, dimmers) skip the texture read, which would only
+// ever give white.
 constexpr const char* kFragmentShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
@@ -60,7 +61,11 @@ vec3 ToRgb(vec3 c) {
 }
 
 void main() {
+#ifdef UNTEXTURED
+  vec4 c = v_colour;
+#else
   vec4 c = texture(u_texture, v_uv) * v_colour;
+#endif
 #ifdef MASK
   if (c.a <= 0.02) discard;
 #endif
@@ -95,7 +100,8 @@ enum Feature : unsigned {
   kRecolourFeature = 2,
   kGreyFeature = 4,
   kShineFeature = 8,
-  kFeatureCombinations = 16,
+  kUntexturedFeature = 16,
+  kFeatureCombinations = 32,
 };
 
 // The gloss: band width (a fraction of the screen's diagonal), sweeps a second, brightness.
@@ -125,6 +131,7 @@ GLuint Link(unsigned features) {
   if (features & kRecolourFeature) header += "#define RECOLOUR\n";
   if (features & kGreyFeature) header += "#define GREY\n";
   if (features & kShineFeature) header += "#define SHINE\n";
+  if (features & kUntexturedFeature) header += "#define UNTEXTURED\n";
   const GLuint vertex = Compile(GL_VERTEX_SHADER, kVertexShader);
   const GLuint fragment = Compile(GL_FRAGMENT_SHADER, header + kFragmentShader);
   const GLuint program = glCreateProgram();
@@ -175,6 +182,7 @@ unsigned FeaturesOf(const DrawState& state) {
   if (state.stencil.op == StencilOp::kWriteMask || state.stencil.op == StencilOp::kEraseMask) {
     return kMaskFeature;  // masks write no colour
   }
+  if (state.texture.is_white()) features |= kUntexturedFeature;
   if (m.hue != 0 || m.saturation != 1 || m.value != 1) features |= kRecolourFeature;
   if (m.shader == ShaderKind::kGrey) features |= kGreyFeature;
   if (m.shine) features |= kShineFeature;
@@ -398,8 +406,14 @@ struct Renderer::Impl {
     malloc_trim(0);
   }
 
-  static void ApplyBlend(BlendMode blend) {
-    if (blend == BlendMode::kAdditive) {
+  // Opaque pixels replace what is there, so blending them would only cost a read.
+  static void ApplyBlend(const DrawState& state) {
+    if (state.opaque && state.blend == BlendMode::kNormal) {
+      glDisable(GL_BLEND);
+      return;
+    }
+    glEnable(GL_BLEND);
+    if (state.blend == BlendMode::kAdditive) {
       glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
     } else {
       glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -487,7 +501,7 @@ struct Renderer::Impl {
     for (const DrawCommand& command : commands) {
       if (command.index_count == 0) continue;
       glBindTexture(GL_TEXTURE_2D, Resolve(command.state.texture));
-      ApplyBlend(command.state.blend);
+      ApplyBlend(command.state);
       ApplyStencil(command.state.stencil);
       Prepare(command.state);
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.index_count), GL_UNSIGNED_INT,

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -39,6 +40,7 @@ struct Reading {
   std::string path;
   std::optional<Image> image;
   std::vector<Image> levels;
+  bool opaque = false;
   std::atomic<bool> done{false};
 };
 
@@ -102,7 +104,10 @@ class PictureReaders {
         queue_.pop_front();
       }
       reading->image = ReadPremultiplied(reading->path);
-      if (reading->image) reading->levels = MakeMipLevels(*reading->image);
+      if (reading->image) {
+        reading->levels = MakeMipLevels(*reading->image);
+        reading->opaque = IsOpaque(*reading->image);
+      }
       {
         const std::lock_guard lock(mutex_);
         reading->done.store(true, std::memory_order_release);
@@ -142,6 +147,24 @@ SpriteGeometry GeometryOf(const std::string& name, const SpriteEntry& entry) {
   g.border = entry.border;
   g.blank = entry.trim.z <= 0 || entry.trim.w <= 0 || entry.file.empty();
   return g;
+}
+
+// Whether the part of a sprite inside its nine-slice borders is opaque, with the pixels around it
+// that filtering and the first smaller mipmap levels read. `pixels` is the stored (trimmed) part.
+bool CentreOpaque(const SpriteGeometry& g, const Image& pixels, bool opaque) {
+  if (opaque || g.border == glm::vec4(0)) return opaque;
+  const glm::vec2 stored = g.trim_max - g.trim_min;
+  if (stored.x <= 0 || stored.y <= 0) return false;
+  const glm::vec2 scale = glm::vec2(pixels.width, pixels.height) / stored;
+  // The centre in the full rectangle (y up), then in the stored pixels (rows from the top).
+  const float left = (g.border.x - g.trim_min.x) * scale.x;
+  const float right = (g.size.x - g.border.z - g.trim_min.x) * scale.x;
+  const float top = (g.trim_max.y - (g.size.y - g.border.w)) * scale.y;
+  const float bottom = (g.trim_max.y - g.border.y) * scale.y;
+  return IsOpaque(pixels, static_cast<int>(std::floor(left)) - kAtlasPadding,
+                  static_cast<int>(std::floor(top)) - kAtlasPadding,
+                  static_cast<int>(std::ceil(right)) + kAtlasPadding,
+                  static_cast<int>(std::ceil(bottom)) + kAtlasPadding);
 }
 
 void CopyPadded(const Image& from, Image& page, glm::ivec2 at) {
@@ -220,7 +243,8 @@ struct SpriteLibrary::Impl {
   }
 
   // Puts a read picture (or the failure to read it) into the record.
-  void TakeIn(Record& r, std::optional<Image> image, std::vector<Image> levels = {}) {
+  void TakeIn(Record& r, std::optional<Image> image, std::vector<Image> levels = {},
+              std::optional<bool> opaque = {}) {
     r.reading.reset();
     if (!image) {
       spdlog::warn("sprite \"{}\": cannot read {}", r.geometry.name, r.file);
@@ -229,14 +253,18 @@ struct SpriteLibrary::Impl {
     }
     r.bytes = image->rgba.size();
     loaded_bytes += r.bytes;
+    const bool hides_beneath = opaque ? *opaque : IsOpaque(*image);
+    const bool centre_opaque = CentreOpaque(r.geometry, *image, hides_beneath);
     r.texture = {textures.Add(std::move(*image), {}, std::move(levels)), {0, 1}, {1, 0}};
+    r.texture.opaque = hides_beneath;
+    r.texture.centre_opaque = centre_opaque;
     r.loaded = true;
   }
 
   void TakeInRead(Record& r) {
     const std::shared_ptr<Reading> reading = r.reading;
     taken_this_frame += reading->image ? reading->image->rgba.size() : 0;
-    TakeIn(r, std::move(reading->image), std::move(reading->levels));
+    TakeIn(r, std::move(reading->image), std::move(reading->levels), reading->opaque);
   }
 
   // Whether a read picture waits for the next frame to be taken in.
@@ -331,6 +359,8 @@ struct SpriteLibrary::Impl {
     struct Item {
       std::uint32_t id;
       Image pixels;
+      bool opaque = false;
+      bool centre_opaque = false;
     };
     std::vector<std::uint32_t> wanted;
     for (const auto& [name, entry] : index.sprites()) {
@@ -347,23 +377,33 @@ struct SpriteLibrary::Impl {
           image->height + 2 * kAtlasPadding > kAtlasPageSize) {
         continue;  // too large for a page: loads by itself
       }
-      items.push_back({wanted[i], std::move(*image)});
+      const bool opaque = IsOpaque(*image);
+      const bool centre = CentreOpaque(records[wanted[i]].geometry, *image, opaque);
+      items.push_back({wanted[i], std::move(*image), opaque, centre});
     }
     std::sort(items.begin(), items.end(),
               [](const Item& a, const Item& b) { return a.pixels.height > b.pixels.height; });
     Image page;
     int x = 0, y = 0, shelf = 0;
-    std::vector<std::pair<std::uint32_t, glm::ivec4>> on_page;
+    struct Placed {
+      std::uint32_t sprite;
+      glm::ivec4 rect;
+      bool opaque;
+      bool centre_opaque;
+    };
+    std::vector<Placed> on_page;
     const auto flush = [&] {
       if (on_page.empty()) return;
       const TextureId id = textures.Add(std::move(page));
       pages.push_back(id);
-      for (const auto& [sprite, rect] : on_page) {
+      for (const auto& [sprite, rect, opaque, centre_opaque] : on_page) {
         Record& r = records[sprite];
         const float size = kAtlasPageSize;
         r.texture = {id,
                      {rect.x / size, (rect.y + rect.w) / size},
                      {(rect.x + rect.z) / size, rect.y / size}};
+        r.texture.opaque = opaque;
+        r.texture.centre_opaque = centre_opaque;
         r.loaded = r.pinned = true;
       }
       on_page.clear();
@@ -383,7 +423,10 @@ struct SpriteLibrary::Impl {
       }
       const glm::ivec2 at{x + kAtlasPadding, y + kAtlasPadding};
       CopyPadded(item.pixels, page, at);
-      on_page.push_back({item.id, {at.x, at.y, item.pixels.width, item.pixels.height}});
+      on_page.push_back({item.id,
+                         {at.x, at.y, item.pixels.width, item.pixels.height},
+                         item.opaque,
+                         item.centre_opaque});
       x += w;
       shelf = std::max(shelf, h);
     }
@@ -418,7 +461,9 @@ Sprite SpriteLibrary::FromImage(std::string name, Image straight, glm::vec2 pivo
   r.geometry.blank = straight.empty();
   if (!straight.empty()) {
     Premultiply(straight);
+    const bool opaque = IsOpaque(straight);
     r.texture = {impl_->textures.Add(std::move(straight)), {0, 1}, {1, 0}};
+    r.texture.opaque = r.texture.centre_opaque = opaque;
     r.loaded = r.pinned = true;
   }
   // Pictures made while running are not found by name: each call is a new sprite.

@@ -48,6 +48,11 @@ struct SpriteTexture {
   glm::vec2 uv_min{0, 1};  // at trim_min (bottom-left)
   glm::vec2 uv_max{1, 0};  // at trim_max (top-right)
   bool ready = true;
+  // Every pixel of the drawn part is fully opaque, so it hides what lies beneath it.
+  bool opaque = false;
+  // The part inside the nine-slice borders is (the whole sprite, for one without borders), with
+  // a few pixels around it that filtering reads.
+  bool centre_opaque = false;
 };
 
 // The quad that draws a whole sprite stretched over a rectangle: only the trimmed part, placed

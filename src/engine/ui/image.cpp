@@ -6,7 +6,34 @@
 namespace hemline::engine {
 namespace {
 
+// Drawn smaller than this share of its size, a sprite on an atlas page reads mipmap levels where
+// its transparent neighbours bleed into its edges, so it no longer counts as opaque.
+constexpr float kSmallestOpaqueScale = 0.25f;
+
 render::SpriteLibrary* Sprites() { return UiServices::Get().sprites; }
+
+bool LargeEnoughForOpaque(glm::vec2 sprite_size, const Rect& rect) {
+  if (sprite_size.x <= 0 || sprite_size.y <= 0) return false;
+  const glm::vec2 scale = rect.size() / sprite_size;
+  return scale.x >= kSmallestOpaqueScale && scale.y >= kSmallestOpaqueScale;
+}
+
+// Where a nine-sliced image draws its centre: inside the borders, shrunk as the mesh shrinks
+// them when they are wider than the rectangle.
+std::optional<Rect> SlicedCentre(glm::vec4 border, const Rect& rect) {
+  const auto axis = [](float low, float high, float size) {
+    if (low + high > size && low + high > 0) {
+      const float shrink = size / (low + high);
+      low *= shrink;
+      high *= shrink;
+    }
+    return glm::vec2(low, size - high);
+  };
+  const glm::vec2 x = axis(border.x, border.z, rect.width);
+  const glm::vec2 y = axis(border.y, border.w, rect.height);
+  if (x.y <= x.x || y.y <= y.x) return std::nullopt;
+  return Rect{rect.x + x.x, rect.y + y.x, x.y - x.x, y.y - y.x};
+}
 
 }  // namespace
 
@@ -100,7 +127,10 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
   render::SpriteLibrary* sprites = Sprites();
   const render::Sprite sprite = Resolve();
   if (!sprite || !sprites) {
-    if (sprite_.empty()) mesh.AddQuad(rect.min(), rect.max(), {0, 1}, {1, 0}, colour);
+    if (sprite_.empty()) {
+      mesh.AddQuad(rect.min(), rect.max(), {0, 1}, {1, 0}, colour);
+      mesh.opaque_texture = true;  // the white texture
+    }
     return;
   }
   const render::SpriteGeometry& geometry = sprites->Geometry(sprite);
@@ -124,6 +154,14 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
       break;
   }
   mesh.texture = texture_.texture;
+  if (!LargeEnoughForOpaque(geometry.size, area)) return;
+  mesh.opaque_texture = texture_.opaque;
+  const bool centre_inside_trim = geometry.trim_min.x <= geometry.border.x &&
+                                  geometry.trim_min.y <= geometry.border.y &&
+                                  geometry.trim_max.x >= geometry.size.x - geometry.border.z &&
+                                  geometry.trim_max.y >= geometry.size.y - geometry.border.w;
+  if (type_ == ImageType::kSliced && fill_centre_ && texture_.centre_opaque && centre_inside_trim)
+    mesh.opaque_area = SlicedCentre(geometry.border, area);
 }
 
 void RawImage::SetTexture(render::TextureId texture) {

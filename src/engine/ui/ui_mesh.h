@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <vector>
 
+#include "engine/core/rect.h"
 #include "engine/render/draw_list.h"
 
 namespace hemline::engine {
@@ -22,12 +24,20 @@ struct UiMesh {
     std::uint32_t index_count = 0;
   };
   std::vector<Run> runs;
+  // The texture is fully opaque wherever the mesh samples it, so with opaque vertex colours the
+  // mesh hides what lies beneath it.
+  bool opaque_texture = false;
+  // A rectangle (rect space) that the mesh fills with opaque texels when the rest is not opaque
+  // (the centre of a nine-sliced panel).
+  std::optional<Rect> opaque_area;
 
   bool empty() const { return indices.empty(); }
   void Clear() {
     vertices.clear();
     indices.clear();
     runs.clear();
+    opaque_texture = false;
+    opaque_area.reset();
   }
   // Adds a rectangle as two triangles.
   void AddQuad(glm::vec2 min, glm::vec2 max, glm::vec2 uv_min, glm::vec2 uv_max,

@@ -76,6 +76,7 @@ class UiWalk {
       return a.second < b.second;
     });
     for (const auto& [canvas, path] : keyed) DrawCanvas(*canvas);
+    if (list_) list_->DropHidden();
   }
 
  private:
@@ -219,6 +220,35 @@ class UiWalk {
     return state;
   }
 
+  // Whether the placed mesh is drawn in opaque colours (faded, the colours carry the fade).
+  static bool OpaqueColours(const Graphic& graphic) {
+    if (!graphic.mesh_.runs.empty() || graphic.blend_ != render::BlendMode::kNormal) return false;
+    return std::all_of(graphic.placed_.begin(), graphic.placed_.end(),
+                       [](const render::Vertex& v) { return v.colour.a == 255; });
+  }
+
+  // An upright rectangle on screen that the placed mesh fills with opaque pixels: the whole of a
+  // one-quad opaque mesh, or the part its mesh names.
+  static std::optional<Rect> OpaqueRectOnScreen(const Graphic& graphic, const glm::mat4& world,
+                                                bool opaque) {
+    const bool upright = world[0][1] == 0 && world[1][0] == 0;
+    if (!upright || !OpaqueColours(graphic)) return std::nullopt;
+    const UiMesh& mesh = graphic.mesh_;
+    if (opaque && mesh.vertices.size() == 4) return Box(Bounds(mesh), world);
+    if (mesh.opaque_area) return Box(*mesh.opaque_area, world);
+    return std::nullopt;
+  }
+
+  static Rect Bounds(const UiMesh& mesh) {
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (const render::Vertex& v : mesh.vertices) {
+      low = glm::min(low, v.position);
+      high = glm::max(high, v.position);
+    }
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+  }
+
   void Draw(Graphic& graphic, float alpha, const Rect& local, const glm::mat4& world) {
     if (!list_ || alpha <= 0 || graphic.color_.a * graphic.tint_.a <= 0) return;
     Place(graphic, alpha, local, world);
@@ -226,7 +256,11 @@ class UiWalk {
     BeginPass();
     const UiMesh& mesh = graphic.mesh_;
     if (mesh.runs.empty()) {
-      list_->AddMesh(State(graphic), graphic.placed_, mesh.indices);
+      render::DrawState state = State(graphic);
+      state.opaque = mesh.opaque_texture && OpaqueColours(graphic);
+      if (const auto hides = OpaqueRectOnScreen(graphic, world, state.opaque))
+        list_->HideBeneath(hides->min(), hides->max());
+      list_->AddMesh(state, graphic.placed_, mesh.indices);
     } else {
       render::DrawState state = State(graphic);
       for (const UiMesh::Run& run : mesh.runs) {

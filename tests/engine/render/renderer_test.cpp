@@ -143,6 +143,53 @@ TEST_F(RendererTest, TexturesAreSampledPremultipliedAndReleasedTexturesDrawWhite
   EXPECT_TRUE(Near(At(Render(list), 32, 32), {255, 255, 255, 255}));
 }
 
+// Drawn without blending, an opaque mesh gives exactly the pixels blending it would; a cover over
+// the whole view leaves out what lies beneath it, translucent or not.
+TEST_F(RendererTest, OpaqueMeshesDrawTheSamePixelsAndACoverHidesWhatIsBeneath) {
+  Image pattern = MakeImage(kSize, kSize);
+  for (std::size_t i = 0; i < pattern.rgba.size(); i += 4) {
+    pattern.rgba[i] = static_cast<std::uint8_t>(i * 7 % 256);
+    pattern.rgba[i + 1] = static_cast<std::uint8_t>(i % 253);
+    pattern.rgba[i + 2] = 90;
+    pattern.rgba[i + 3] = 255;
+  }
+  const TextureId texture = textures.Add(std::move(pattern), {.mipmaps = false});
+  const auto drawn = [&](bool opaque) {
+    DrawList list = Start({0, 0, 1, 1});
+    list.AddQuad({}, Box(0, 0, 64, 64, Premultiplied(1, 0, 0, 0.5f)));
+    list.AddQuad({.texture = texture, .opaque = opaque}, Box(0, 0, 64, 64));
+    list.AddQuad({}, Box(40, 40, 64, 64, Premultiplied(0, 1, 0, 0.5f)));
+    Image out = Render(list);
+    return std::pair(std::move(out), renderer->last_draw_calls());
+  };
+  const auto [blended, blended_calls] = drawn(false);
+  const auto [unblended, unblended_calls] = drawn(true);
+  EXPECT_EQ(blended.rgba, unblended.rgba);
+  EXPECT_EQ(blended_calls, 3);
+  EXPECT_EQ(unblended_calls, 2);  // the red square under the cover is left out
+}
+
+// Cut around an opaque rectangle drawn over it, a textured one gives the same pixels as whole.
+TEST_F(RendererTest, CuttingAroundAnOpaqueRectangleKeepsEveryPixel) {
+  Image pattern = MakeImage(7, 5);
+  for (std::size_t i = 0; i < pattern.rgba.size(); i += 4) {
+    pattern.rgba[i] = static_cast<std::uint8_t>(i * 37 % 256);
+    pattern.rgba[i + 1] = static_cast<std::uint8_t>(i * 11 % 256);
+    pattern.rgba[i + 2] = 40;
+    pattern.rgba[i + 3] = 255;
+  }
+  const TextureId texture = textures.Add(std::move(pattern), {.mipmaps = false});
+  const auto drawn = [&](bool cut) {
+    DrawList list = Start({0, 0, 1, 1});
+    list.AddQuad({.texture = texture}, Box(3.3f, 2.7f, 61.6f, 60.2f, Premultiplied(1, 1, 1, 0.6f)));
+    list.HideBeneath({20.25f, 17.5f}, {45.75f, 50.125f});
+    list.AddQuad({.opaque = true}, Box(20.25f, 17.5f, 45.75f, 50.125f, Premultiplied(0, 1, 0)));
+    if (cut) list.DropHidden();
+    return Render(list);
+  };
+  EXPECT_EQ(drawn(false).rgba, drawn(true).rgba);
+}
+
 // Once drawn, a texture lives in the renderer alone, unless it is edited in place later.
 TEST_F(RendererTest, UploadedPixelsAreLetGoUnlessKeptForEditing) {
   const auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {

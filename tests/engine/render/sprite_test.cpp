@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -203,6 +204,59 @@ TEST_F(SpriteTest, PicturesMadeWhileRunningCoverTheWholePicture) {
   EXPECT_EQ(sprites.Geometry(shot).size, glm::vec2(6, 4));
   EXPECT_EQ(sprites.Geometry(shot).trim_max, glm::vec2(6, 4));
   EXPECT_TRUE(sprites.IsLoaded(shot));
+}
+
+// Opaque sprites may hide what lies beneath them; one translucent pixel keeps a sprite from it,
+// however it was loaded.
+TEST_F(SpriteTest, SpritesKnowWhetherEveryPixelIsOpaque) {
+  SpriteLibrary sprites(index, textures);
+  EXPECT_TRUE(sprites.Texture(*sprites.Find("btn")).opaque);    // on the atlas
+  EXPECT_FALSE(sprites.Texture(*sprites.Find("star")).opaque);  // on the atlas, half clear
+  EXPECT_TRUE(sprites.Texture(*sprites.Find("top_1")).opaque);  // loaded when first drawn
+  const Sprite read_ahead = *sprites.Find("top_1");
+  sprites.EndFrame(0);
+  sprites.EndFrame(0);
+  ASSERT_FALSE(sprites.IsLoaded(read_ahead));
+  sprites.Prefetch(read_ahead);
+  sprites.FinishReading();
+  EXPECT_TRUE(sprites.Texture(read_ahead).opaque);
+
+  Image picture = MakeImage(2, 2);
+  std::fill(picture.rgba.begin(), picture.rgba.end(), 255);
+  EXPECT_TRUE(sprites.Texture(sprites.FromImage("solid", picture)).opaque);
+  picture.rgba[7] = 254;
+  EXPECT_FALSE(sprites.Texture(sprites.FromImage("almost", picture)).opaque);
+  EXPECT_FALSE(sprites.Texture(sprites.FromImage("empty", Image{})).opaque);
+}
+
+// A nine-sliced panel with soft edges still hides what lies beneath its centre; a frame with a
+// window in it does not.
+TEST_F(SpriteTest, PanelsKnowWhetherTheirCentreIsOpaque) {
+  const auto ringed = [&](const std::string& name, int hole) {
+    Image image = MakeImage(20, 20);
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) {
+        const bool edge = x == 0 || y == 0 || x == 19 || y == 19;
+        const bool in_hole = std::abs(x * 2 - 19) < hole && std::abs(y * 2 - 19) < hole;
+        std::fill_n(image.Pixel(x, y), 4, edge || in_hole ? 0 : 255);
+      }
+    }
+    const auto png = EncodePng(image);
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+  };
+  ringed("sprites/ui/panel.png", 0);
+  ringed("sprites/ui/frame.png", 4);
+  Write("index/panels.json", R"({"sprites": {
+    "panel": {"file": "sprites/ui/panel.png", "size": [20, 20], "border": [6, 6, 6, 6]},
+    "frame": {"file": "sprites/ui/frame.png", "size": [20, 20], "border": [6, 6, 6, 6]}}})");
+  index = AssetIndex::Load(folder);
+  SpriteLibrary sprites(index, textures);
+  const SpriteTexture panel = sprites.Texture(*sprites.Find("panel"));
+  EXPECT_FALSE(panel.opaque);
+  EXPECT_TRUE(panel.centre_opaque);
+  EXPECT_FALSE(sprites.Texture(*sprites.Find("frame")).centre_opaque);
+  EXPECT_TRUE(sprites.Texture(*sprites.Find("btn")).centre_opaque);
 }
 
 TEST(AssetIndex, RejectsClashesFilesOutsideTheFolderAndBrokenText) {

@@ -208,6 +208,44 @@ TEST_F(UiWalkerTest, EachGraphicsMaterialReachesItsDrawCommand) {
   EXPECT_TRUE(state.shine);
 }
 
+TEST_F(UiWalkerTest, AnOpaqueBackdropOverTheWholeScreenHidesWhatIsDrawnBeneathIt) {
+  Panel("map", canvas_, {0, 0, 200, 200}).SetColor({1, 0, 0, 1});
+  Image& backdrop = Panel("backdrop", canvas_, {0, 0, 1080, 1920});
+  Panel("button", canvas_, {0, 0, 50, 50});
+  render::DrawList list = Draw();
+  ASSERT_EQ(list.vertices().size(), 8u);  // the backdrop and the button
+  EXPECT_EQ(list.vertices()[0].position, glm::vec2(0, 0));
+  EXPECT_EQ(list.vertices()[2].position, glm::vec2(1080, 1920));
+  EXPECT_TRUE(list.commands()[0].state.opaque);
+  // The map still takes part in the walk; only its pixels are saved.
+  EXPECT_EQ(UiWalker::LastStats().graphics_drawn, 3);
+
+  // Faded ever so little, the backdrop lets the map through again.
+  backdrop.SetAlpha(0.99f);
+  list = Draw();
+  EXPECT_EQ(list.vertices().size(), 12u);
+  ASSERT_EQ(list.commands().size(), 1u);  // plain panels, all blended: one draw call
+  EXPECT_FALSE(list.commands()[0].state.opaque);
+}
+
+TEST_F(UiWalkerTest, AnOpaqueCardCutsAwayTheMiddleOfWhatIsBeneathIt) {
+  Panel("shade", canvas_, {0, 0, 800, 800}).SetColor({0, 0, 0, 0.5f});
+  Image& card = Panel("card", canvas_, {100, 100, 600, 600});
+  render::DrawList list = Draw();
+  // The shade is drawn as the four strips around the card.
+  ASSERT_EQ(list.commands().size(), 2u);
+  EXPECT_EQ(list.commands()[0].index_count, 24u);
+
+  // Turned, or faded, the card hides nothing.
+  card.transform().SetLocalEulerAngles({0, 0, 10});
+  list = Draw();
+  EXPECT_EQ(list.commands()[0].index_count, 6u);
+  card.transform().SetLocalEulerAngles({0, 0, 0});
+  card.SetAlpha(0.9f);
+  list = Draw();
+  EXPECT_EQ(list.commands()[0].index_count, 12u);  // both, blended in one draw call
+}
+
 TEST_F(UiWalkerTest, WorldSpaceCanvasesDrawInTheWorldPassAndTakeTapsThroughTheCamera) {
   GameObject& eye = GameObject::Create("camera");
   eye.SetTag(Camera::kMainTag);
