@@ -323,14 +323,8 @@ void SocialDataView::LoadMore() {
         if (!feed || serial != feed->load_serial_) return;
         feed->ShowWait(false);
         std::vector<PlayerSendData>& posts = LoadedPosts();
-        const int before = static_cast<int>(posts.size());
         posts.insert(posts.end(), reply.tweets.begin(), reply.tweets.end());
-        // Every card that was recycled while this load was under way waits for its post.
-        for (const auto& card : feed->m_UserDataItemList) {
-          if (card && card->m_Id >= before && card->m_Id < static_cast<int>(posts.size()))
-            card->Refresh(0, posts);
-        }
-        ++feed->dataindex;
+        feed->ShowWaitingCards();
       },
       [self, serial](const ServerFailure&) {
         SocialDataView* feed = self.Get();
@@ -338,6 +332,18 @@ void SocialDataView::LoadMore() {
         feed->ShowWait(false);
         ShowServerProblem();
       });
+}
+
+void SocialDataView::ShowWaitingCards() {
+  // The card that asked for more shows the last post loaded before, and every card recycled while
+  // the load was under way a post of the reply: each is shown now, in order, so that each can be
+  // placed under the one before it. One left out would hold every later card off the list.
+  std::vector<PlayerSendData>& posts = LoadedPosts();
+  for (const auto& card : m_UserDataItemList) {
+    if (!card || card->m_Id < dataindex || card->m_Id >= static_cast<int>(posts.size())) continue;
+    card->Refresh(0, posts);
+    dataindex = std::max(dataindex, card->m_Id + 1);
+  }
 }
 
 void SocialDataView::RemovePost(const std::string& tweet_id) {
