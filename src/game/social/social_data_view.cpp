@@ -272,20 +272,25 @@ void SocialDataView::OnUpdate() {
 void SocialDataView::RecycleDown(float y) {
   UserDataItem* first = m_UserDataItemList.front().Get();
   if (!first || first->m_TranY <= 0 || y - m_DataContentPosy < first->m_TranY) return;
-  m_LocalPosY.push_back(y);
+  // The next card starts where this one ended, not where the list happens to be this frame: a
+  // fast scroll passes that point by up to a frame's movement, and counting from there would
+  // push every later recycle further down the list until the cards below ran out.
+  const float next_top = m_DataContentPosy + first->m_TranY;
+  m_LocalPosY.push_back(next_top);
   first->m_Id = listindex + kCardCount;
   std::rotate(m_UserDataItemList.begin(), m_UserDataItemList.begin() + 1, m_UserDataItemList.end());
   ++listindex;
   AddData("down");
-  m_DataContentPosy = y;
+  m_DataContentPosy = next_top;
 }
 
 void SocialDataView::RecycleUp(float y) {
   UserDataItem* first = m_UserDataItemList.front().Get();
   UserDataItem* last = m_UserDataItemList.back().Get();
   if (!first || !last || first->m_Id == 0 || m_LocalPosY.empty() || y >= m_LocalPosY.back()) return;
-  m_DataContentPosy = y;
   m_LocalPosY.pop_back();
+  // The card coming back to the top starts where the one before it ended.
+  m_DataContentPosy = m_LocalPosY.empty() ? 0 : m_LocalPosY.back();
   last->m_Id = first->m_Id - 1;
   std::rotate(m_UserDataItemList.rbegin(), m_UserDataItemList.rbegin() + 1,
               m_UserDataItemList.rend());
