@@ -75,6 +75,8 @@ constexpr int kFeedPosts = 1000;
 constexpr float kScrollPixelsPerFrame = 80;  // 4,800 logical pixels a second
 constexpr int kScrollDrawEvery = 8;
 constexpr int kScrollObjectsEvery = 100;  // posts between two counts of the objects
+constexpr int kScrollQuadEvery = 40;      // drawn frames between two quads
+constexpr int kScrollQuadDraws = 9;
 constexpr int kScrollFrameLimit = 60 * 60 * 10;
 constexpr int kSocialReplyFrames = 60;  // a second for the server's replies and their pictures
 
@@ -182,14 +184,14 @@ class Tour {
   }
 
   // One full-screen opaque quad, drawn and waited for, in this run's window.
-  double QuadMs() {
+  double QuadMs(int draws = kQuadDraws) {
     render::DrawList list;
     list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
     list.AddQuad({.texture = quad_texture_},
                  {{0, 0}, {render::kScreenWidth, render::kScreenHeight}});
     DrawAndWait(list);
     std::vector<double> times;
-    for (int i = 0; i < kQuadDraws; ++i) {
+    for (int i = 0; i < draws; ++i) {
       const auto start = Clock::now();
       DrawAndWait(list);
       times.push_back(Ms(Clock::now() - start));
@@ -322,8 +324,7 @@ class Tour {
     }
     ShowLatest(*feed);
     for (int i = 0; i < kSocialReplyFrames; ++i) FullFrame();
-    scroll.quad_ms = QuadMs();
-    std::vector<double> draws, updates;
+    std::vector<double> draws, updates, quads;
     int next_count = kScrollObjectsEvery;
     while (PostsReached(*feed) < posts && scroll.frames < kScrollFrameLimit) {
       ScrollFeed(*feed, kScrollPixelsPerFrame);
@@ -332,6 +333,9 @@ class Tour {
         updates.push_back(FullFrame(&draw));
         draws.push_back(draw);
         scroll.draw_calls = std::max(scroll.draw_calls, game_->LastDrawCalls());
+        // The scroll takes minutes on a shared machine whose speed drifts: quads are drawn all
+        // along it, and the figure is set against their median.
+        if (draws.size() % kScrollQuadEvery == 1) quads.push_back(QuadMs(kScrollQuadDraws));
       } else {
         Frame();
       }
@@ -352,7 +356,7 @@ class Tour {
     scroll.draw_ms = Percentile(draws, 0.5);
     scroll.draw_max_ms = Percentile(draws, 1.0);
     scroll.update_p99_ms = Percentile(updates, 0.99);
-    scroll.quad_ms = (scroll.quad_ms + QuadMs()) / 2;
+    scroll.quad_ms = Percentile(quads, 0.5);
     return scroll;
   }
 
@@ -535,7 +539,8 @@ void PrintScroll(const Tour::Scroll& scroll) {
   if (!scroll.status.empty()) std::printf("scroll: %s\n", scroll.status.c_str());
   const double times = scroll.draw_ms / std::max(1e-6, scroll.quad_ms);
   std::printf(
-      "%d posts in %d frames, %d drawn: draw median %.2f ms (slowest %.2f), quad %.2f ms: %.1fx%s "
+      "%d posts in %d frames, %d drawn: draw median %.2f ms (slowest %.2f), quad along it %.2f ms: "
+      "%.1fx%s "
       "(target at most %.0fx), up to %d calls, update+list p99 %.2f ms\n",
       scroll.posts, scroll.frames, scroll.drawn, scroll.draw_ms, scroll.draw_max_ms, scroll.quad_ms,
       times, Over(times > kDrawTimesQuadScrolled), kDrawTimesQuadScrolled, scroll.draw_calls,
