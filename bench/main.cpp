@@ -1,6 +1,7 @@
 // The one entry point of hemline-bench. Each bench/*.cpp registers its own benchmarks; after
 // them come the figures that need the whole game (the screen tour, start time, idle cost), each
-// in a child process of this program. `--screens`, `--start` or `--idle` runs only that figure;
+// in a child process of this program. `--screens`, `--start` or `--idle` runs only that figure,
+// `--social` only the social screens and the feed's scroll of the screen tour;
 // `--memory N` tours every screen N times and prints the resident memory; `--no-game` runs only
 // the benchmarks.
 
@@ -46,10 +47,12 @@ int main(int argc, char** argv) {
   if (argc == 2) {
     const std::string mode = argv[1];
     if (mode == "--screens-child") return RunScreenTour();
+    if (mode == "--social-child") return RunSocialTour();
     if (mode == "--start-child") return RunStartChild();
     if (mode == "--window-child") return RunWindowChild();
     if (mode == "--idle-child") return RunIdleChild();
     if (mode == "--screens") return RunChild(argv[0], "--screens-child");
+    if (mode == "--social") return RunChild(argv[0], "--social-child");
     if (mode == "--start") return ReportStartTime(argv[0]);
     if (mode == "--idle") return ReportIdle(argv[0]);
   }

@@ -12,16 +12,19 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/social_tour.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/draw_list.h"
@@ -30,12 +33,14 @@
 #include "engine/render/sprite.h"
 #include "engine/render/texture_store.h"
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/selectable.h"
 #include "game/app/global.h"
 #include "game/app/start/loading_view.h"
 #include "game/app/start/screen_folders.h"
 #include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
+#include "game/social/social_data_view.h"
 #include "host/game_host.h"
 #include "host/window_loop.h"
 #include "platform/desktop/window.h"
@@ -63,6 +68,17 @@ constexpr int kStartRuns = 5;
 constexpr double kIdleSeconds = 3;
 constexpr int kPassFrames = 5;  // frames a screen is shown for on a memory tour
 constexpr int kMemoryReportEvery = 10;
+// The feed's scroll: a local server holds this many posts, and the list is flung through as many
+// at a brisk finger's speed. Every few frames is drawn and timed; the others only update, as
+// drawing each of them would take minutes and tell nothing new.
+constexpr int kFeedPosts = 1000;
+constexpr float kScrollPixelsPerFrame = 80;  // 4,800 logical pixels a second
+constexpr int kScrollDrawEvery = 8;
+constexpr int kScrollObjectsEvery = 100;  // posts between two counts of the objects
+constexpr int kScrollQuadEvery = 40;      // drawn frames between two quads
+constexpr int kScrollQuadDraws = 9;
+constexpr int kScrollFrameLimit = 60 * 60 * 10;
+constexpr int kSocialReplyFrames = 60;  // a second for the server's replies and their pictures
 
 // Processor time of this thread in milliseconds: the main thread's own work, apart from the
 // software renderer's threads and the other programs of a shared machine.
@@ -112,9 +128,11 @@ std::filesystem::path FreshFolder(const char* what) {
   return folder;
 }
 
-std::unique_ptr<host::GameHost> OpenGame(const std::filesystem::path& folder, bool virtual_time) {
+std::unique_ptr<host::GameHost> OpenGame(const std::filesystem::path& folder, bool virtual_time,
+                                         const std::string& server_url = {}) {
   host::HostOptions options;
   options.data_dir = folder;
+  if (!server_url.empty()) options.server_url = server_url;
   options.assets = BuiltAssets();
   options.offscreen = true;
   options.window_size = glm::ivec2(render::kScreenWidth, render::kScreenHeight);
@@ -134,7 +152,10 @@ game::LoadingView* Loading() {
 // The game's screens as its player would meet them: launched, loaded and past the start button.
 class Tour {
  public:
-  Tour() : folder_(FreshFolder("screens")), game_(OpenGame(folder_, true)) {
+  Tour()
+      : folder_(FreshFolder("screens")),
+        social_(BuiltAssets() / "server" / "samples.json", kFeedPosts),
+        game_(OpenGame(folder_, true, social_.url())) {
     quad_texture_ = MakeQuadTexture();
   }
   ~Tour() {
@@ -163,14 +184,14 @@ class Tour {
   }
 
   // One full-screen opaque quad, drawn and waited for, in this run's window.
-  double QuadMs() {
+  double QuadMs(int draws = kQuadDraws) {
     render::DrawList list;
     list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
     list.AddQuad({.texture = quad_texture_},
                  {{0, 0}, {render::kScreenWidth, render::kScreenHeight}});
     DrawAndWait(list);
     std::vector<double> times;
-    for (int i = 0; i < kQuadDraws; ++i) {
+    for (int i = 0; i < draws; ++i) {
       const auto start = Clock::now();
       DrawAndWait(list);
       times.push_back(Ms(Clock::now() - start));
@@ -222,6 +243,121 @@ class Tour {
     if (row.status.empty()) Measure(row);
     CloseNewViews(before);
     return row;
+  }
+
+  // A social screen, opened as the game opens it and given a second for the server's replies
+  // before it is measured. The caller closes it.
+  Row VisitSocial(const std::string& name, const std::function<game::ViewBase*()>& open,
+                  engine::Handle<game::ViewBase>& opened) {
+    Row row{name};
+    const std::size_t errors = engine::log::ErrorCount();
+    const auto start = Clock::now();
+    const double cpu_start = ThreadCpuMs();
+    try {
+      if (game::ViewBase* view = open()) opened = *view;
+      FullFrame();
+    } catch (const std::exception& failure) {
+      row.status = std::string("cannot open: ") + failure.what();
+    }
+    row.open_ms = Ms(Clock::now() - start);
+    row.open_cpu_ms = ThreadCpuMs() - cpu_start;
+    if (row.status.empty() && !opened) row.status = "cannot open (nothing to open it from)";
+    if (const std::size_t logged = engine::log::ErrorCount() - errors; logged > 0)
+      row.note = std::to_string(logged) + " error line(s) while opening";
+    if (!row.status.empty()) return row;
+    for (int i = 0; i < kSocialReplyFrames; ++i) FullFrame();
+    Measure(row);
+    return row;
+  }
+
+  void CloseSocial(engine::Handle<game::ViewBase>& opened) {
+    if (game::ViewBase* view = opened.Get()) CloseSocialScreen(*view);
+    opened = {};
+    for (int i = 0; i < 3; ++i) FullFrame();
+  }
+
+  // The feed, a profile from it, a post's comments and the composer, each on its own.
+  void VisitSocialScreens(const std::function<void(const Row&)>& print) {
+    engine::Handle<game::ViewBase> feed, other;
+    print(VisitSocial(
+        "Feed (SocialDataView)", [] { return OpenFeed(); }, feed));
+    auto* live = dynamic_cast<game::SocialDataView*>(feed.Get());
+    if (!live) return;
+    print(VisitSocial(
+        "Profile (UserDataView)", [&] { return OpenPosterProfile(*live); }, other));
+    CloseSocial(other);
+    live->gameObject().SetActive(true);
+    print(VisitSocial(
+        "Comments (UserConmmentView)", [&] { return OpenPostComments(*live); }, other));
+    CloseSocial(other);
+    // A picture post hides the screen it was begun from.
+    live->gameObject().SetActive(false);
+    const std::set<game::ViewBase*> before = OpenViews();
+    print(VisitSocial(
+        "Composer (SetImageView)", [] { return OpenComposer(); }, other));
+    CloseSocial(other);
+    CloseNewViews(before);
+    live->gameObject().SetActive(true);
+    feed_ = feed;
+  }
+
+  struct Scroll {
+    std::string status;  // empty when the scroll went through
+    int posts = 0;
+    int frames = 0;
+    int drawn = 0;
+    double draw_ms = 0;
+    double draw_max_ms = 0;
+    double quad_ms = 0;
+    double update_p99_ms = 0;
+    int draw_calls = 0;
+    std::vector<std::pair<int, std::size_t>> objects;  // posts reached, objects in the scene
+  };
+
+  // Flings the feed's latest posts through `posts` posts at a steady speed.
+  Scroll ScrollThroughFeed(int posts) {
+    Scroll scroll;
+    auto* feed = dynamic_cast<game::SocialDataView*>(feed_.Get());
+    if (!feed) {
+      scroll.status = "no feed to scroll";
+      return scroll;
+    }
+    ShowLatest(*feed);
+    for (int i = 0; i < kSocialReplyFrames; ++i) FullFrame();
+    std::vector<double> draws, updates, quads;
+    int next_count = kScrollObjectsEvery;
+    while (PostsReached(*feed) < posts && scroll.frames < kScrollFrameLimit) {
+      ScrollFeed(*feed, kScrollPixelsPerFrame);
+      if (scroll.frames % kScrollDrawEvery == 0) {
+        double draw = 0;
+        updates.push_back(FullFrame(&draw));
+        draws.push_back(draw);
+        scroll.draw_calls = std::max(scroll.draw_calls, game_->LastDrawCalls());
+        // The scroll takes minutes on a shared machine whose speed drifts: quads are drawn all
+        // along it, and the figure is set against their median.
+        if (draws.size() % kScrollQuadEvery == 1) quads.push_back(QuadMs(kScrollQuadDraws));
+      } else {
+        Frame();
+      }
+      ++scroll.frames;
+      if (PostsReached(*feed) >= next_count) {
+        scroll.objects.emplace_back(PostsReached(*feed), ObjectCount());
+        next_count += kScrollObjectsEvery;
+      }
+      feed = dynamic_cast<game::SocialDataView*>(feed_.Get());
+      if (!feed) {
+        scroll.status = "the feed closed while scrolling";
+        return scroll;
+      }
+    }
+    scroll.posts = PostsReached(*feed);
+    if (scroll.posts < posts) scroll.status = "the list stopped before the last post";
+    scroll.drawn = static_cast<int>(draws.size());
+    scroll.draw_ms = Percentile(draws, 0.5);
+    scroll.draw_max_ms = Percentile(draws, 1.0);
+    scroll.update_p99_ms = Percentile(updates, 0.99);
+    scroll.quad_ms = Percentile(quads, 0.5);
+    return scroll;
   }
 
   // Opens a screen, shows it a few frames and closes it again, for memory over many tours.
@@ -332,9 +468,17 @@ class Tour {
     for (int i = 0; i < 3; ++i) FullFrame();
   }
 
+  static std::size_t ObjectCount() {
+    std::size_t objects = 0;
+    engine::Scenes::ForEachObject(true, [&](engine::GameObject&) { ++objects; });
+    return objects;
+  }
+
   Clock::time_point launched_ = Clock::now();
   std::filesystem::path folder_;
+  SocialServer social_;
   std::unique_ptr<host::GameHost> game_;
+  engine::Handle<game::ViewBase> feed_;
   render::TextureId quad_texture_{};
   Row start_screen_;
 };
@@ -387,6 +531,32 @@ void PrintRow(const Tour::Row& row) {
   std::fflush(stdout);
 }
 
+// The feed's scroll: drawing against the quad, and the objects at each count of posts.
+void PrintScroll(const Tour::Scroll& scroll) {
+  std::printf(
+      "\nFeed scrolled through the latest posts of a server holding %d, %.0f pixels a frame\n",
+      kFeedPosts, kScrollPixelsPerFrame);
+  if (!scroll.status.empty()) std::printf("scroll: %s\n", scroll.status.c_str());
+  const double times = scroll.draw_ms / std::max(1e-6, scroll.quad_ms);
+  std::printf(
+      "%d posts in %d frames, %d drawn: draw median %.2f ms (slowest %.2f), quad along it %.2f ms: "
+      "%.1fx%s "
+      "(target at most %.0fx), up to %d calls, update+list p99 %.2f ms\n",
+      scroll.posts, scroll.frames, scroll.drawn, scroll.draw_ms, scroll.draw_max_ms, scroll.quad_ms,
+      times, Over(times > kDrawTimesQuadScrolled), kDrawTimesQuadScrolled, scroll.draw_calls,
+      scroll.update_p99_ms);
+  std::size_t least = SIZE_MAX, most = 0;
+  std::printf("objects in the scene at");
+  for (const auto& [posts, objects] : scroll.objects) {
+    std::printf(" %d: %zu", posts, objects);
+    least = std::min(least, objects);
+    most = std::max(most, objects);
+  }
+  const bool flat = !scroll.objects.empty() && most == least;
+  std::printf("\nobjects %s\n", flat ? "flat" : "not flat !");
+  std::fflush(stdout);
+}
+
 }  // namespace
 
 int RunScreenTour() {
@@ -403,11 +573,32 @@ int RunScreenTour() {
       for (const game::ScreenTemplate& screen : folder.templates())
         PrintRow(tour.Visit(screen.name));
     }
+    tour.VisitSocialScreens(PrintRow);
+    PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
     std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
     std::printf("resident memory after the tour: %.0f MB (%s)\n", ResidentMegabytes(),
                 tour.PictureMemory().c_str());
   } catch (const std::exception& failure) {
     std::printf("screens: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+int RunSocialTour() {
+  LogToFile("social");
+  try {
+    Tour tour;
+    if (!tour.ReachStart()) {
+      std::printf("social: the start button never came\n");
+      return 1;
+    }
+    PrintHeader(tour.QuadMs());
+    tour.VisitSocialScreens(PrintRow);
+    PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
+    std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
+  } catch (const std::exception& failure) {
+    std::printf("social: %s\n", failure.what());
     return 1;
   }
   return 0;

@@ -8,6 +8,8 @@ namespace hemline::bench {
 
 // Prints the table of every screen; returns the process's exit status.
 int RunScreenTour();
+// The social screens and the feed's scroll alone, as the end of the tour measures them.
+int RunSocialTour();
 // Tours every screen `tours` times and prints the resident memory as it goes.
 int RunMemoryTours(int tours);
 // Launches the game and exits once it has loaded its nineteenth table.

@@ -2,7 +2,7 @@
 settings and more buttons of a profile."""
 from glyphs import glyph
 from pen import tone
-from uikit import GOLD, ROSE, WHITE, Sprite, circle, panel, shape
+from uikit import CREAM, GOLD, ROSE, WHITE, Sprite, circle, panel, shape
 
 
 def sprite(address, size, draw, **options):
@@ -28,15 +28,18 @@ def draw_round_cream(a, size, icon):
     glyph(a, icon, r, r, .5 * size / 100, ROSE)
 
 
-def draw_avatar_cover(a, size):
-    """Laid over a square portrait on a white card: hides its corners and rims it in gold."""
+def draw_avatar_cover(a, size, card=WHITE):
+    """Laid over a square portrait on a card of that colour: hides its corners and rims it in
+    gold."""
     r = size / 2
-    shape(a, f"M0,0H{size}V{size}H0Z" + circle(r, r, r - 6), WHITE, rule="evenodd")
+    shape(a, f"M0,0H{size}V{size}H0Z" + circle(r, r, r - 6), card, rule="evenodd")
     shape(a, circle(r, r, r - 4) + circle(r, r, r - 12), GOLD, rule="evenodd")
 
 
 SPRITES = [
     sprite("social_avatar_cover", (160, 160), lambda a: draw_avatar_cover(a, 160)),
+    # For the cream panels: profile headers, people rows, search results, recommendations.
+    sprite("social_avatar_cover_cream", (160, 160), lambda a: draw_avatar_cover(a, 160, CREAM)),
     sprite("social_heart", (110, 110), lambda a: draw_heart(a, 110, False)),
     sprite("social_heart_liked", (110, 110), lambda a: draw_heart(a, 110, True)),
     sprite("social_settings", (110, 110), lambda a: draw_round_cream(a, 110, "settings")),

@@ -272,20 +272,25 @@ void SocialDataView::OnUpdate() {
 void SocialDataView::RecycleDown(float y) {
   UserDataItem* first = m_UserDataItemList.front().Get();
   if (!first || first->m_TranY <= 0 || y - m_DataContentPosy < first->m_TranY) return;
-  m_LocalPosY.push_back(y);
+  // The next card starts where this one ended, not where the list happens to be this frame: a
+  // fast scroll passes that point by up to a frame's movement, and counting from there would
+  // push every later recycle further down the list until the cards below ran out.
+  const float next_top = m_DataContentPosy + first->m_TranY;
+  m_LocalPosY.push_back(next_top);
   first->m_Id = listindex + kCardCount;
   std::rotate(m_UserDataItemList.begin(), m_UserDataItemList.begin() + 1, m_UserDataItemList.end());
   ++listindex;
   AddData("down");
-  m_DataContentPosy = y;
+  m_DataContentPosy = next_top;
 }
 
 void SocialDataView::RecycleUp(float y) {
   UserDataItem* first = m_UserDataItemList.front().Get();
   UserDataItem* last = m_UserDataItemList.back().Get();
   if (!first || !last || first->m_Id == 0 || m_LocalPosY.empty() || y >= m_LocalPosY.back()) return;
-  m_DataContentPosy = y;
   m_LocalPosY.pop_back();
+  // The card coming back to the top starts where the one before it ended.
+  m_DataContentPosy = m_LocalPosY.empty() ? 0 : m_LocalPosY.back();
   last->m_Id = first->m_Id - 1;
   std::rotate(m_UserDataItemList.rbegin(), m_UserDataItemList.rbegin() + 1,
               m_UserDataItemList.rend());
@@ -323,14 +328,8 @@ void SocialDataView::LoadMore() {
         if (!feed || serial != feed->load_serial_) return;
         feed->ShowWait(false);
         std::vector<PlayerSendData>& posts = LoadedPosts();
-        const int before = static_cast<int>(posts.size());
         posts.insert(posts.end(), reply.tweets.begin(), reply.tweets.end());
-        // Every card that was recycled while this load was under way waits for its post.
-        for (const auto& card : feed->m_UserDataItemList) {
-          if (card && card->m_Id >= before && card->m_Id < static_cast<int>(posts.size()))
-            card->Refresh(0, posts);
-        }
-        ++feed->dataindex;
+        feed->ShowWaitingCards();
       },
       [self, serial](const ServerFailure&) {
         SocialDataView* feed = self.Get();
@@ -338,6 +337,18 @@ void SocialDataView::LoadMore() {
         feed->ShowWait(false);
         ShowServerProblem();
       });
+}
+
+void SocialDataView::ShowWaitingCards() {
+  // The card that asked for more shows the last post loaded before, and every card recycled while
+  // the load was under way a post of the reply: each is shown now, in order, so that each can be
+  // placed under the one before it. One left out would hold every later card off the list.
+  std::vector<PlayerSendData>& posts = LoadedPosts();
+  for (const auto& card : m_UserDataItemList) {
+    if (!card || card->m_Id < dataindex || card->m_Id >= static_cast<int>(posts.size())) continue;
+    card->Refresh(0, posts);
+    dataindex = std::max(dataindex, card->m_Id + 1);
+  }
 }
 
 void SocialDataView::RemovePost(const std::string& tweet_id) {

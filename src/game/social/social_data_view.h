@@ -99,6 +99,8 @@ class SocialDataView : public ViewBase {
   void LoadTab();
   void ShowTabReply(const GetNewUserData& reply);
   void LoadMore();
+  // After more posts came: shows every card that waits for one of them.
+  void ShowWaitingCards();
   void OnLoadFailed();
   void SelectTab(ViewData::DataDShowType tab);
   void OpenOwnProfile();
