@@ -648,6 +648,8 @@ class Playtest {
     int tapped = 0, guided_taps = 0;
     while (!MapTakesTaps()) {
       Json targets = WaitForTargets(replay);
+      // Waiting for something to tap may have let the map come forward.
+      if (MapTakesTaps()) break;
       if (auto guided = GuidedTarget(); guided && guided_taps < kMostGuidedTaps) {
         replay.push_back(FollowGuide(*guided));
         ++guided_taps;
