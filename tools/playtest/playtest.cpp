@@ -56,13 +56,16 @@ constexpr double kUntilLimit = 30;
 constexpr int kFinger = 0;
 // How long `home` lets a screen settle after each tap: pop-ups open and shut in under a second.
 constexpr double kHomeSettle = 1.0;
-// Controls that lead away from the screen in front, which `home` tries before any other.
+// Controls that lead away from the screen in front, which `home` tries before any other: those
+// that lead back first, since going on and back by turns (a post's next and back) goes nowhere.
+const std::regex kWayBack("close|back|return|exit|home|map|cancel|skip|later", std::regex::icase);
 const std::regex kWayOut(
     "close|back|return|exit|home|map|ok|yes|confirm|cancel|skip|later|next|start|play|continue|"
     "claim|collect|get|done|finish|save",
     std::regex::icase);
-// How often `home` takes a way out when one shows; else any control, so that a way out that
-// leads nowhere (a pop-up that opens again) does not hold it.
+// How often `home` takes a way back when one shows, and how often a way back or on; else any
+// control, so that a way out that leads nowhere (a pop-up that opens again) does not hold it.
+constexpr double kWayBackChance = 0.5;
 constexpr double kWayOutChance = 0.75;
 // How many taps `home` may spend following the tutorial, over and above its own: the tutorial
 // leads through a whole contest, and one that never lets go is a dead end too.
@@ -560,7 +563,7 @@ class Playtest {
     hemline::engine::TapTarget target;
     hemline::game::GuideType gesture = hemline::game::GuideType::Click;
   };
-  static std::optional<Guided> GuidedTarget() {
+  std::optional<Guided> GuidedTarget() {
     using namespace hemline::game;
     ViewManager* views = ViewManager::Instance();
     if (!views || !views->IsViewOpened<GuideView>()) return std::nullopt;
@@ -576,13 +579,19 @@ class Playtest {
       gesture = step->GuideTp;
     }
     if (!pointed) return std::nullopt;
+    std::vector<hemline::engine::TapTarget> matches;
     for (const auto& target : hemline::engine::UiWalker::ListTapTargets()) {
       GameObject* control = target.control.Get();
       if (control &&
           (control == pointed || control->IsChildOf(*pointed) || pointed->IsChildOf(*control)))
-        return Guided{target, gesture};
+        matches.push_back(target);
     }
-    return std::nullopt;
+    if (matches.empty()) return std::nullopt;
+    // Any one of them: a step that points at a whole bar is done by the right one of its
+    // controls, which the first alone may never be.
+    return Guided{
+        matches[std::uniform_int_distribution<std::size_t>(0, matches.size() - 1)(Chance())],
+        gesture};
   }
 
   static const hemline::game::GuideInfoData* CurrentGuideStep(
@@ -658,13 +667,16 @@ class Playtest {
       }
       if (tapped == taps) break;
       ++tapped;
-      Json ways_out = Json::array();
-      for (const auto& target : targets)
-        if (std::regex_search(target["name"].get<std::string>(), kWayOut))
-          ways_out.push_back(target);
-      const bool way_out =
-          !ways_out.empty() && std::bernoulli_distribution(kWayOutChance)(Chance());
-      const Json& target = Pick(way_out ? ways_out : targets);
+      Json ways_back = Json::array(), ways_out = Json::array();
+      for (const auto& target : targets) {
+        const std::string name = target["name"].get<std::string>();
+        if (std::regex_search(name, kWayBack)) ways_back.push_back(target);
+        if (std::regex_search(name, kWayOut)) ways_out.push_back(target);
+      }
+      const double roll = std::uniform_real_distribution<double>(0, 1)(Chance());
+      const Json& target = Pick(!ways_back.empty() && roll < kWayBackChance ? ways_back
+                                : !ways_out.empty() && roll < kWayOutChance ? ways_out
+                                                                            : targets);
       const glm::vec2 point{target["x"].get<float>(), target["y"].get<float>()};
       replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y) + "  # " +
                        target["name"].get<std::string>());
