@@ -29,15 +29,18 @@
 #include "engine/time/time_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_walker.h"
 #include "game/app/global.h"
 #include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
+#include "game/data/config_tables.h"
 #include "game/data/custom_theme_data.h"
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
+#include "game/menu/guide_view.h"
 #include "game/studio/photo/photo_view.h"
 #include "host/game_host.h"
 #include "object_path.h"
@@ -53,14 +56,22 @@ constexpr double kUntilLimit = 30;
 constexpr int kFinger = 0;
 // How long `home` lets a screen settle after each tap: pop-ups open and shut in under a second.
 constexpr double kHomeSettle = 1.0;
-// Controls that lead away from the screen in front, which `home` tries before any other.
+// Controls that lead away from the screen in front, which `home` tries before any other: those
+// that lead back first, since going on and back by turns (a post's next and back) goes nowhere.
+const std::regex kWayBack("close|back|return|exit|home|map|cancel|skip|later", std::regex::icase);
 const std::regex kWayOut(
     "close|back|return|exit|home|map|ok|yes|confirm|cancel|skip|later|next|start|play|continue|"
     "claim|collect|get|done|finish|save",
     std::regex::icase);
-// How often `home` takes a way out when one shows; else any control, so that a way out that
-// leads nowhere (a pop-up that opens again) does not hold it.
+// How often `home` takes a way back when one shows, and how often a way back or on; else any
+// control, so that a way out that leads nowhere (a pop-up that opens again) does not hold it.
+constexpr double kWayBackChance = 0.5;
 constexpr double kWayOutChance = 0.75;
+// How many taps `home` may spend following the tutorial, over and above its own: the tutorial
+// leads through a whole contest, and one that never lets go is a dead end too.
+constexpr int kMostGuidedTaps = 200;
+// How long a swipe that the tutorial asks for takes.
+constexpr double kGuidedSwipeSeconds = 0.5;
 // Up to how many steps `monkey` answers with each step it took.
 constexpr int kMonkeyToldSteps = 20;
 
@@ -545,33 +556,141 @@ class Playtest {
     return false;
   }
 
+  // What the tutorial points at while one of its steps holds the screen: the guide's OK button
+  // while she talks, else the step's target showing through the overlay's hole. Nothing when no
+  // step holds the screen, or when no tap would reach what it points at.
+  struct Guided {
+    hemline::engine::TapTarget target;
+    hemline::game::GuideType gesture = hemline::game::GuideType::Click;
+  };
+  std::optional<Guided> GuidedTarget() {
+    using namespace hemline::game;
+    ViewManager* views = ViewManager::Instance();
+    if (!views || !views->IsViewOpened<GuideView>()) return std::nullopt;
+    GuideView* guide = views->GetView<GuideView>();
+    GameObject* pointed = nullptr;
+    GuideType gesture = GuideType::Click;
+    if (guide->btnOk && guide->btnOk->gameObject().activeInHierarchy()) {
+      pointed = &guide->btnOk->gameObject();
+    } else if (const GuideInfoData* step = CurrentGuideStep(*guide)) {
+      const auto* target =
+          std::any_cast<hemline::engine::Handle<hemline::engine::Transform>>(&step->Target);
+      if (target && target->Get()) pointed = &(*target)->gameObject();
+      gesture = step->GuideTp;
+    }
+    if (!pointed) return std::nullopt;
+    std::vector<hemline::engine::TapTarget> matches;
+    for (const auto& target : hemline::engine::UiWalker::ListTapTargets()) {
+      GameObject* control = target.control.Get();
+      if (control &&
+          (control == pointed || control->IsChildOf(*pointed) || pointed->IsChildOf(*control)))
+        matches.push_back(target);
+    }
+    if (matches.empty()) return std::nullopt;
+    // Any one of them: a step that points at a whole bar is done by the right one of its
+    // controls, which the first alone may never be.
+    return Guided{
+        matches[std::uniform_int_distribution<std::size_t>(0, matches.size() - 1)(Chance())],
+        gesture};
+  }
+
+  static const hemline::game::GuideInfoData* CurrentGuideStep(
+      const hemline::game::GuideView& guide) {
+    if (!guide.data()) return nullptr;
+    const auto steps = hemline::game::Global::GuideList.find(guide.data()->GuideName);
+    if (steps == hemline::game::Global::GuideList.end()) return nullptr;
+    const auto step = steps->second.find(guide.CurrentStep());
+    return step == steps->second.end() ? nullptr : step->second;
+  }
+
+  // Does what the tutorial asks at its target: a tap, or a swipe across it the way its hand
+  // moves. Answers the replay line.
+  std::string FollowGuide(const Guided& guided) {
+    using hemline::game::GuideType;
+    const glm::vec2 at = guided.target.point;
+    const std::string name =
+        guided.target.control ? hemline::playtest::NameOf(*guided.target.control.Get()) : "";
+    if (guided.gesture == GuideType::Click) {
+      TapAt(at);
+      return "tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "  # guide: " + name;
+    }
+    glm::vec2 reach{0, 0};
+    if (auto* rect = guided.target.control->rectTransform())
+      reach = rect->WorldRect().size() * hemline::game::GuideView::kSwipeReach;
+    glm::vec2 way{0, 0};
+    switch (guided.gesture) {
+      case GuideType::TopToBottom:
+        way = {0, -reach.y};
+        break;
+      case GuideType::BottomToTop:
+        way = {0, reach.y};
+        break;
+      case GuideType::LeftToRight:
+        way = {reach.x, 0};
+        break;
+      case GuideType::RightToLeft:
+        way = {-reach.x, 0};
+        break;
+      case GuideType::Click:
+        break;
+    }
+    const glm::vec2 from = at - way, to = at + way;
+    std::vector<std::string> words = {"drag",
+                                      std::to_string(from.x),
+                                      std::to_string(from.y),
+                                      std::to_string(to.x),
+                                      std::to_string(to.y),
+                                      std::to_string(kGuidedSwipeSeconds)};
+    Drag(words);
+    std::string line;
+    for (const auto& word : words) line += (line.empty() ? "" : " ") + word;
+    return line + "  # guide: " + name;
+  }
+
   // Taps its way back to the city map within `taps` taps, as a player looking for the way out
   // would: a control named as a way out (close, back, confirm...) when one shows, else any control.
-  // Fails, naming the screens it was left on, when the map cannot be reached.
+  // While a tutorial step holds the screen it does what the tutorial asks instead, and those taps
+  // are not counted against `taps`. Fails, naming the screens it was left on, when the map cannot
+  // be reached.
   Json Home(int taps) {
     std::vector<std::string> replay;
-    for (int tap = 0;; ++tap) {
-      if (MapTakesTaps()) return {{"taps", tap}};
-      if (tap == taps) break;
+    int tapped = 0, guided_taps = 0;
+    while (!MapTakesTaps()) {
       Json targets = WaitForTargets(replay);
-      Json ways_out = Json::array();
-      for (const auto& target : targets)
-        if (std::regex_search(target["name"].get<std::string>(), kWayOut))
-          ways_out.push_back(target);
-      const bool way_out =
-          !ways_out.empty() && std::bernoulli_distribution(kWayOutChance)(Chance());
-      const Json& target = Pick(way_out ? ways_out : targets);
+      // Waiting for something to tap may have let the map come forward.
+      if (MapTakesTaps()) break;
+      if (auto guided = GuidedTarget(); guided && guided_taps < kMostGuidedTaps) {
+        replay.push_back(FollowGuide(*guided));
+        ++guided_taps;
+        Frames(kHomeSettle);
+        continue;
+      }
+      if (tapped == taps) break;
+      ++tapped;
+      Json ways_back = Json::array(), ways_out = Json::array();
+      for (const auto& target : targets) {
+        const std::string name = target["name"].get<std::string>();
+        if (std::regex_search(name, kWayBack)) ways_back.push_back(target);
+        if (std::regex_search(name, kWayOut)) ways_out.push_back(target);
+      }
+      const double roll = std::uniform_real_distribution<double>(0, 1)(Chance());
+      const Json& target = Pick(!ways_back.empty() && roll < kWayBackChance ? ways_back
+                                : !ways_out.empty() && roll < kWayOutChance ? ways_out
+                                                                            : targets);
       const glm::vec2 point{target["x"].get<float>(), target["y"].get<float>()};
-      replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
+      replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y) + "  # " +
+                       target["name"].get<std::string>());
       TapAt(point);
       Frames(kHomeSettle);
     }
+    if (MapTakesTaps()) return {{"taps", tapped}, {"guided", guided_taps}};
     std::string script;
     for (const auto& line : replay) script += line + "\n";
     Json names = Json::array();
     for (const auto& target : Targets()) names.push_back(target["name"]);
-    throw Failure{"home: the map cannot be reached in " + std::to_string(taps) + " taps from " +
-                  Views().dump() + " with " + names.dump() + " to tap; the taps were:\n" + script};
+    throw Failure{"home: the map cannot be reached in " + std::to_string(taps) + " taps (and " +
+                  std::to_string(guided_taps) + " the tutorial asked for) from " + Views().dump() +
+                  " with " + names.dump() + " to tap; the taps were:\n" + script};
   }
 
   // `full`: the saves cannot grow, as on a full disk; `ok`: files grow again. Writes that would

@@ -366,7 +366,13 @@ void FightStartView::StopSeleAnim() {
       btnStart->gameObject().SetActive(true);
       Tweens::Scale(btnStart->transform(), 1.0f, kStartButtonGrow).SetEase(engine::Ease::OutBack);
     }
-    if (!Storage::IsGuideOver()) contest::OpenGuide(kGuideName);
+    if (!Storage::IsGuideOver()) {
+      // The tutorial points at Start through a hole in its overlay. A change-theme box opened
+      // while the rival was matched would cover Start, its own buttons outside the hole, and
+      // leave nothing to tap: it closes as the tutorial takes over.
+      OnCloseDialog();
+      contest::OpenGuide(kGuideName);
+    }
   });
 }
 

@@ -231,8 +231,11 @@ void DressUpView::OpenContestLayout() {
   SetShown(btnHideUI, true);
   SetShown(btnNext, false);
   SetShown(btnChange, false);
-  // The studio would cover every target of the first contest's tutorial, so it waits until then.
+  // The studio would cover every target of the first contest's tutorial, so it waits until then;
+  // so does the make-up tab, which shows through the tutorial's hole over the clothes bar and
+  // would hide the clothes the tutorial still points at.
   SetShown(btnPhoto, Storage::DressUpStep() > 0);
+  if (_dressUpBar) SetShown(_dressUpBar->btnMakeUp, Storage::DressUpStep() > 0);
   const CustomThemeData* ctx = dressup::Context();
   FillBars(ctx && ctx->themeData ? ctx->themeData->ID : 0);
   if (_dressUpBar) _dressUpBar->SetListBarShowStute(BarShowStute::Show);
@@ -259,6 +262,7 @@ void DressUpView::OpenPostLayout() {
   SetShown(btnNext, true);
   SetShown(btnChange, true);
   SetShown(btnPhoto, true);
+  if (_dressUpBar) SetShown(_dressUpBar->btnMakeUp, true);
   if (auto* next = btnNext.Get()) {
     next->onClick.Clear();
     ButtonExtension::AddListener(*next, [this] { OnClickedNext(); });

@@ -248,6 +248,12 @@ void GuideView::StartGuideStep() {
     Close();
     return;
   }
+  if (info->IsGone) {
+    // Reported done before the overlay opened (the theme pop-up closed at once): waiting here
+    // for a report that has already come would hold the player under a hole over nothing.
+    MoveOnFrom(_curID);
+    return;
+  }
   if (info->TextTipID > 0) {
     ShowDialog(*info);
   } else {
@@ -460,6 +466,10 @@ void GuideView::OnSetGuideStepCallback(const std::string& guidename, int step) {
   if (GuideInfoData* before = StepOf(guidename, step - 1); before && !before->IsGone) return;
   info->IsGone = true;
   if (!_data || GetStatu() != ViewStatu::开启 || _data->GuideName != guidename) return;
+  MoveOnFrom(step);
+}
+
+void GuideView::MoveOnFrom(int step) {
   auto* steps = StepsOf(_data->GuideName);
   const int count = steps ? static_cast<int>(steps->size()) : 0;
   if (step < count) {

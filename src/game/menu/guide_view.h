@@ -104,6 +104,8 @@ class GuideView : public ViewBase {
 
  private:
   void StartGuideStep();
+  // After `step` is done: the next step, or the end of the tutorial.
+  void MoveOnFrom(int step);
   void ShowDialog(const GuideInfoData& info);
   void OnClickOk();
   void ShowAreaStep();

@@ -166,6 +166,23 @@ TEST_F(ViewManagerTest, AScreenOpenedOverAPopUpClosesTheScreenUnderIt) {
   EXPECT_TRUE(manager->GetView<MapView>()->gameObject().activeSelf());
 }
 
+TEST_F(ViewManagerTest, AScreenOpenedOverATipClosesEveryPopUpAndScreenUnderIt) {
+  // A reward tip pushed over the task list, then a new screen: the task list, a pop-up made later
+  // than the new screen and so drawn in front of it, must not stay open beneath it.
+  manager->OpenView<MapView>();
+  manager->OpenView<LevelView>();
+  manager->PushView<PromptBoxView>(Data("reward"));
+  manager->OpenView<DressUpView>();
+  EXPECT_EQ(StackNames(), std::vector<std::string>{"DressUpView"});
+  for (ViewBase* left :
+       std::initializer_list<ViewBase*>{manager->GetView<MapView>(), manager->GetView<LevelView>(),
+                                        manager->GetView<PromptBoxView>()}) {
+    EXPECT_EQ(left->GetStatu(), ViewStatu::关闭) << left->ViewName();
+    EXPECT_FALSE(left->gameObject().activeSelf()) << left->ViewName();
+  }
+  EXPECT_EQ(active.back(), "DressUpView");
+}
+
 TEST_F(ViewManagerTest, ScreensOutsideTheStackChangeNothing) {
   manager->OpenView<MapView>();
   active.clear();

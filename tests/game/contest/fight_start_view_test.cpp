@@ -120,6 +120,17 @@ TEST_F(FightStartTest, TheRouletteStopsOnItsPickAndOpensIt) {
   EXPECT_TRUE(view->btnStart->gameObject().activeSelf());
 }
 
+TEST_F(FightStartTest, TheTutorialClosesAThemeBoxLeftOpenWhenTheRouletteStops) {
+  // In the game the box can be opened while the rival is matched, when the theme cells of an
+  // earlier opening still show; here it is opened as the roulette starts.
+  Storage::SetIsGuideOver(false);
+  Open();
+  view->Dialog->SetActive(true);
+  RunFor(5);  // the roulette stops and the tutorial points at Start
+  EXPECT_FALSE(view->Dialog->activeSelf());
+  EXPECT_TRUE(view->btnStart->gameObject().activeSelf());
+}
+
 TEST_F(FightStartTest, AVipPlayerCanGetTheVipTheme) {
   Storage::SaveVipInfoData(VipInfoData{});
   Open();

@@ -118,6 +118,25 @@ TEST_F(GuideTest, AStepCompletesOnlyAfterTheOneBeforeIt) {
   EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
 }
 
+TEST_F(GuideTest, AStepReportedBeforeTheOverlayOpensIsNotWaitedFor) {
+  // The theme pop-up closed before the dress-up tutorial's overlay came up: its step is done.
+  for (int step : {1, 2, 3}) Global::AddGuideInfo("DressUpView", step, target_.transform());
+  GuideView& view = Overlay();  // made and closed earlier in the run, as in the game
+  EventHub::FreshGuide.Raise("DressUpView", 1);
+  int finished = 0;
+  Open(view, "DressUpView", [&] { ++finished; });
+  EXPECT_EQ(view.CurrentStep(), 2);
+  EventHub::FreshGuide.Raise("DressUpView", 2);
+  EventHub::FreshGuide.Raise("DressUpView", 3);
+  EXPECT_EQ(finished, 1);
+  // Every step done before it opens: the overlay lets the player go at once.
+  for (int step : {1, 2, 3}) Global::AddGuideInfo("DressUpView", step, target_.transform());
+  for (int step : {1, 2, 3}) EventHub::FreshGuide.Raise("DressUpView", step);
+  Open(view, "DressUpView", [&] { ++finished; });
+  EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
+  EXPECT_EQ(finished, 2);
+}
+
 TEST_F(GuideTest, FinishingTheResultTutorialEndsTheContestTutorial) {
   Global::AddGuideInfo("FightResultView", 1, target_.transform());
   GuideView& view = Overlay();

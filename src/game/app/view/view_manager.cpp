@@ -6,11 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/rect_transform.h"
+#include "engine/time/timer_scheduler.h"
 #include "engine/ui/canvas.h"
 #include "game/app/event_hub.h"
 #include "game/app/game_hub.h"
 #include "game/app/global.h"
 #include "game/menu/bottom_switch.h"
+#include "game/menu/screen_links.h"
 
 namespace hemline::game {
 
@@ -23,6 +25,20 @@ constexpr int kOrdersPerDepth = 100;
 bool EntersStack(ViewDepth depth) {
   return depth == ViewDepth::NormalUI || depth == ViewDepth::PopUI ||
          depth == ViewDepth::UserDataUI || depth == ViewDepth::TipsUI;
+}
+
+constexpr const char* kMenuView = "MenuView";
+constexpr const char* kHomeView = "HomeView";
+
+// Whether a screen of the social host shows: the host keeps those apart from the stack.
+bool SocialScreenShows() {
+  engine::GameObject* host = screen_links::SocialHost();
+  if (!host || !host->activeInHierarchy()) return false;
+  for (std::size_t i = 0; i < host->childCount(); ++i) {
+    engine::GameObject& child = host->GetChild(i);
+    if (child.activeInHierarchy() && child.GetComponent<ViewBase>()) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -237,7 +253,7 @@ void ViewManager::OnOpenView(ViewBase& view) {
       close_top = top_depth != ViewDepth::NormalUI && top_depth != ViewDepth::UserDataUI;
     }
     if (close_top) top->Close();
-    if (depth == ViewDepth::NormalUI) CloseScreenBeneath(view);
+    if (depth == ViewDepth::NormalUI) CloseEverythingBeneath(view);
   }
   if (!EntersStack(depth)) return;
   // A screen stands on the stack once: one that stood lower moves to the top.
@@ -246,11 +262,20 @@ void ViewManager::OnOpenView(ViewBase& view) {
   OnRefreshState();
 }
 
-// A new screen over a pop-up would otherwise leave the screen under that pop-up open: drawn in
-// front of the new one when it was made later, and holding the player there.
-void ViewManager::CloseScreenBeneath(const ViewBase& view) {
-  ViewBase* beneath = CurrentView();
-  if (beneath && beneath != &view && beneath->GetDepth() == ViewDepth::NormalUI) beneath->Close();
+// A new screen leaves every screen and pop-up that stood before it. One left open beneath it (a
+// screen under a pop-up, or a pop-up under a tip) would stay drawn, in front of the new screen
+// when it was made later, and hold the player there.
+void ViewManager::CloseEverythingBeneath(const ViewBase& view) {
+  // Each round takes one entry off the stack, even from a close that does not report itself; a
+  // close that opens another pop-up is met by the bound.
+  for (std::size_t rounds = 2 * m_ViewStack.size() + 1; rounds > 0; --rounds) {
+    ViewBase* beneath = nullptr;
+    for (auto it = m_ViewStack.rbegin(); it != m_ViewStack.rend() && !beneath; ++it)
+      if (ViewBase* entry = it->Get(); entry && entry != &view) beneath = entry;
+    if (!beneath) return;
+    beneath->Close();
+    RemoveFromStack(*beneath);
+  }
 }
 
 void ViewManager::OnPushView(ViewBase& view, ViewDataPtr data) {
@@ -275,7 +300,10 @@ void ViewManager::OnCloseView(ViewBase& view) {
   RemoveFromStack(view);
   OnRefreshState();
   ViewBase* top = CurrentView();
-  if (!top) return;
+  if (!top) {
+    if (view.GetDepth() != ViewDepth::NormalUI) ReturnHomeWhenNothingShows();
+    return;
+  }
   top->SetStatu(ViewStatu::开启);
   switch (top->GetDepth()) {
     case ViewDepth::NormalUI:
@@ -288,6 +316,26 @@ void ViewManager::OnCloseView(ViewBase& view) {
     default:
       break;
   }
+}
+
+// A pop-up opened over no screen at all (the store from the feed's shop tab, which hides the
+// feed) leaves nothing behind it when it closes, with the bars as it set them: an empty screen
+// with nothing to tap. Then the player goes back to the map. It is checked a frame later, since a
+// close is often followed at once by the opening of what comes next.
+void ViewManager::ReturnHomeWhenNothingShows() {
+  GameHub* hub = Global::HUB.Get();
+  if (!hub) return;
+  engine::Timers::After(
+      hub->id(), 0,
+      [] {
+        ViewManager* views = _instance.get();
+        if (!views || views->CurrentView() || SocialScreenShows()) return;
+        const ViewBase* menu = views->FindView(kMenuView);
+        if (!menu || menu->GetStatu() != ViewStatu::开启) return;
+        engine::log::Info("no screen is left to show: back to the map");
+        views->OpenView(kHomeView, nullptr);
+      },
+      engine::TimerClock::kUnscaled);
 }
 
 void ViewManager::OnRefreshState() {

@@ -79,7 +79,8 @@ class ViewManager {
  private:
   ViewBase* CreateView(const std::string& name);
   void OnOpenView(ViewBase& view);
-  void CloseScreenBeneath(const ViewBase& view);
+  void CloseEverythingBeneath(const ViewBase& view);
+  void ReturnHomeWhenNothingShows();
   void OnPushView(ViewBase& view, ViewDataPtr data);
   void OnCloseView(ViewBase& view);
   void OnRefreshState();

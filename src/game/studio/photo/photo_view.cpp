@@ -409,17 +409,20 @@ void PhotoView::OnClickedPictureBack() {
   ViewManager* manager = ViewManager::Instance();
   if (manager) manager->CloseView(kDressUpView);
   engine::Handle<PhotoView> self = *this;
+  // The look is taken now: a tap in the moment before the way home (the album, the store) may
+  // close the studio, and closing lets go of its data.
+  const std::shared_ptr<PhotoViewData> data = _data;
   engine::Timers::After(
       id(), kHomeDelay,
-      [self] {
+      [self, data] {
         if (!self) return;
-        const std::shared_ptr<PhotoViewData> data = self->_data;
-        if (auto role = Storage::GetRoleEditData(data->ID); role && data->RoleData) {
+        if (auto role = data ? Storage::GetRoleEditData(data->ID) : std::nullopt;
+            role && data->RoleData) {
           role->ID = data->ID;
           role->RoleData = *data->RoleData;
           Storage::SaveRoleEditData(*role);
         }
-        self->Close();
+        if (self->GetStatu() == ViewStatu::开启) self->Close();
         Storage::isFromPhotoBackHome = true;
         if (ViewManager* views = ViewManager::Instance()) views->OpenView(kHomeView, nullptr);
         RequestInterstitial(AdDes::拍立得返回主界面);
