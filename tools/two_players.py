@@ -26,15 +26,13 @@ import json
 import os
 import pathlib
 import shutil
-import socket
 import sqlite3
 import struct
 import subprocess
 import sys
-import time
-import urllib.error
-import urllib.request
 import zlib
+
+from local_server import LocalServer, ServerError
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 BIN = ROOT / "build" / "release" / "bin"
@@ -166,46 +164,22 @@ def distinct_colours(picture):
     return len({row[i:i + 3] for row in rows[::7] for i in range(0, len(row), 21)})
 
 
-def free_port():
-    with socket.socket() as probe:
-        probe.bind(("127.0.0.1", 0))
-        return probe.getsockname()[1]
+class Server(LocalServer):
+    """The shared game server, with a log in the run's folder and a login of its own."""
 
-
-class Server:
     def __init__(self, folder):
-        self.port = free_port()
-        self.url = f"http://127.0.0.1:{self.port}"
         self.log = open(folder / "server.log", "wb")
-        self.process = subprocess.Popen([str(SERVER), "--data-dir", str(folder / "server"), "--port", str(self.port)],
-                                        stdout=self.log, stderr=subprocess.STDOUT)
+        super().__init__(SERVER, folder / "server", log=self.log, start_seconds=SERVER_START_SECONDS)
         self.token = self.call("user/login", {"user_id": "0"})["session_token"]
 
     def call(self, path, body):
-        deadline = time.monotonic() + SERVER_START_SECONDS
-        while True:
-            request = urllib.request.Request(f"{self.url}/{path}", json.dumps(body).encode(),
-                                             {"Content-Type": "application/json"})
-            try:
-                with urllib.request.urlopen(request, timeout=5) as reply:
-                    answer = json.loads(reply.read())
-                    if answer.get("code") != 0:
-                        raise Failure(f"{path}: {answer}")
-                    return answer["data"]
-            except urllib.error.HTTPError as refusal:
-                raise Failure(f"{path}: {refusal.code} {refusal.read()[:200]!r}")
-            except urllib.error.URLError:  # not listening yet
-                if self.process.poll() is not None or time.monotonic() > deadline:
-                    raise Failure("the game server did not start; see server.log")
-                time.sleep(0.1)
+        try:
+            return super().call(path, body)
+        except ServerError as error:
+            raise Failure(f"{error}; see server.log") from None
 
     def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        super().stop()
         self.log.close()
 
 

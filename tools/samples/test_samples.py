@@ -9,18 +9,15 @@ import json
 import math
 import os
 import pathlib
-import socket
-import subprocess
 import sys
 import tempfile
-import time
 import unittest
-import urllib.error
-import urllib.request
 
 TOOLS = pathlib.Path(__file__).resolve().parent.parent
 ASSETS = TOOLS.parent / "assets"
 BUILDER = TOOLS / "assets" / "builders" / "server_samples.py"
+sys.path.insert(0, str(TOOLS))
+from local_server import LocalServer  # noqa: E402
 
 LOOK_FIELDS = ["imagelist", "objnamelist", "objboollist", "ornmodellist", "imageBg", "imageScreenW", "imageScreenY",
                "imagePosY", "ornlist"]
@@ -301,37 +298,17 @@ class SeededServer(unittest.TestCase):
         root = pathlib.Path(self.folder.name)
         self.seed = builder.compose(ASSETS, TOOLS / "assets")
         (root / "samples.json").write_text(json.dumps(self.seed, ensure_ascii=False), encoding="utf-8")
-        with socket.socket() as probe:
-            probe.bind(("127.0.0.1", 0))
-            self.port = probe.getsockname()[1]
-        self.server = subprocess.Popen(
-            [os.environ["HEMLINE_SERVER"], "--data-dir", str(root / "data"), "--port", str(self.port),
-             "--samples", str(root / "samples.json")], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+        self.server = LocalServer(os.environ["HEMLINE_SERVER"], root / "data", ["--samples", root / "samples.json"],
+                                  start_seconds=self.START_SECONDS)
         self.addCleanup(self.stop)
         self.token = self.call("user/login", {"user_id": "0"})["session_token"]
 
     def stop(self):
-        self.server.terminate()
-        self.server.wait(timeout=10)
-        self.server.stderr.close()
+        self.server.stop()
         self.folder.cleanup()
 
     def call(self, path, body):
-        deadline = time.monotonic() + self.START_SECONDS
-        while True:
-            request = urllib.request.Request(f"http://127.0.0.1:{self.port}/{path}", json.dumps(body).encode(),
-                                             {"Content-Type": "application/json"})
-            try:
-                with urllib.request.urlopen(request, timeout=5) as reply:
-                    answer = json.loads(reply.read())
-                    self.assertEqual(answer["code"], 0, answer)
-                    return answer["data"]
-            except urllib.error.HTTPError:
-                raise
-            except urllib.error.URLError:  # not listening yet
-                if self.server.poll() is not None or time.monotonic() > deadline:
-                    raise AssertionError("the server did not start: " + self.server.stderr.read().decode())
-                time.sleep(0.1)
+        return self.server.call(path, body)
 
     def test_every_stylist_and_look_comes_back_unchanged(self):
         written = {(p["user_id"], p["text"]): p for p in self.seed["posts"]}
