@@ -19,9 +19,7 @@ constexpr std::uint32_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 // Pieces a rectangle may be cut into; past that it is drawn whole.
 constexpr std::size_t kMostPieces = 8;
 
-struct Box {
-  glm::vec2 min, max;
-};
+using Box = DrawList::Box;
 
 // What is left of `a` outside `hole`: up to four boxes, or `a` itself when they do not meet.
 void Subtract(const Box& a, const Box& hole, std::vector<Box>& out) {
@@ -228,7 +226,8 @@ void DrawList::HideBeneath(glm::vec2 min, glm::vec2 max) {
 
 void DrawList::DropHidden() {
   if (hiders_.empty()) return;
-  std::vector<std::uint32_t> kept;
+  std::vector<std::uint32_t>& kept = kept_indices_;
+  kept.clear();
   kept.reserve(indices_.size());
   for (std::uint32_t p = 0; p < passes_.size(); ++p) {
     const Pass& pass = passes_[p];
@@ -253,7 +252,8 @@ void DrawList::DropHidden() {
       command.index_count = static_cast<std::uint32_t>(kept.size()) - first;
     }
   }
-  indices_ = std::move(kept);
+  // The old indices' buffer becomes the next frame's scratch.
+  std::swap(indices_, kept);
   hiders_.clear();
 }
 
@@ -303,20 +303,23 @@ bool DrawList::CutQuad(std::uint32_t pass, std::uint32_t at, std::vector<std::ui
 
   const glm::mat4& projection = passes_[pass].projection;
   const float view_area = 4 / std::abs(projection[0][0] * projection[1][1]);
-  std::vector<Box> pieces{rect};
+  // Every quad of every frame comes through here: the pieces reuse the list's own buffers.
+  std::vector<Box>& pieces = cut_pieces_;
+  std::vector<Box>& left = cut_left_;
+  pieces.assign(1, rect);
   bool cut = false;
   for (const Hider& hider : hiders_) {
     if (hider.pass != pass || hider.before_index <= at) continue;
     const Box hole{hider.min, hider.max};
     if (Overlap(rect, hole) < kWorthCuttingShare * view_area) continue;
-    std::vector<Box> left;
+    left.clear();
     for (const Box& piece : pieces) Subtract(piece, hole, left);
     // Slivers between the two edges lie wholly under what it draws.
     std::erase_if(left, [&](const Box& piece) {
       return glm::all(glm::greaterThanEqual(piece.min, hider.drawn_min)) &&
              glm::all(glm::lessThanEqual(piece.max, hider.drawn_max));
     });
-    pieces = std::move(left);
+    std::swap(pieces, left);
     cut = true;
     if (pieces.size() > kMostPieces) break;
   }

@@ -122,6 +122,11 @@ struct Quad {
 
 class DrawList {
  public:
+  // An upright rectangle in a pass's units, as what hides others is cut around.
+  struct Box {
+    glm::vec2 min, max;
+  };
+
   // Starts a pass; what is added next belongs to it. A list with no pass started adds to an
   // implicit canvas pass that clears to nothing.
   void BeginPass(const glm::mat4& projection, std::optional<glm::vec4> clear_colour = {});
@@ -197,6 +202,10 @@ class DrawList {
     std::uint32_t before_index;  // hides what was added before this index
   };
   std::vector<Hider> hiders_;
+  // Scratch of the cut around what hides, kept from frame to frame for their capacity.
+  std::vector<Box> cut_pieces_;
+  std::vector<Box> cut_left_;
+  std::vector<std::uint32_t> kept_indices_;
   // Appends what is left of the quad at `at` once the hiders added after it are cut away;
   // false when it is no such quad, or when it is best drawn whole.
   bool CutQuad(std::uint32_t pass, std::uint32_t at, std::vector<std::uint32_t>& out);
