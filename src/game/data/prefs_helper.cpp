@@ -7,6 +7,7 @@
 #include "engine/serial/record_json.h"
 #include "game/app/utils.h"
 #include "game/data/game_data_tool.h"
+#include "game/data/serialization.h"
 #include "game/data/storage.h"
 
 namespace hemline::game {
@@ -18,39 +19,18 @@ constexpr char kListSeparator = ',';
 
 template <class K, class V>
 std::string DictionaryJson(const OrderedMap<K, V>& map) {
-  serial::Json keys = serial::Json::array();
-  serial::Json values = serial::Json::array();
-  for (const auto& [key, value] : map) {
-    keys.push_back(serial::ToJsonValue(key, serial::EnumForm::Number));
-    values.push_back(serial::ToJsonValue(value, serial::EnumForm::Number));
-  }
-  serial::Json object = serial::Json::object();
-  object["keys"] = std::move(keys);
-  object["values"] = std::move(values);
-  return object.dump();
+  return serial::ToJson(Serialization<K, V>(map), serial::EnumForm::Number);
 }
 
-// Pairs keys[i] with values[i] for as many pairs as the shorter array holds; a repeated key takes
-// its later value.
 template <class K, class V>
 std::optional<OrderedMap<K, V>> DictionaryFromJson(std::string_view json) {
-  try {
-    auto object = serial::Json::parse(json);
-    std::vector<K> keys;
-    std::vector<V> values;
-    if (!object.is_object()) throw serial::Error("expected an object");
-    if (object.contains("keys"))
-      serial::FromJsonValue(object["keys"], keys, serial::EnumForm::Number, "keys");
-    if (object.contains("values"))
-      serial::FromJsonValue(object["values"], values, serial::EnumForm::Number, "values");
-    OrderedMap<K, V> map;
-    std::size_t n = std::min(keys.size(), values.size());
-    for (std::size_t i = 0; i < n; ++i) map[keys[i]] = values[i];
-    return map;
-  } catch (const std::exception& failure) {
-    Utils::Error(std::string("a saved dictionary does not decode: ") + failure.what());
+  Serialization<K, V> wrapped;
+  std::string error;
+  if (!serial::FromJson(json, wrapped, serial::EnumForm::Number, &error)) {
+    Utils::Error("a saved dictionary does not decode: " + error);
     return std::nullopt;
   }
+  return wrapped.ToDictionary();
 }
 
 }  // namespace
@@ -161,11 +141,10 @@ std::vector<int> PrefsHelper::GetIntList(std::string_view key) {
 }
 
 std::string PhotoItemData::ToJson() const {
-  serial::Json stickers = serial::Json::object();
-  stickers["target"] = serial::ToJsonValue(listDeco, serial::EnumForm::Number);
-  return PrefsHelper::BodyIdsJson(dicBodyID) + kRecordSeparator + stickers.dump() +
-         kRecordSeparator + PrefsHelper::MaskSwitchesJson(dicMaskSwitch) + kRecordSeparator +
-         localPath;
+  const std::string stickers =
+      serial::ToJson(Serialization<GoodsData>(listDeco), serial::EnumForm::Number);
+  return PrefsHelper::BodyIdsJson(dicBodyID) + kRecordSeparator + stickers + kRecordSeparator +
+         PrefsHelper::MaskSwitchesJson(dicMaskSwitch) + kRecordSeparator + localPath;
 }
 
 std::string OnlineRewardItemData::ToJson() const {

@@ -10,6 +10,7 @@
 #include "game/data/custom_theme_data.h"
 #include "game/data/game_data_tool.h"
 #include "game/data/prefs_helper.h"
+#include "game/data/serialization.h"
 
 namespace hemline::game {
 namespace {
@@ -119,14 +120,9 @@ std::optional<PhotoItemData> DecodePhoto(std::string_view record) {
     photo.dicBodyID = std::move(*ids);
   }
   if (pieces.size() > 1) {
-    serial::Json json = serial::Json::parse(pieces[1], nullptr, false);
-    if (json.is_discarded() || !json.is_object()) return fail("stickers");
-    try {
-      if (json.contains("target"))
-        serial::FromJsonValue(json["target"], photo.listDeco, serial::EnumForm::Number, "target");
-    } catch (const std::exception&) {
-      return fail("stickers");
-    }
+    Serialization<GoodsData> stickers;
+    if (!serial::FromJson(pieces[1], stickers)) return fail("stickers");
+    photo.listDeco = stickers.ToList();
   }
   if (pieces.size() > 2) {
     auto masks = PrefsHelper::MaskSwitchesFromJson(pieces[2]);

@@ -342,7 +342,11 @@ TEST_F(StorageTest, AlbumAddsAndDeletesByPath) {
     return p;
   };
   Storage::AddPhoto(photo("a.jpg"));
-  EXPECT_EQ(prefs.GetString(Key("game_gallerydata"), "").front(), '|');
+  // The stored form: look, stickers and masks as JSON, then the file, each part after "^".
+  EXPECT_EQ(prefs.GetString(Key("game_gallerydata"), ""),
+            R"(|{"keys":[11],"values":[301]}^{"target":[{"goodsName":31,"goodsValue":9,)"
+            R"("goodsPos":{"x":1.0,"y":2.0,"z":0.0},"goodsIconScale":{"x":1.0,"y":1.0,"z":1.0},)"
+            R"("goodsItemScale":1.0,"goodsRotate":0.0}]}^{"keys":[4],"values":[true]}^a.jpg)");
   Storage::AddPhoto(photo("b.jpg"));
   Storage::AddPhoto(photo("a.jpg"));
   auto photos = Storage::GetAllPhotos();

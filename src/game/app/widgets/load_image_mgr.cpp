@@ -1,5 +1,7 @@
 #include "game/app/widgets/load_image_mgr.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 
@@ -89,29 +91,43 @@ void LoadImageMgr::LoadImage(engine::Handle<engine::Image> image, const std::str
       }
     }
   }
-  Download(image, url, std::move(loadEnd));
+  DownloadFromHost(image, url, std::move(loadEnd));
 }
 
-void LoadImageMgr::Download(engine::Handle<engine::Image> image, std::string url, LoadEnd loadEnd) {
+void LoadImageMgr::DownloadFromHost(engine::Handle<engine::Image> image, const std::string& url,
+                                    LoadEnd loadEnd) {
+  DownloadImage(Global::ResBaseUrl + url,
+                [this, image, url, loadEnd = std::move(loadEnd)](
+                    bool ok, std::optional<render::Sprite> sprite, const std::string& bytes) {
+                  if (!ok || !sprite) return;
+                  imageDic.emplace(url, *sprite);
+                  if (loadEnd) loadEnd(image, *sprite);
+                  Save2LocalPath(url, bytes);
+                });
+}
+
+void LoadImageMgr::DownloadImage(const std::string& url, DownloadEnd downloadEnd) {
+  auto fail = [downloadEnd](const std::string& reason) {
+    engine::log::Error("{}", reason);
+    if (downloadEnd) downloadEnd(false, std::nullopt, "");
+  };
   platform::WebClient* web = Web();
   if (!web) {
-    engine::log::Error("no web client for picture {}", url);
+    fail("no web client for picture " + url);
     return;
   }
-  web->Send(platform::WebRequest::Get(Global::ResBaseUrl + url), lifetime_.Token(),
-            [this, image, url, loadEnd = std::move(loadEnd)](const platform::WebResponse& reply) {
+  web->Send(platform::WebRequest::Get(url), lifetime_.Token(),
+            [this, url, fail, downloadEnd](const platform::WebResponse& reply) {
               if (reply.status != kHttpOk) {
-                engine::log::Error("picture {} failed: {} {}", url, reply.status, reply.error);
+                fail(fmt::format("picture {} failed: {} {}", url, reply.status, reply.error));
                 return;
               }
-              auto sprite = Decode(url, reply.body);
+              std::optional<render::Sprite> sprite = Decode(url, reply.body);
               if (!sprite) {
-                engine::log::Error("picture {} is no picture", url);
+                fail("picture " + url + " is no picture");
                 return;
               }
-              imageDic.emplace(url, *sprite);
-              if (loadEnd) loadEnd(image, *sprite);
-              Save2LocalPath(url, reply.body);
+              if (downloadEnd) downloadEnd(true, sprite, reply.body);
             });
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/handle.h"
@@ -45,11 +46,18 @@ class LoadImageMgr {
   // The name a picture address is kept under in the folder.
   static std::string LocalName(const std::string& url);
 
+  // Fetches the whole address `url` on a later frame: downloadEnd(true, picture, bytes) when it
+  // came and decoded, downloadEnd(false, none, "") otherwise, the reason logged as an error.
+  using DownloadEnd =
+      std::function<void(bool, std::optional<render::Sprite>, const std::string& bytes)>;
+  void DownloadImage(const std::string& url, DownloadEnd downloadEnd);
+
   std::map<std::string, render::Sprite> imageDic;
 
  private:
   std::optional<render::Sprite> Decode(const std::string& name, const std::string& bytes);
-  void Download(engine::Handle<engine::Image> image, std::string url, LoadEnd loadEnd);
+  void DownloadFromHost(engine::Handle<engine::Image> image, const std::string& url,
+                        LoadEnd loadEnd);
   void Save2LocalPath(const std::string& path, const std::string& bytes);
   std::filesystem::path Folder() const;
   platform::WebClient* Web() const;

@@ -120,6 +120,20 @@ TEST_F(LoadImageMgrTest, FailuresHandNothingOverAndAddressesCannotLeaveTheFolder
   EXPECT_EQ(Load("garbage.png"), 0);
   EXPECT_TRUE(LoadImageMgr::Instance().imageDic.empty());
 
+  // The download underneath answers every request, with the picture and its bytes or with none.
+  for (const auto& [url, good] : {std::pair{"missing.png", false}, std::pair{"garbage.png", false},
+                                  std::pair{"fine.png", true}}) {
+    std::optional<bool> answered;
+    LoadImageMgr::Instance().DownloadImage(
+        url, [&](bool ok, std::optional<render::Sprite> sprite, const std::string& bytes) {
+          answered = ok;
+          EXPECT_EQ(sprite.has_value(), ok) << url;
+          EXPECT_EQ(bytes.empty(), !ok) << url;
+        });
+    web_.Poll();
+    EXPECT_EQ(answered, std::optional<bool>(good)) << url;
+  }
+
   EXPECT_EQ(Load(".."), 1);  // fetched and shown, but never written as the folder's parent
   const auto kept = std::distance(std::filesystem::directory_iterator(root_ / "pics"),
                                   std::filesystem::directory_iterator());
