@@ -170,9 +170,7 @@ void UserConmmentView::OpenReply(const std::string& name) {
   sendname = name;
   if (m_InputBtn) m_InputBtn->SetActive(true);
   if (m_InputObj) m_InputObj->SetActive(true);
-  if (m_InputTitle)
-    m_InputTitle->SetText(SocialText(social_text::kReply) + ":" +
-                          ShownText(name, kMaxNameChars, false));
+  if (m_InputTitle) m_InputTitle->SetText(SocialText(social_text::kReply) + ":");
   if (m_InputField) {
     m_InputField->SetText("");
     m_InputField->ActivateInputField();

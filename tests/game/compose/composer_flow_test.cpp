@@ -254,6 +254,8 @@ TEST_F(ComposerFlow, ATextPostCarriesNoneOfAnEarlierUnsentPicture) {
   EXPECT_TRUE(post.tweet.img.ornlist.empty());
   EXPECT_TRUE(post.tweet.img.ornmodellist.empty());
   EXPECT_DOUBLE_EQ(post.tweet.img.imageScreenY, 0);
+  // Every post, text or picture, tells the screen width it was made on.
+  EXPECT_DOUBLE_EQ(post.tweet.img.imageScreenW, 1080);
 }
 
 TEST_F(ComposerFlow, AFailedSendLiftsTheWaitAndKeepsTheTextAndThePicture) {

@@ -343,9 +343,9 @@ SendParam SendNewDataView::BuildPost() const {
   post.session_token = PlayerServerData::m_ResLogin.session_token;
   post.tweet.text = m_DescribeText ? m_DescribeText->text() : std::string();
   SendTweetParamImg& img = post.tweet.img;
+  img.imageScreenW = engine::kScreenWidth;
   // A text post carries neither the picture nor the crop of an earlier one.
   if (textOnly_ || m_SetImagePostionY == 0) return post;
-  img.imageScreenW = engine::kScreenWidth;
   img.imageScreenY = m_SetImagePostionY;
   img.imagePosY = RoleBoadyData::m_Offsety;
   img.imageBg = RoleBoadyData::m_ImageBg;
