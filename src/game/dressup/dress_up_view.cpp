@@ -96,6 +96,8 @@ std::vector<GoodsType> TypesOf(const std::vector<const TypeData*>& rows, PrimpTy
 
 void DressUpView::OnCreate() {
   if (!_roleBody && goRolePot) _roleBody = BuildRoleBodyTree(*goRolePot);
+  // An unlocked garment bursts into stars where the trail lands.
+  if (_roleBody && starBurst) _roleBody->ParLight = starBurst;
   trailPool.m_Prefab = trailCell;
   trailPool.parent = engine::Handle<engine::GameObject>(&gameObject());
 }

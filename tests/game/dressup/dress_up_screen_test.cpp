@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <glm/geometric.hpp>
 
 #include "engine/ui/layout.h"
 #include "game/app/event_hub.h"
@@ -98,6 +99,24 @@ TEST_F(DressUpScreen, ALockedItemIsTriedOnAndThenBoughtForCash) {
   EXPECT_TRUE(Storage::GetIsItemUnlock(kCableKnit));
   EXPECT_FALSE(view_->BtnBottom->activeSelf());
   EXPECT_FALSE(Bar().TileOfDress(kCableKnit)->goLock->activeSelf());
+}
+
+TEST_F(DressUpScreen, AnUnlockedGarmentBurstsIntoStarsWhereItsTrailLands) {
+  Storage::SetCash(5000);
+  Pick(GoodsType::Top, kCableKnit);
+  engine::GameObject& stars = *view_->starBurst;
+  view_->OnClickBuy(ItemID::Cash);
+  RunFor(1.0);
+  EXPECT_FALSE(stars.activeSelf()) << "the trail is still on its way";
+  RunFor(0.6);
+  ASSERT_TRUE(stars.activeSelf());
+  const engine::Transform* part = Model().GetRolePart(GoodsType::Top);
+  ASSERT_NE(part, nullptr);
+  EXPECT_LT(glm::distance(stars.transform().position(), part->position()), 0.5f);
+  RunFor(0.3);
+  Draw("dressup-star-burst");
+  RunFor(0.8);
+  EXPECT_FALSE(stars.activeSelf()) << "gone a second later";
 }
 
 TEST_F(DressUpScreen, ClosingTheOfferTakesTheTryOnOff) {
