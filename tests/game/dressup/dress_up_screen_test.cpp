@@ -33,6 +33,7 @@ constexpr int kStreetLevel = 5, kStreetTheme = 5, kFestivalTheme = 6;
 constexpr int kTuckTank = 40040, kCableKnit = 40020, kCableKnitPrice = 500;
 constexpr int kSkinnyJeans = 50020, kLaceUpBoots = 100030, kFedora = 180050;
 constexpr int kStepPastTutorial = 2;
+constexpr int kLipstick = 300020;
 
 class DressUpScreen : public DressedScreenTest {
  protected:
@@ -164,6 +165,19 @@ TEST_F(DressUpScreen, MakeUpZoomsOntoTheFaceAndTheNextOpeningIsInClothesMode) {
   EXPECT_FLOAT_EQ(Model().transform().localScale().x, DressUpView::kDressScale);
   EXPECT_EQ(Model().Data()->primpType, PrimpType::DressUp);
   EXPECT_FALSE(view_->_makeUpBar->gameObject().activeSelf());
+}
+
+TEST_F(DressUpScreen, MakeUpSparklesOnTheFaceWhereItGoesOn) {
+  view_->OnSwitchDressUpOrMakeUp(PrimpType::MakeUp);
+  RunFor(2.5);
+  view_->OnRoleDressReset(kLipstick, true);
+  RunFor(0.15);
+  EXPECT_TRUE(view_->makeUpEffects->activeInHierarchy());
+  EXPECT_TRUE(Model().parKouHong->activeSelf()) << "the lipstick's own sparkle";
+  for (const auto* other : {&Model().parMeiBi, &Model().parShuaZi, &Model().parJieMao})
+    EXPECT_FALSE((*other)->activeSelf());
+  EXPECT_EQ(Model().parKouHong->parent(), view_->makeUpEffects.Get());
+  Draw("dressup-make-up-sparkle");
 }
 
 TEST_F(DressUpScreen, LeavingMakeUpCountsOnlyRealChanges) {
