@@ -96,6 +96,16 @@ std::vector<GoodsType> TypesOf(const std::vector<const TypeData*>& rows, PrimpTy
 
 void DressUpView::OnCreate() {
   if (!_roleBody && goRolePot) _roleBody = BuildRoleBodyTree(*goRolePot);
+  // An unlocked garment bursts into stars where the trail lands, and make-up sparkles where it
+  // goes on.
+  if (_roleBody && starBurst) _roleBody->ParLight = starBurst;
+  if (_roleBody && makeUpEffects) {
+    _roleBody->goMakeUpEffect = makeUpEffects;
+    _roleBody->parKouHong = makeUpEffects->Find("parKouHong");
+    _roleBody->parMeiBi = makeUpEffects->Find("parMeiBi");
+    _roleBody->parShuaZi = makeUpEffects->Find("parShuaZi");
+    _roleBody->parJieMao = makeUpEffects->Find("parJieMao");
+  }
   trailPool.m_Prefab = trailCell;
   trailPool.parent = engine::Handle<engine::GameObject>(&gameObject());
 }

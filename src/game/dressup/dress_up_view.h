@@ -124,6 +124,10 @@ class DressUpView : public ViewBase {
       goUnlockBoxDot, goBottomBtnMakeUpDot, m_BtnPos;
   engine::Handle<engine::GameObject> makeupZhuanchang1, makeupZhuanchang2;  // mode-change wipes
   engine::Handle<engine::GameObject> m_Wing, m_Light;
+  // The model's star burst and its make-up effects (children "parKouHong" lipstick,
+  // "parMeiBi" brow pencil, "parShuaZi" brush, "parJieMao" lashes): the screen's own, outside
+  // the model's tree.
+  engine::Handle<engine::GameObject> starBurst, makeUpEffects;
 
   // The pending unlock of the bar.
   UnlockHandler OnClickCallBack;
@@ -187,7 +191,7 @@ class DressUpView : public ViewBase {
                         BtnBottom, textPrice, textDiamondPrice, imgBuyItemIcon, txtBuyItemTip,
                         txtADTip, ImgUnlockBg, goMakeUpUnlockbox, goUnlockBoxMask, goUnlockBox,
                         goUnlockBoxDot, goBottomBtnMakeUpDot, m_BtnPos, makeupZhuanchang1,
-                        makeupZhuanchang2, m_Wing, m_Light),
+                        makeupZhuanchang2, m_Wing, m_Light, starBurst, makeUpEffects),
                        (), ())
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <glm/geometric.hpp>
 
 #include "engine/ui/layout.h"
 #include "game/app/event_hub.h"
@@ -32,6 +33,7 @@ constexpr int kStreetLevel = 5, kStreetTheme = 5, kFestivalTheme = 6;
 constexpr int kTuckTank = 40040, kCableKnit = 40020, kCableKnitPrice = 500;
 constexpr int kSkinnyJeans = 50020, kLaceUpBoots = 100030, kFedora = 180050;
 constexpr int kStepPastTutorial = 2;
+constexpr int kLipstick = 300020;
 
 class DressUpScreen : public DressedScreenTest {
  protected:
@@ -100,6 +102,24 @@ TEST_F(DressUpScreen, ALockedItemIsTriedOnAndThenBoughtForCash) {
   EXPECT_FALSE(Bar().TileOfDress(kCableKnit)->goLock->activeSelf());
 }
 
+TEST_F(DressUpScreen, AnUnlockedGarmentBurstsIntoStarsWhereItsTrailLands) {
+  Storage::SetCash(5000);
+  Pick(GoodsType::Top, kCableKnit);
+  engine::GameObject& stars = *view_->starBurst;
+  view_->OnClickBuy(ItemID::Cash);
+  RunFor(1.0);
+  EXPECT_FALSE(stars.activeSelf()) << "the trail is still on its way";
+  RunFor(0.6);
+  ASSERT_TRUE(stars.activeSelf());
+  const engine::Transform* part = Model().GetRolePart(GoodsType::Top);
+  ASSERT_NE(part, nullptr);
+  EXPECT_LT(glm::distance(stars.transform().position(), part->position()), 0.5f);
+  RunFor(0.3);
+  Draw("dressup-star-burst");
+  RunFor(0.8);
+  EXPECT_FALSE(stars.activeSelf()) << "gone a second later";
+}
+
 TEST_F(DressUpScreen, ClosingTheOfferTakesTheTryOnOff) {
   Pick(GoodsType::Top, kCableKnit);
   ASSERT_EQ(Worn(GoodsType::Top), kCableKnit);
@@ -145,6 +165,19 @@ TEST_F(DressUpScreen, MakeUpZoomsOntoTheFaceAndTheNextOpeningIsInClothesMode) {
   EXPECT_FLOAT_EQ(Model().transform().localScale().x, DressUpView::kDressScale);
   EXPECT_EQ(Model().Data()->primpType, PrimpType::DressUp);
   EXPECT_FALSE(view_->_makeUpBar->gameObject().activeSelf());
+}
+
+TEST_F(DressUpScreen, MakeUpSparklesOnTheFaceWhereItGoesOn) {
+  view_->OnSwitchDressUpOrMakeUp(PrimpType::MakeUp);
+  RunFor(2.5);
+  view_->OnRoleDressReset(kLipstick, true);
+  RunFor(0.15);
+  EXPECT_TRUE(view_->makeUpEffects->activeInHierarchy());
+  EXPECT_TRUE(Model().parKouHong->activeSelf()) << "the lipstick's own sparkle";
+  for (const auto* other : {&Model().parMeiBi, &Model().parShuaZi, &Model().parJieMao})
+    EXPECT_FALSE((*other)->activeSelf());
+  EXPECT_EQ(Model().parKouHong->parent(), view_->makeUpEffects.Get());
+  Draw("dressup-make-up-sparkle");
 }
 
 TEST_F(DressUpScreen, LeavingMakeUpCountsOnlyRealChanges) {

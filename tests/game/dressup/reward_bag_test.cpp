@@ -1,8 +1,10 @@
 // The pop-up that shows a newly unlocked item: it draws the item and can be dismissed only after
 // its first two seconds. A picker tile opens it when a tap unlocks its item.
 
+#include "game/app/event_hub.h"
 #include "game/app/view/view_manager.h"
 #include "game/bridges/sdk_view.h"
+#include "game/data/custom_theme_data.h"
 #include "game/dressup/custom_item.h"
 #include "game/dressup/reward_views.h"
 #include "game/photo/photo_fixture.h"
@@ -122,6 +124,88 @@ TEST_F(RewardBagFromTileTest, TappingAnUnlockedTileChoosesItWithoutTheBag) {
   RunFor(0.2);
   EXPECT_EQ(chosen.size(), 1u);
   EXPECT_EQ(vm_->GetView<RewardBagView>(), nullptr);
+}
+
+// The general picker cell, built as a picker's template would bind it: one lock image per kind.
+class TgItemTest : public RewardBagFromTileTest {
+ protected:
+  TgItemTest() { Global::CTD = CustomThemeData::Build(1, kPostTheme, ShopListConfig::kAllItems); }
+  ~TgItemTest() override { Global::CTD.reset(); }
+
+  TgItem& Cell(CustomItemType kind, const ShopListData& list) {
+    engine::GameObject& object = engine::GameObject::CreateRect("TgItem");
+    auto& cell = object.AddComponent<TgItem>();
+    cell.tgItem = &object.AddComponent<engine::Toggle>();
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject& lock = engine::GameObject::CreateRect("lock", &object);
+      cell.listImgLockIcon.push_back(&lock.AddComponent<engine::Image>());
+    }
+    auto data = std::make_shared<TgItemData>();
+    data->customType = kind;
+    data->shoplistID = list.ID;
+    data->dressID = list.ListDressID.front();
+    data->selCallBack = [this](TgItem&, bool on) { chosen_.push_back(on); };
+    cell.Init(data);
+    cell.Open(data);
+    return cell;
+  }
+
+  // A tile of the context whose dresses are all locked, its first one sold for `sell`.
+  static const ShopListData* LockedList(UnlockType sell) {
+    for (const ShopListData* list : Global::CTD->shoplistCache) {
+      if (list->ListDressID.empty() || !Global::CTD->GetIsShopListLock(list->ID)) continue;
+      const DressData* first = GameDataTool::GetDressData(list->ListDressID.front());
+      if (first && first->SellType == sell) return list;
+    }
+    return nullptr;
+  }
+
+  static constexpr int kPostTheme = 999;
+  std::vector<bool> chosen_;
+};
+
+// A cash item of either kind is unlocked for good by one advert, tells the other cells, shows the
+// reward pop-up and is chosen; a diamond item is neither offered an advert nor chosen.
+TEST_F(TgItemTest, ALockedItemIsUnlockedByAnAdvertOnlyWhenSoldForCash) {
+  struct Case {
+    CustomItemType kind;
+    UnlockType sell;
+    bool unlocks;
+  };
+  for (const Case& c : {Case{CustomItemType::ShopList, UnlockType::Gold, true},
+                        Case{CustomItemType::Dress, UnlockType::Gold, true},
+                        Case{CustomItemType::ShopList, UnlockType::Diamond, false},
+                        Case{CustomItemType::Dress, UnlockType::Diamond, false}}) {
+    const ShopListData* list = LockedList(c.sell);
+    ASSERT_NE(list, nullptr) << static_cast<int>(c.sell);
+    const int dress = list->ListDressID.front();
+    SCOPED_TRACE(::testing::Message()
+                 << "kind " << static_cast<int>(c.kind) << ", dress " << dress);
+    std::vector<int> told;
+    EventHub::FreshItemData.Add([&told](int id) { told.push_back(id); });
+    vm_->CloseView<RewardBagView>();
+    chosen_.clear();
+
+    TgItem& cell = Cell(c.kind, *list);
+    const auto lock = static_cast<std::size_t>(c.kind);
+    if (c.kind == CustomItemType::Dress) {
+      EXPECT_TRUE(cell.listImgLockIcon[lock]->gameObject().activeSelf()) << "locked badge";
+    }
+    cell.tgItem->SetIsOn(true);
+    RunFor(0.2);
+
+    EXPECT_EQ(Storage::GetIsItemUnlock(dress), c.unlocks);
+    EXPECT_EQ(chosen_, c.unlocks ? std::vector<bool>{true} : std::vector<bool>{});
+    RewardBagView* bag = vm_->GetView<RewardBagView>();
+    EXPECT_EQ(bag && bag->gameObject().activeInHierarchy(), c.unlocks);
+    if (c.unlocks && c.kind == CustomItemType::ShopList) {
+      EXPECT_EQ(told, std::vector<int>{dress}) << "the other cells hear of the unlock";
+    }
+    if (c.unlocks && c.kind == CustomItemType::Dress) {
+      EXPECT_FALSE(cell.listImgLockIcon[lock]->gameObject().activeSelf()) << "badge gone";
+    }
+    EventHub::FreshItemData.Clear();
+  }
 }
 
 }  // namespace

@@ -129,15 +129,28 @@ void OpenDressUpForPost(ViewBase* upView) {
   manager->OpenView(kDressUpView, data);
 }
 
+DressUpView* DressUpScreen() {
+  ViewManager* manager = Manager();
+  return manager ? manager->GetView<DressUpView>() : nullptr;
+}
+
 RoleBody* DressUpModel() {
-  if (ViewManager* manager = Manager())
-    if (auto* screen = manager->GetView<DressUpView>()) return screen->_roleBody.Get();
+  if (DressUpView* screen = DressUpScreen()) return screen->_roleBody.Get();
   return nullptr;
 }
 
 void JoinSavedLooks(ModelListView& looks) {
   if (!looks.m_DressUpModel)
     if (RoleBody* model = DressUpModel()) looks.m_DressUpModel = model;
+  // Save and Change capture, and Use dresses, through the dress-up screen's own steps.
+  if (!looks.OnCaptureDressUp && DressUpScreen())
+    looks.OnCaptureDressUp = [] {
+      if (DressUpView* screen = DressUpScreen()) screen->RefreshRoleBody();
+    };
+  if (!looks.OnUseOnDressUp && DressUpScreen())
+    looks.OnUseOnDressUp = [] {
+      if (DressUpView* screen = DressUpScreen()) screen->UseModelList();
+    };
   if (!looks.OnHandToComposer)
     looks.OnHandToComposer = [](const SendTweetParamImg& look) {
       if (SetImageView* composer = Composer()) composer->RefreshBodyItem(look);

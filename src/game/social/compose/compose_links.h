@@ -13,6 +13,7 @@ namespace hemline::game {
 class SetImageView;
 class ModelListView;
 class RoleBody;
+class DressUpView;
 
 namespace compose_links {
 
@@ -40,7 +41,9 @@ void SetTopBack(std::function<void()> back);
 
 // The dress-up screen in post mode, returning to `upView`; and closing it.
 void OpenDressUpForPost(ViewBase* upView);
-// The dress-up screen's model, which the saved looks capture and dress; nullptr when not open.
+// The dress-up screen and its model, which the saved looks capture and dress; nullptr when the
+// screen was never made.
+DressUpView* DressUpScreen();
 RoleBody* DressUpModel();
 // Closes the dress-up screen; whether it was open.
 bool CloseDressUp();

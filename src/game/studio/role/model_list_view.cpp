@@ -123,12 +123,16 @@ void ModelListView::BtnSetFalse() {
 }
 
 void ModelListView::CaptureInto(int index) {
-  RoleBoadyData::RoleBoadyImageList.clear();
-  RoleBoadyData::RoleRoadyImageObjActiveName.clear();
-  RoleBoadyData::RoleRoadyImageObjActiveBool.clear();
-  RoleBoadyData::RoleBoadyList.clear();
-  if (RoleBody* model = m_DressUpModel.Get())
-    RoleBoadyData::GetRoleBoadyImageList(model->gameObject());
+  if (OnCaptureDressUp) {
+    OnCaptureDressUp();
+  } else {
+    RoleBoadyData::RoleBoadyImageList.clear();
+    RoleBoadyData::RoleRoadyImageObjActiveName.clear();
+    RoleBoadyData::RoleRoadyImageObjActiveBool.clear();
+    RoleBoadyData::RoleBoadyList.clear();
+    if (RoleBody* model = m_DressUpModel.Get())
+      RoleBoadyData::GetRoleBoadyImageList(model->gameObject());
+  }
   ReadModelList();
   if (index < 0 || index >= static_cast<int>(m_ImgList.m_SendTweetParamImgList.size())) return;
   SendTweetParamImg slot;
@@ -175,7 +179,9 @@ void ModelListView::OnClickUseBtn() {
   if (m_CurrentIndex >= 0 && m_CurrentIndex < static_cast<int>(slots.size())) {
     const SendTweetParamImg& slot = slots[static_cast<std::size_t>(m_CurrentIndex)];
     RoleBoadyData::SetRoleBoadyImageList(slot.imagelist, slot.objnamelist, slot.objboollist);
-    if (RoleBody* model = m_DressUpModel.Get()) {
+    if (OnUseOnDressUp) {
+      OnUseOnDressUp();
+    } else if (RoleBody* model = m_DressUpModel.Get()) {
       RoleBoadyData::RoleBoadyList.clear();
       RoleBoadyData::SetRoleBoadyImage(model->gameObject());
     }

@@ -84,6 +84,11 @@ class ModelListView : public ViewBase {
 
   // The dress-up screen's model, captured by Save and Change and dressed by Use.
   engine::Handle<RoleBody> m_DressUpModel;
+  // The dress-up screen's own capture of its model into the snapshot and its own use of the
+  // snapshot on its model. Without them (the panel alone) the panel reads and dresses
+  // m_DressUpModel itself.
+  std::function<void()> OnCaptureDressUp;
+  std::function<void()> OnUseOnDressUp;
   // The composer's hand-over and the diamond store; joined up by the screens that own them.
   std::function<void(const SendTweetParamImg&)> OnHandToComposer;
   std::function<void(int productid)> OnOpenStore;

@@ -127,6 +127,36 @@ TEST_F(ModelListViewTest, SaveChangeAndUseCarryTheDressUpLook) {
   EXPECT_EQ(dress_up_->Data()->dicBodyID().Get(G::Dress), kDress);
 }
 
+// Joined to a dress-up screen, the panel captures and dresses through the screen's own steps:
+// Use installs the slot's snapshot and leaves putting it on to the screen.
+TEST_F(ModelListViewTest, JoinedToTheDressUpScreenSaveAndUseGoThroughItsSteps) {
+  int captures = 0;
+  std::vector<std::string> usedSprites;
+  view_->OnCaptureDressUp = [&] {
+    ++captures;
+    RoleBoadyData::RoleBoadyImageList.clear();
+    RoleBoadyData::RoleRoadyImageObjActiveName.clear();
+    RoleBoadyData::RoleRoadyImageObjActiveBool.clear();
+    RoleBoadyData::GetRoleBoadyImageList(dress_up_->gameObject());
+  };
+  view_->OnUseOnDressUp = [&] { usedSprites = RoleBoadyData::RoleBoadyImageList; };
+  view_->OnOpen(std::nullopt);
+  dress_up_->SetDress(kDress);
+  Slot(1).OnClickModel();
+  view_->OnClickSaveBtn();
+  EXPECT_EQ(captures, 1);
+  const std::vector<std::string> saved = Stored().m_SendTweetParamImgList.at(1).imagelist;
+  ASSERT_EQ(saved.size(), RoleBoadyData::kModelImages);
+
+  dress_up_->SetDress(kSkirt);
+  const std::vector<std::string> before = RoleTest::Shown(*dress_up_, G::Skirts);
+  Slot(1).OnClickModel();
+  view_->OnClickUseBtn();
+  EXPECT_EQ(usedSprites, saved);
+  EXPECT_EQ(RoleTest::Shown(*dress_up_, G::Skirts), before) << "the panel left the model alone";
+  EXPECT_FALSE(view_->gameObject().activeSelf());
+}
+
 TEST_F(ModelListViewTest, TheComposerSeesOnlySavedSlotsAndTakesOne) {
   view_->OnOpen(std::nullopt);
   Slot(1).OnClickModel();
