@@ -125,31 +125,31 @@ play_once() {
 
   # The tutorial's first contest.
   tap_mint "Start" 540 320 2
-  tap_mint "Got it (map)" 800 630 2.5
+  tap_mint "Got it (map)" 850 640 2.5
   shot map-tip
   tap "city card" 540 358 3
-  tap_mint "Got it (contest start)" 800 630 2
-  tap_mint "Start (contest)" 540 1025 3
-  tap_mint "Got it (brief)" 800 630 3
+  tap_mint "Got it (contest start)" 850 540 2
+  tap_mint "Start (contest)" 540 1110 3
+  tap_mint "Got it (brief)" 850 640 3
   tap "close the brief" 950 1510 2
-  tap_mint "Got it (hair)" 800 630 3
+  tap_mint "Got it (hair)" 850 640 3
   tap "a hair style" 805 1235 1.5
   tap "its colour" 220 110 2
-  tap_mint "Got it (dresses)" 800 630 3
+  tap_mint "Got it (dresses)" 850 640 3
   tap "the dresses tab" 975 1400 2
   tap "a dress" 805 1235 2
   tap "its colour" 220 110 2
-  tap_mint "Got it (shoes)" 800 630 3
+  tap_mint "Got it (shoes)" 850 640 3
   tap "the shoes tab" 975 1249 2
   tap "a pair of shoes" 805 1235 2
   tap "their colour" 220 110 2
   shot dressed
-  tap_mint "Got it (hide)" 800 630 2
+  tap_mint "Got it (hide)" 850 640 2
   tap_mint "hide the buttons" 844 120 2
-  tap_mint "Got it (finish)" 800 630 2
+  tap_mint "Got it (finish)" 850 640 2
   tap_mint "Finish" 540 180 3
   shot contest
-  tap_mint "Got it (prize)" 800 630 3
+  tap_mint "Got it (prize)" 850 640 3
   tap_mint "Claim" 540 560 3
   shot result
   tap_mint "Map" 710 330 6
