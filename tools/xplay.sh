@@ -71,12 +71,17 @@ colour_at() {
 
 # The game answers at its own pace (the guide types its words out, screens slide in), so a tap on
 # one of its mint buttons waits until the button is there and lit, not dimmed under an overlay.
+is_mint() {
+  local r g b
+  read -r r g b < <(colour_at "$1" "$2")
+  [ "$g" -gt 140 ] && [ "$r" -lt 110 ] && [ $((g - r)) -gt 90 ]
+}
+
 tap_mint() {
-  local label=$1 rx=$2 ry=$3 after=${4:-1} r g b
+  local label=$1 rx=$2 ry=$3 after=${4:-1}
   for _ in $(seq 120); do
     # Looked at left of the centre, where the guide's pointing hand does not cover it.
-    read -r r g b < <(colour_at $((rx - 100)) "$ry")
-    if [ "$g" -gt 140 ] && [ "$r" -lt 110 ] && [ $((g - r)) -gt 90 ]; then
+    if is_mint $((rx - 100)) "$ry"; then
       sleep 0.4
       tap "$label" "$rx" "$ry" "$after"
       return
@@ -87,6 +92,18 @@ tap_mint() {
   shot "missing"
   echo "xplay: $win_w x $win_h stopped at \"$label\"; see $run_dir" >&2
   exit 1
+}
+
+# The guide's Got it: a tap while the guide is still typing its words only finishes them, so
+# while the button still stands lit (looked at near its top, clear of what lies below the
+# guide) it is tapped again.
+tap_guide() {
+  local label=$1 rx=$2 ry=$3 after=${4:-1}
+  tap_mint "$label" "$rx" "$ry" "$after"
+  for _ in 1 2 3; do
+    is_mint $((rx - 100)) $((ry + 40)) || return 0
+    tap "$label (again)" "$rx" "$ry" "$after"
+  done
 }
 
 shot() {
@@ -125,31 +142,31 @@ play_once() {
 
   # The tutorial's first contest.
   tap_mint "Start" 540 320 2
-  tap_mint "Got it (map)" 800 630 2.5
+  tap_guide "Got it (map)" 850 640 2.5
   shot map-tip
   tap "city card" 540 358 3
-  tap_mint "Got it (contest start)" 800 630 2
-  tap_mint "Start (contest)" 540 1025 3
-  tap_mint "Got it (brief)" 800 630 3
+  tap_guide "Got it (contest start)" 850 540 2
+  tap_mint "Start (contest)" 540 1110 3
+  tap_guide "Got it (brief)" 850 640 3
   tap "close the brief" 950 1510 2
-  tap_mint "Got it (hair)" 800 630 3
+  tap_guide "Got it (hair)" 850 640 3
   tap "a hair style" 805 1235 1.5
   tap "its colour" 220 110 2
-  tap_mint "Got it (dresses)" 800 630 3
+  tap_guide "Got it (dresses)" 850 640 3
   tap "the dresses tab" 975 1400 2
   tap "a dress" 805 1235 2
   tap "its colour" 220 110 2
-  tap_mint "Got it (shoes)" 800 630 3
+  tap_guide "Got it (shoes)" 850 640 3
   tap "the shoes tab" 975 1249 2
   tap "a pair of shoes" 805 1235 2
   tap "their colour" 220 110 2
   shot dressed
-  tap_mint "Got it (hide)" 800 630 2
+  tap_guide "Got it (hide)" 850 640 2
   tap_mint "hide the buttons" 844 120 2
-  tap_mint "Got it (finish)" 800 630 2
+  tap_guide "Got it (finish)" 850 640 2
   tap_mint "Finish" 540 180 3
   shot contest
-  tap_mint "Got it (prize)" 800 630 3
+  tap_guide "Got it (prize)" 850 640 3
   tap_mint "Claim" 540 560 3
   shot result
   tap_mint "Map" 710 330 6

@@ -43,8 +43,9 @@ GLYPHS = {
     "necklace": "M-34,-30A34,36 0 0 0 34,-30L27,-30A27,29 0 0 1 -27,-30Z" + "".join(circle(31 * math.sin(t), -30 + 33 * math.cos(t), 4.5)
                                                                                         for t in (-1.2, -.8, -.4, .4, .8, 1.2))
                 + polygon([(0, 6), (12, 20), (0, 38), (-12, 20)]),
-    "earrings": circle(-18, -32, 6) + curve("-18,-26! -10,4 -18,16 -26,4") + circle(18, -32, 6) + curve("18,-26! 26,4 18,16 10,4")
-                + circle(-18, 30, 9) + circle(18, 30, 9),
+    # A pair of faceted drops, each hung from a small hoop, so the pair cannot read as punctuation.
+    "earrings": "".join(ring(x, -30, 9, 5) + capsule(x, -19, x, -11, 4)
+                        + polygon([(x, -10), (x + 14, 6), (x, 30), (x - 14, 6)]) for x in (-19, 19)),
     "bracelet": "M-36,0A36,22 0 1 0 36,0A36,22 0 1 0 -36,0ZM-26,0A26,13 0 1 1 26,0A26,13 0 1 1 -26,0Z"
                 + "".join(circle(30 * math.cos(t), 19 * math.sin(t) + 1, 6) for t in (0.5, 1.4, 2.3, 3.2)),
     "belt": rounded(-42, -10, 84, 20, 6) + rounded(-12, -16, 24, 32, 5) + rounded_hole(-6, -9, 12, 18, 2)

@@ -135,9 +135,11 @@ def draw_cat_box(a, w, h, makeup=False):
 
 
 def draw_cat_select(a, w, h, makeup=False):
-    """The selected tab: a rose pill that sticks out of the strip towards the tiles."""
+    """The selected tab: a rose pill that sticks out of the strip towards the tiles. The clothes
+    tab's flat side lies on the screen's edge; the make-up tab rises from the middle of its row,
+    so it is rounded all round."""
     if makeup:
-        button(a, 0, 0, w, h + 40, ROSE, r=32, shadow=False)
+        button(a, 0, 0, w, h, ROSE, r=32, shadow=False)
     else:
         button(a, 0, 0, w + 40, h, ROSE, r=32, shadow=False)
 

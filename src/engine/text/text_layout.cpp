@@ -14,6 +14,10 @@ namespace hemline::text {
 namespace {
 
 constexpr float kFitSlack = 0.5f;  // rounding of glyph positions must not turn a fit into overflow
+// Centred text of a few lines is evened out when its last line is this short against the widest.
+constexpr std::size_t kMostBalancedLines = 4;
+constexpr float kShortLastLine = 0.5f;
+constexpr int kBalanceSteps = 10;  // halvings of the width search
 
 struct ShapedGlyph {
   FontLibrary::Face* face;
@@ -133,8 +137,10 @@ struct TextEngine::Impl {
     return glyphs;
   }
 
+  // `forced`, when given, is set when a line had to be cut where no break is allowed.
   static std::vector<Line> BreakLines(const std::u32string& text, const std::vector<float>& advance,
-                                      const std::string& language, float width, bool wrap) {
+                                      const std::string& language, float width, bool wrap,
+                                      bool* forced = nullptr) {
     std::vector<char> breaks(text.size());
     if (!text.empty()) {
       set_linebreaks_utf32(reinterpret_cast<const utf32_t*>(text.data()), text.size(),
@@ -154,7 +160,9 @@ struct TextEngine::Impl {
     for (std::size_t i = 0; i < text.size(); ++i) {
       run += advance[i];
       if (wrap && !IsSpace(text[i]) && run > width + kFitSlack && i > start) {
-        const std::size_t cut = last_break && *last_break >= start ? *last_break + 1 : i;
+        const bool allowed = last_break && *last_break >= start;
+        if (!allowed && forced) *forced = true;
+        const std::size_t cut = allowed ? *last_break + 1 : i;
         close(start, cut);
         start = cut;
         run = 0;
@@ -176,6 +184,32 @@ struct TextEngine::Impl {
     return lines;
   }
 
+  // A centred message whose last line holds only a word or two (in Japanese often just "か？")
+  // reads better with lines of even length: it is wrapped again at the narrowest width that
+  // gives no more lines and cuts no word.
+  static std::vector<Line> Balance(std::vector<Line> lines, const std::u32string& text,
+                                   const std::vector<float>& advance, const std::string& language) {
+    if (lines.size() < 2 || lines.size() > kMostBalancedLines) return lines;
+    if (lines.back().start == lines.back().end) return lines;  // the text ends with a break
+    float widest = 0;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+    if (lines.back().width >= widest * kShortLastLine) return lines;
+    float narrow = 0;
+    float wide = widest;
+    for (int step = 0; step < kBalanceSteps; ++step) {
+      const float width = (narrow + wide) / 2;
+      bool forced = false;
+      std::vector<Line> trial = BreakLines(text, advance, language, width, true, &forced);
+      if (!forced && trial.size() <= lines.size()) {
+        wide = width;
+        lines = std::move(trial);
+      } else {
+        narrow = width;
+      }
+    }
+    return lines;
+  }
+
   TextLayout LayoutAt(const std::u32string& text, const TextStyle& style, glm::vec2 box, int size,
                       bool produce_quads) {
     TextLayout layout;
@@ -190,6 +224,8 @@ struct TextEngine::Impl {
     for (const ShapedGlyph& g : glyphs) advance[g.cluster] += g.advance;
 
     std::vector<Line> lines = BreakLines(text, advance, style.language, box.x, style.wrap);
+    if (style.wrap && style.align == HorizontalAlign::kCenter)
+      lines = Balance(std::move(lines), text, advance, style.language);
 
     FontLibrary::Face* primary = chain.front();
     primary->UseSize(size);

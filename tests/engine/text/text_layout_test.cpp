@@ -115,6 +115,39 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndBetweenChineseCharacters) {
   EXPECT_EQ(engine.Layout("one two three four five six", no_wrap, {200, 100}).lines, 1);
 }
 
+TEST_F(TextLayoutTest, CentredLinesAreEvenedOutRatherThanLeaveAWordAlone) {
+  // Wrapped at the box's width, each of these leaves its last word or two alone on a second line.
+  struct Case {
+    const char* text;
+    const char* language;
+    float width;
+  };
+  const Case cases[] = {
+      {"この写真をアルバムから削除しますか？", "ja", 600},
+      {"Remove this photo from your album?", "", 560},
+  };
+  for (const Case& c : cases) {
+    TextStyle left;
+    left.language = c.language;
+    TextStyle centred = left;
+    centred.align = HorizontalAlign::kCenter;
+    const TextLayout ragged = engine.Layout(c.text, left, {c.width, 1000});
+    const TextLayout even = engine.Layout(c.text, centred, {c.width, 1000});
+    ASSERT_EQ(ragged.lines, 2) << c.text;
+    EXPECT_EQ(even.lines, 2) << c.text;
+    EXPECT_LT(even.extent.x, 0.75f * ragged.extent.x) << c.text;
+    EXPECT_EQ(even.quads.size(), ragged.quads.size()) << c.text;
+  }
+  // A word too long for its box is cut where it must be, never more often for the evening out.
+  TextStyle centred;
+  centred.align = HorizontalAlign::kCenter;
+  const char* word = "Unbreakablewordthatislongerthanitsbox";
+  const TextLayout cut = engine.Layout(word, centred, {450, 1000});
+  const TextLayout plain = engine.Layout(word, {}, {450, 1000});
+  EXPECT_EQ(cut.lines, plain.lines);
+  EXPECT_EQ(cut.extent.x, plain.extent.x);
+}
+
 TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
   TextStyle style;
   style.size = 60;
