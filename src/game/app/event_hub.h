@@ -19,19 +19,19 @@ using Event = engine::Event<Args...>;
 
 class EventHub {
  public:
-  static inline Event<int> FreshGold;                // new gold count
-  static inline Event<int> FreshCash;                // new cash
-  static inline Event<int> FreshDiamond;             // new diamonds
-  static inline Event<> FreshRoleLv;                 // the player's level changed
-  static inline Event<> FreshRoleHead;               // the player's avatar changed
-  static inline Event<int> FreshStar;                // star count
-  static inline Event<int> FreshGateTickets;         // gate-ticket count
-  static inline Event<ViewBase*> OnViewActive;       // the new top of the back stack
-  static inline Event<int> FreshItemData;            // dress id just unlocked
-  static inline Event<int> AutoDress;                // never raised
-  static inline Event<> FreshRandInfo;               // free random outfits changed
-  static inline Event<> FreshEveryTask;              // daily tasks changed
-  static inline Event<> FreshMenuUI;                 // the menu's VIP look changed
+  static inline Event<int> FreshGold;           // new gold count
+  static inline Event<int> FreshCash;           // new cash
+  static inline Event<int> FreshDiamond;        // new diamonds
+  static inline Event<> FreshRoleLv;            // the player's level changed
+  static inline Event<> FreshRoleHead;          // the player's avatar changed
+  static inline Event<int> FreshStar;           // star count
+  static inline Event<int> FreshGateTickets;    // gate-ticket count
+  static inline Event<ViewBase*> OnViewActive;  // the new top of the back stack
+  static inline Event<int> FreshItemData;       // dress id just unlocked
+  static inline Event<int> AutoDress;           // dress id a shop list just unlocked, to put on
+  static inline Event<> FreshRandInfo;          // free random outfits changed
+  static inline Event<> FreshEveryTask;         // daily tasks changed
+  static inline Event<> FreshMenuUI;            // the menu's VIP look changed
   static inline Event<std::string, int> FreshGuide;  // guide name, step done
 
   // Empties every event.
