@@ -45,6 +45,18 @@ bool JoinsPrevious(char32_t c) {
          category == UTF8PROC_CATEGORY_ME;
 }
 
+// Japanese and Chinese are written without spaces and may break between almost any two
+// characters (Han, kana, their punctuation and full-width forms), which can leave one or two of
+// them alone on the last line of a wrapped text.
+bool WrittenWithoutSpaces(char32_t c) {
+  return (c >= 0x3000 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x4dbf) ||
+         (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) ||
+         (c >= 0xff00 && c <= 0xffef);
+}
+// The fewest characters the wrapped last line of such a text holds; one with fewer shares the
+// two last lines out evenly instead.
+constexpr std::size_t kShortestLastLine = 3;
+
 }  // namespace
 
 struct TextEngine::Impl {
@@ -150,6 +162,7 @@ struct TextEngine::Impl {
     };
     std::size_t start = 0;
     std::optional<std::size_t> last_break;  // a break is allowed after this character
+    bool wrapped = false;                   // the line being filled began where one was too wide
     float run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       run += advance[i];
@@ -157,6 +170,7 @@ struct TextEngine::Impl {
         const std::size_t cut = last_break && *last_break >= start ? *last_break + 1 : i;
         close(start, cut);
         start = cut;
+        wrapped = true;
         run = 0;
         for (std::size_t k = start; k <= i; ++k) run += advance[k];
       }
@@ -165,6 +179,7 @@ struct TextEngine::Impl {
         if (!ends_text || IsControl(text[i])) {
           close(start, i + 1);
           start = i + 1;
+          wrapped = false;
           run = 0;
           if (ends_text) lines.push_back({start, start, 0});
         }
@@ -173,7 +188,46 @@ struct TextEngine::Impl {
       }
     }
     if (start < text.size() || lines.empty()) close(start, text.size());
+    if (wrapped && lines.size() >= 2)
+      EvenOutShortLastLine(lines, text, advance, breaks, width, close);
     return lines;
+  }
+
+  // Moves the break before a last line of one or two Japanese or Chinese characters back to where
+  // the two last lines come out most nearly even, as long as the last one still fits the width.
+  template <class Close>
+  static void EvenOutShortLastLine(std::vector<Line>& lines, const std::u32string& text,
+                                   const std::vector<float>& advance,
+                                   const std::vector<char>& breaks, float width,
+                                   const Close& close) {
+    const Line last = lines.back();
+    const Line before = lines[lines.size() - 2];
+    if (last.end == last.start || last.end - last.start >= kShortestLastLine ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(last.start),
+                     text.begin() + static_cast<std::ptrdiff_t>(last.end), WrittenWithoutSpaces))
+      return;
+    const auto width_of = [&](std::size_t from, std::size_t to) {
+      while (to > from && IsSpace(text[to - 1])) --to;
+      float w = 0;
+      for (std::size_t i = from; i < to; ++i) w += advance[i];
+      return w;
+    };
+    std::optional<std::size_t> best;
+    float best_gap = std::numeric_limits<float>::infinity();
+    for (std::size_t cut = last.start - 1; cut > before.start; --cut) {
+      if (breaks[cut - 1] != LINEBREAK_ALLOWBREAK) continue;
+      const float tail = width_of(cut, text.size());
+      if (tail > width + kFitSlack) break;
+      const float gap = std::abs(width_of(before.start, cut) - tail);
+      if (gap < best_gap) {
+        best_gap = gap;
+        best = cut;
+      }
+    }
+    if (!best) return;
+    lines.resize(lines.size() - 2);
+    close(before.start, *best);
+    close(*best, text.size());
   }
 
   TextLayout LayoutAt(const std::u32string& text, const TextStyle& style, glm::vec2 box, int size,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/text/font_library.h"
 
@@ -113,6 +114,39 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndBetweenChineseCharacters) {
   TextStyle no_wrap;
   no_wrap.wrap = false;
   EXPECT_EQ(engine.Layout("one two three four five six", no_wrap, {200, 100}).lines, 1);
+}
+
+// Japanese and Chinese break between any two characters, but a question must not leave its last
+// one or two alone on a line: the two lines are shared out evenly instead. A spaced language
+// keeps its last word where it fell.
+TEST_F(TextLayoutTest, ALastLineIsNeverOneOrTwoCharactersInJapaneseOrChinese) {
+  struct Case {
+    const char* text;
+    std::size_t fewest, most;  // characters on the last line
+  };
+  const Case cases[] = {
+      {"モデル枠をもう1つ解放しますか？", 5, 10},
+      {"再解锁一个模特栏位吗？", 4, 7},
+      {"Unlock one more model slot?", 5, 5},
+  };
+  for (const Case& c : cases) {
+    const TextStyle style;
+    const float whole = engine.Measure(c.text, style).x;
+    // Too narrow only for the closing mark, which may not start a line: the break falls one
+    // character (or word) earlier.
+    const TextLayout layout = engine.Layout(c.text, style, {whole - 6, 1000});
+    ASSERT_EQ(layout.lines, 2) << c.text;
+    EXPECT_LE(layout.extent.x, whole - 6 + 0.5f) << c.text;
+    const float lowest =
+        std::min_element(layout.quads.begin(), layout.quads.end(),
+                         [](const GlyphQuad& a, const GlyphQuad& b) { return a.max.y < b.max.y; })
+            ->max.y;
+    std::set<std::size_t> last_line;
+    for (const GlyphQuad& q : layout.quads)
+      if (q.max.y < lowest + layout.size / 2) last_line.insert(q.character);
+    EXPECT_GE(last_line.size(), c.fewest) << c.text;
+    EXPECT_LE(last_line.size(), c.most) << c.text;
+  }
 }
 
 TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
