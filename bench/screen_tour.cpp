@@ -40,6 +40,7 @@
 #include "game/app/start/screen_folders.h"
 #include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
+#include "game/dressup/dress_up_view.h"
 #include "game/social/social_data_view.h"
 #include "host/game_host.h"
 #include "host/window_loop.h"
@@ -247,9 +248,15 @@ class Tour {
 
   // A social screen, opened as the game opens it and given a second for the server's replies
   // before it is measured. The caller closes it.
+  // `prepare`, when given, opens what the screen is opened from, and is not timed.
   Row VisitSocial(const std::string& name, const std::function<game::ViewBase*()>& open,
-                  engine::Handle<game::ViewBase>& opened) {
+                  engine::Handle<game::ViewBase>& opened,
+                  const std::function<void()>& prepare = {}) {
     Row row{name};
+    if (prepare) {
+      prepare();
+      for (int i = 0; i < kWarmFrames; ++i) FullFrame();
+    }
     const std::size_t errors = engine::log::ErrorCount();
     const auto start = Clock::now();
     const double cpu_start = ThreadCpuMs();
@@ -293,8 +300,15 @@ class Tour {
     // A picture post hides the screen it was begun from.
     live->gameObject().SetActive(false);
     const std::set<game::ViewBase*> before = OpenViews();
+    // Timed from the dress-up screen's Next, which it is opened by; that screen's own opening is
+    // measured on its row of the screens.
+    engine::Handle<game::DressUpView> dress_up;
     print(VisitSocial(
-        "Composer (SetImageView)", [] { return OpenComposer(); }, other));
+        "Composer (SetImageView)",
+        [&] { return dress_up ? OpenComposer(*dress_up.Get()) : nullptr; }, other,
+        [&] {
+          if (game::DressUpView* opened = OpenDressUpForPost()) dress_up = *opened;
+        }));
     CloseSocial(other);
     CloseNewViews(before);
     live->gameObject().SetActive(true);
