@@ -57,6 +57,32 @@ bool WrittenWithoutSpaces(char32_t c) {
 // two last lines out evenly instead.
 constexpr std::size_t kShortestLastLine = 3;
 
+// What a break between two such characters may split: a run of Han characters, of katakana, or a
+// number from the counter or unit after it ("1つ"). Between kana and Han it falls at the seam of
+// two words more often than not.
+enum class Script : std::uint8_t { kHan, kKatakana, kHiragana, kLatinOrDigit, kOther };
+Script ScriptOf(char32_t c) {
+  if ((c >= 0x4e00 && c <= 0x9fff) || (c >= 0x3400 && c <= 0x4dbf) ||
+      (c >= 0xf900 && c <= 0xfaff) || c == 0x3005)
+    return Script::kHan;
+  if (c >= 0x30a0 && c <= 0x30ff) return Script::kKatakana;
+  if (c >= 0x3040 && c <= 0x309f) return Script::kHiragana;
+  const bool ascii = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  const bool full_width = (c >= 0xff10 && c <= 0xff19) || (c >= 0xff21 && c <= 0xff5a);
+  return ascii || full_width ? Script::kLatinOrDigit : Script::kOther;
+}
+bool SplitsAWord(char32_t before, char32_t after) {
+  const Script left = ScriptOf(before);
+  const Script right = ScriptOf(after);
+  if (left == Script::kLatinOrDigit) return right != Script::kOther;
+  return left == right && left != Script::kHiragana && left != Script::kOther;
+}
+// How much a more even split must gain, in widths of the character before it, to be taken over
+// one that splits no word.
+constexpr float kWordSplitCost = 2;
+// The most characters a break moves back to fall between two words rather than inside one.
+constexpr std::size_t kLongestWordPulled = 5;
+
 }  // namespace
 
 struct TextEngine::Impl {
@@ -167,7 +193,8 @@ struct TextEngine::Impl {
     for (std::size_t i = 0; i < text.size(); ++i) {
       run += advance[i];
       if (wrap && !IsSpace(text[i]) && run > width + kFitSlack && i > start) {
-        const std::size_t cut = last_break && *last_break >= start ? *last_break + 1 : i;
+        const std::size_t cut = AtWordSeam(
+            text, breaks, start, last_break && *last_break >= start ? *last_break + 1 : i);
         close(start, cut);
         start = cut;
         wrapped = true;
@@ -193,8 +220,23 @@ struct TextEngine::Impl {
     return lines;
   }
 
+  // A break inside a word of Han or katakana, or between a number and its counter, moves back to
+  // the seam of two words when there is one a few characters before it on the line.
+  static std::size_t AtWordSeam(const std::u32string& text, const std::vector<char>& breaks,
+                                std::size_t start, std::size_t cut) {
+    if (cut >= text.size() || !WrittenWithoutSpaces(text[cut]) ||
+        !SplitsAWord(text[cut - 1], text[cut]))
+      return cut;
+    for (std::size_t seam = cut - 1; seam > start && cut - seam <= kLongestWordPulled; --seam) {
+      if (breaks[seam - 1] == LINEBREAK_ALLOWBREAK && !SplitsAWord(text[seam - 1], text[seam]))
+        return seam;
+    }
+    return cut;
+  }
+
   // Moves the break before a last line of one or two Japanese or Chinese characters back to where
-  // the two last lines come out most nearly even, as long as the last one still fits the width.
+  // the two last lines come out most nearly even, as long as the last one still fits the width,
+  // and rather between two words than inside one.
   template <class Close>
   static void EvenOutShortLastLine(std::vector<Line>& lines, const std::u32string& text,
                                    const std::vector<float>& advance,
@@ -218,7 +260,8 @@ struct TextEngine::Impl {
       if (breaks[cut - 1] != LINEBREAK_ALLOWBREAK) continue;
       const float tail = width_of(cut, text.size());
       if (tail > width + kFitSlack) break;
-      const float gap = std::abs(width_of(before.start, cut) - tail);
+      float gap = std::abs(width_of(before.start, cut) - tail);
+      if (SplitsAWord(text[cut - 1], text[cut])) gap += kWordSplitCost * advance[cut - 1];
       if (gap < best_gap) {
         best_gap = gap;
         best = cut;

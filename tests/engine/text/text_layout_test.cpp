@@ -123,11 +123,12 @@ TEST_F(TextLayoutTest, ALastLineIsNeverOneOrTwoCharactersInJapaneseOrChinese) {
   struct Case {
     const char* text;
     std::size_t fewest, most;  // characters on the last line
+    std::size_t together;      // a character kept on the line of the one after it
   };
   const Case cases[] = {
-      {"モデル枠をもう1つ解放しますか？", 5, 10},
-      {"再解锁一个模特栏位吗？", 4, 7},
-      {"Unlock one more model slot?", 5, 5},
+      {"モデル枠をもう1つ解放しますか？", 5, 10, 7},  // "1つ", one and its counter
+      {"再解锁一个模特栏位吗？", 4, 7, 0},
+      {"Unlock one more model slot?", 5, 5, 0},
   };
   for (const Case& c : cases) {
     const TextStyle style;
@@ -146,7 +147,28 @@ TEST_F(TextLayoutTest, ALastLineIsNeverOneOrTwoCharactersInJapaneseOrChinese) {
       if (q.max.y < lowest + layout.size / 2) last_line.insert(q.character);
     EXPECT_GE(last_line.size(), c.fewest) << c.text;
     EXPECT_LE(last_line.size(), c.most) << c.text;
+    EXPECT_EQ(last_line.contains(c.together), last_line.contains(c.together + 1)) << c.text;
   }
+}
+
+// Where a Japanese line would end inside a katakana word, it ends before the word instead.
+TEST_F(TextLayoutTest, AJapaneseLineEndsBetweenWordsRatherThanInsideOne) {
+  const std::string text = "モデルをコーデして、背景とステッカーを追加";
+  const TextStyle style;
+  // Wide enough for everything up to the "ス" of "ステッカー".
+  const float width = engine.Measure("モデルをコーデして、背景とス", style).x + 2;
+  const TextLayout layout = engine.Layout(text, style, {width, 1000});
+  ASSERT_EQ(layout.lines, 2);
+  const float first_line = layout.quads.front().max.y;
+  const auto on_second_line = [&](std::size_t character) {
+    for (const GlyphQuad& q : layout.quads)
+      if (q.character == character) return q.max.y < first_line - layout.size / 2;
+    return false;
+  };
+  const std::size_t su = 13;  // the word's first character
+  EXPECT_TRUE(on_second_line(su));
+  EXPECT_TRUE(on_second_line(su + 1));
+  EXPECT_FALSE(on_second_line(su - 1));
 }
 
 TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
