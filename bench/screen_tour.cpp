@@ -253,8 +253,13 @@ class Tour {
                   engine::Handle<game::ViewBase>& opened,
                   const std::function<void()>& prepare = {}) {
     Row row{name};
+    std::string opened_from;
     if (prepare) {
+      const double prepare_start = ThreadCpuMs();
       prepare();
+      FullFrame();
+      opened_from = "opened from a screen that took " +
+                    std::to_string(std::lround(ThreadCpuMs() - prepare_start)) + " ms to open";
       for (int i = 0; i < kWarmFrames; ++i) FullFrame();
     }
     const std::size_t errors = engine::log::ErrorCount();
@@ -271,6 +276,7 @@ class Tour {
     if (row.status.empty() && !opened) row.status = "cannot open (nothing to open it from)";
     if (const std::size_t logged = engine::log::ErrorCount() - errors; logged > 0)
       row.note = std::to_string(logged) + " error line(s) while opening";
+    if (!opened_from.empty()) row.note += (row.note.empty() ? "" : "; ") + opened_from;
     if (!row.status.empty()) return row;
     for (int i = 0; i < kSocialReplyFrames; ++i) FullFrame();
     Measure(row);
