@@ -40,6 +40,7 @@
 #include "game/app/start/screen_folders.h"
 #include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
+#include "game/dressup/dress_up_view.h"
 #include "game/social/social_data_view.h"
 #include "host/game_host.h"
 #include "host/window_loop.h"
@@ -247,9 +248,20 @@ class Tour {
 
   // A social screen, opened as the game opens it and given a second for the server's replies
   // before it is measured. The caller closes it.
+  // `prepare`, when given, opens what the screen is opened from, and is not timed.
   Row VisitSocial(const std::string& name, const std::function<game::ViewBase*()>& open,
-                  engine::Handle<game::ViewBase>& opened) {
+                  engine::Handle<game::ViewBase>& opened,
+                  const std::function<void()>& prepare = {}) {
     Row row{name};
+    std::string opened_from;
+    if (prepare) {
+      const double prepare_start = ThreadCpuMs();
+      prepare();
+      FullFrame();
+      opened_from = "opened from a screen that took " +
+                    std::to_string(std::lround(ThreadCpuMs() - prepare_start)) + " ms to open";
+      for (int i = 0; i < kWarmFrames; ++i) FullFrame();
+    }
     const std::size_t errors = engine::log::ErrorCount();
     const auto start = Clock::now();
     const double cpu_start = ThreadCpuMs();
@@ -264,6 +276,7 @@ class Tour {
     if (row.status.empty() && !opened) row.status = "cannot open (nothing to open it from)";
     if (const std::size_t logged = engine::log::ErrorCount() - errors; logged > 0)
       row.note = std::to_string(logged) + " error line(s) while opening";
+    if (!opened_from.empty()) row.note += (row.note.empty() ? "" : "; ") + opened_from;
     if (!row.status.empty()) return row;
     for (int i = 0; i < kSocialReplyFrames; ++i) FullFrame();
     Measure(row);
@@ -293,8 +306,15 @@ class Tour {
     // A picture post hides the screen it was begun from.
     live->gameObject().SetActive(false);
     const std::set<game::ViewBase*> before = OpenViews();
+    // Timed from the dress-up screen's Next, which it is opened by; that screen's own opening is
+    // measured on its row of the screens.
+    engine::Handle<game::DressUpView> dress_up;
     print(VisitSocial(
-        "Composer (SetImageView)", [] { return OpenComposer(); }, other));
+        "Composer (SetImageView)",
+        [&] { return dress_up ? OpenComposer(*dress_up.Get()) : nullptr; }, other,
+        [&] {
+          if (game::DressUpView* opened = OpenDressUpForPost()) dress_up = *opened;
+        }));
     CloseSocial(other);
     CloseNewViews(before);
     live->gameObject().SetActive(true);

@@ -115,15 +115,18 @@ game::ViewBase* OpenPostComments(game::SocialDataView& feed) {
   return comments;
 }
 
-game::ViewBase* OpenComposer() {
+game::DressUpView* OpenDressUpForPost() {
   game::ViewManager* manager = game::ViewManager::Instance();
-  game::ViewContr* host = game::ViewContr::Instance.Get();
-  if (!manager || !host || !host->m_SetImageView) return nullptr;
+  if (!manager) return nullptr;
   auto data = std::make_shared<game::ViewData>();
   data->DressOpenType = game::ViewData::DressViewOpenType::SendNewData;
-  auto* dress_up = manager->OpenView<game::DressUpView>(data);
-  if (!dress_up || !dress_up->btnNext) return nullptr;
-  dress_up->btnNext->Click();
+  return manager->OpenView<game::DressUpView>(data);
+}
+
+game::ViewBase* OpenComposer(game::DressUpView& dress_up) {
+  game::ViewContr* host = game::ViewContr::Instance.Get();
+  if (!host || !host->m_SetImageView || !dress_up.btnNext) return nullptr;
+  dress_up.btnNext->Click();
   return host->m_SetImageView.Get();
 }
 

@@ -14,6 +14,7 @@ class GameServer;
 namespace hemline::game {
 class ViewBase;
 class SocialDataView;
+class DressUpView;
 }  // namespace hemline::game
 
 namespace hemline::bench {
@@ -40,8 +41,10 @@ class SocialServer {
 game::SocialDataView* OpenFeed();                               // the bottom bar's social tab
 game::ViewBase* OpenPosterProfile(game::SocialDataView& feed);  // a card's avatar
 game::ViewBase* OpenPostComments(game::SocialDataView& feed);   // a card's comments button
-// The dress-up screen in post mode and its Next: the composer with the current look.
-game::ViewBase* OpenComposer();
+// The dress-up screen in post mode, as the new-post screen's picture button opens it.
+game::DressUpView* OpenDressUpForPost();
+// That screen's Next: the composer with the current look.
+game::ViewBase* OpenComposer(game::DressUpView& dress_up);
 
 // Closes a screen opened above: a copy is destroyed, the composer hidden; views the manager
 // opened are left to the tour.

@@ -49,6 +49,44 @@ bool JoinsPrevious(char32_t c) {
          category == UTF8PROC_CATEGORY_ME;
 }
 
+// Japanese and Chinese are written without spaces and may break between almost any two
+// characters (Han, kana, their punctuation and full-width forms), which can leave one or two of
+// them alone on the last line of a wrapped text.
+bool WrittenWithoutSpaces(char32_t c) {
+  return (c >= 0x3000 && c <= 0x30ff) || (c >= 0x3400 && c <= 0x4dbf) ||
+         (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff) ||
+         (c >= 0xff00 && c <= 0xffef);
+}
+// The fewest characters the wrapped last line of such a text holds; one with fewer shares the
+// two last lines out evenly instead.
+constexpr std::size_t kShortestLastLine = 3;
+
+// What a break between two such characters may split: a run of Han characters, of katakana, or a
+// number from the counter or unit after it ("1つ"). Between kana and Han it falls at the seam of
+// two words more often than not.
+enum class Script : std::uint8_t { kHan, kKatakana, kHiragana, kLatinOrDigit, kOther };
+Script ScriptOf(char32_t c) {
+  if ((c >= 0x4e00 && c <= 0x9fff) || (c >= 0x3400 && c <= 0x4dbf) ||
+      (c >= 0xf900 && c <= 0xfaff) || c == 0x3005)
+    return Script::kHan;
+  if (c >= 0x30a0 && c <= 0x30ff) return Script::kKatakana;
+  if (c >= 0x3040 && c <= 0x309f) return Script::kHiragana;
+  const bool ascii = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+  const bool full_width = (c >= 0xff10 && c <= 0xff19) || (c >= 0xff21 && c <= 0xff5a);
+  return ascii || full_width ? Script::kLatinOrDigit : Script::kOther;
+}
+bool SplitsAWord(char32_t before, char32_t after) {
+  const Script left = ScriptOf(before);
+  const Script right = ScriptOf(after);
+  if (left == Script::kLatinOrDigit) return right != Script::kOther;
+  return left == right && left != Script::kHiragana && left != Script::kOther;
+}
+// How much a more even split must gain, in widths of the character before it, to be taken over
+// one that splits no word.
+constexpr float kWordSplitCost = 2;
+// The most characters a break moves back to fall between two words rather than inside one.
+constexpr std::size_t kLongestWordPulled = 5;
+
 }  // namespace
 
 struct TextEngine::Impl {
@@ -156,15 +194,17 @@ struct TextEngine::Impl {
     };
     std::size_t start = 0;
     std::optional<std::size_t> last_break;  // a break is allowed after this character
+    bool wrapped = false;                   // the line being filled began where one was too wide
     float run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
       run += advance[i];
       if (wrap && !IsSpace(text[i]) && run > width + kFitSlack && i > start) {
         const bool allowed = last_break && *last_break >= start;
         if (!allowed && forced) *forced = true;
-        const std::size_t cut = allowed ? *last_break + 1 : i;
+        const std::size_t cut = AtWordSeam(text, breaks, start, allowed ? *last_break + 1 : i);
         close(start, cut);
         start = cut;
+        wrapped = true;
         run = 0;
         for (std::size_t k = start; k <= i; ++k) run += advance[k];
       }
@@ -173,6 +213,7 @@ struct TextEngine::Impl {
         if (!ends_text || IsControl(text[i])) {
           close(start, i + 1);
           start = i + 1;
+          wrapped = false;
           run = 0;
           if (ends_text) lines.push_back({start, start, 0});
         }
@@ -181,6 +222,8 @@ struct TextEngine::Impl {
       }
     }
     if (start < text.size() || lines.empty()) close(start, text.size());
+    if (wrapped && lines.size() >= 2)
+      EvenOutShortLastLine(lines, text, advance, breaks, width, close);
     return lines;
   }
 
@@ -208,6 +251,59 @@ struct TextEngine::Impl {
       }
     }
     return lines;
+  }
+
+  // A break inside a word of Han or katakana, or between a number and its counter, moves back to
+  // the seam of two words when there is one a few characters before it on the line.
+  static std::size_t AtWordSeam(const std::u32string& text, const std::vector<char>& breaks,
+                                std::size_t start, std::size_t cut) {
+    if (cut >= text.size() || !WrittenWithoutSpaces(text[cut]) ||
+        !SplitsAWord(text[cut - 1], text[cut]))
+      return cut;
+    for (std::size_t seam = cut - 1; seam > start && cut - seam <= kLongestWordPulled; --seam) {
+      if (breaks[seam - 1] == LINEBREAK_ALLOWBREAK && !SplitsAWord(text[seam - 1], text[seam]))
+        return seam;
+    }
+    return cut;
+  }
+
+  // Moves the break before a last line of one or two Japanese or Chinese characters back to where
+  // the two last lines come out most nearly even, as long as the last one still fits the width,
+  // and rather between two words than inside one.
+  template <class Close>
+  static void EvenOutShortLastLine(std::vector<Line>& lines, const std::u32string& text,
+                                   const std::vector<float>& advance,
+                                   const std::vector<char>& breaks, float width,
+                                   const Close& close) {
+    const Line last = lines.back();
+    const Line before = lines[lines.size() - 2];
+    if (last.end == last.start || last.end - last.start >= kShortestLastLine ||
+        !std::all_of(text.begin() + static_cast<std::ptrdiff_t>(last.start),
+                     text.begin() + static_cast<std::ptrdiff_t>(last.end), WrittenWithoutSpaces))
+      return;
+    const auto width_of = [&](std::size_t from, std::size_t to) {
+      while (to > from && IsSpace(text[to - 1])) --to;
+      float w = 0;
+      for (std::size_t i = from; i < to; ++i) w += advance[i];
+      return w;
+    };
+    std::optional<std::size_t> best;
+    float best_gap = std::numeric_limits<float>::infinity();
+    for (std::size_t cut = last.start - 1; cut > before.start; --cut) {
+      if (breaks[cut - 1] != LINEBREAK_ALLOWBREAK) continue;
+      const float tail = width_of(cut, text.size());
+      if (tail > width + kFitSlack) break;
+      float gap = std::abs(width_of(before.start, cut) - tail);
+      if (SplitsAWord(text[cut - 1], text[cut])) gap += kWordSplitCost * advance[cut - 1];
+      if (gap < best_gap) {
+        best_gap = gap;
+        best = cut;
+      }
+    }
+    if (!best) return;
+    lines.resize(lines.size() - 2);
+    close(before.start, *best);
+    close(*best, text.size());
   }
 
   TextLayout LayoutAt(const std::u32string& text, const TextStyle& style, glm::vec2 box, int size,

@@ -38,6 +38,12 @@ std::optional<Rect> Intersect(const std::optional<Rect>& clip, const Rect& rect)
   return Rect{low.x, low.y, size.x, size.y};
 }
 
+// Whether a rectangle on the canvas holds the whole screen, so clipping to it cuts nothing away.
+bool HoldsScreen(const Rect& box) {
+  return box.x <= 0 && box.y <= 0 && box.x + box.width >= kScreenWidth &&
+         box.y + box.height >= kScreenHeight;
+}
+
 bool Overlaps(const Rect& a, const Rect& b) {
   return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
          b.y <= a.y + a.height;
@@ -192,7 +198,9 @@ class UiWalk {
       context.clip = Intersect(context.clip, box);
     }
     if (rect && parts->rect_mask) {
-      if (list_) {
+      // A mask as large as the screen clips nothing; leaving it out of the list lets an opaque
+      // picture inside it hide what lies beneath, as it would outside any mask.
+      if (list_ && (world_space_ || !HoldsScreen(box))) {
         render::Quad quad;
         quad.min = box.min();
         quad.max = box.max();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/text/font_library.h"
 
@@ -116,14 +117,14 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndBetweenChineseCharacters) {
 }
 
 TEST_F(TextLayoutTest, CentredLinesAreEvenedOutRatherThanLeaveAWordAlone) {
-  // Wrapped at the box's width, each of these leaves its last word or two alone on a second line.
+  // Wrapped at the box's width, each of these leaves a short second line.
   struct Case {
     const char* text;
     const char* language;
     float width;
   };
   const Case cases[] = {
-      {"この写真をアルバムから削除しますか？", "ja", 600},
+      {"この写真をアルバムから削除しますか？", "ja", 500},
       {"Remove this photo from your album?", "", 560},
   };
   for (const Case& c : cases) {
@@ -146,6 +147,61 @@ TEST_F(TextLayoutTest, CentredLinesAreEvenedOutRatherThanLeaveAWordAlone) {
   const TextLayout plain = engine.Layout(word, {}, {450, 1000});
   EXPECT_EQ(cut.lines, plain.lines);
   EXPECT_EQ(cut.extent.x, plain.extent.x);
+}
+
+// Japanese and Chinese break between any two characters, but a question must not leave its last
+// one or two alone on a line: the two lines are shared out evenly instead. A spaced language
+// keeps its last word where it fell.
+TEST_F(TextLayoutTest, ALastLineIsNeverOneOrTwoCharactersInJapaneseOrChinese) {
+  struct Case {
+    const char* text;
+    std::size_t fewest, most;  // characters on the last line
+    std::size_t together;      // a character kept on the line of the one after it
+  };
+  const Case cases[] = {
+      {"モデル枠をもう1つ解放しますか？", 5, 10, 7},  // "1つ", one and its counter
+      {"再解锁一个模特栏位吗？", 4, 7, 0},
+      {"Unlock one more model slot?", 5, 5, 0},
+  };
+  for (const Case& c : cases) {
+    const TextStyle style;
+    const float whole = engine.Measure(c.text, style).x;
+    // Too narrow only for the closing mark, which may not start a line: the break falls one
+    // character (or word) earlier.
+    const TextLayout layout = engine.Layout(c.text, style, {whole - 6, 1000});
+    ASSERT_EQ(layout.lines, 2) << c.text;
+    EXPECT_LE(layout.extent.x, whole - 6 + 0.5f) << c.text;
+    const float lowest =
+        std::min_element(layout.quads.begin(), layout.quads.end(),
+                         [](const GlyphQuad& a, const GlyphQuad& b) { return a.max.y < b.max.y; })
+            ->max.y;
+    std::set<std::size_t> last_line;
+    for (const GlyphQuad& q : layout.quads)
+      if (q.max.y < lowest + layout.size / 2) last_line.insert(q.character);
+    EXPECT_GE(last_line.size(), c.fewest) << c.text;
+    EXPECT_LE(last_line.size(), c.most) << c.text;
+    EXPECT_EQ(last_line.contains(c.together), last_line.contains(c.together + 1)) << c.text;
+  }
+}
+
+// Where a Japanese line would end inside a katakana word, it ends before the word instead.
+TEST_F(TextLayoutTest, AJapaneseLineEndsBetweenWordsRatherThanInsideOne) {
+  const std::string text = "モデルをコーデして、背景とステッカーを追加";
+  const TextStyle style;
+  // Wide enough for everything up to the "ス" of "ステッカー".
+  const float width = engine.Measure("モデルをコーデして、背景とス", style).x + 2;
+  const TextLayout layout = engine.Layout(text, style, {width, 1000});
+  ASSERT_EQ(layout.lines, 2);
+  const float first_line = layout.quads.front().max.y;
+  const auto on_second_line = [&](std::size_t character) {
+    for (const GlyphQuad& q : layout.quads)
+      if (q.character == character) return q.max.y < first_line - layout.size / 2;
+    return false;
+  };
+  const std::size_t su = 13;  // the word's first character
+  EXPECT_TRUE(on_second_line(su));
+  EXPECT_TRUE(on_second_line(su + 1));
+  EXPECT_FALSE(on_second_line(su - 1));
 }
 
 TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {

@@ -1,5 +1,7 @@
 #include "engine/ui/ui_walker.h"
 
+#include <algorithm>
+
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/camera.h"
 #include "engine/ui/mask.h"
@@ -226,6 +228,25 @@ TEST_F(UiWalkerTest, AnOpaqueBackdropOverTheWholeScreenHidesWhatIsDrawnBeneathIt
   EXPECT_EQ(list.vertices().size(), 12u);
   ASSERT_EQ(list.commands().size(), 1u);  // plain panels, all blended: one draw call
   EXPECT_FALSE(list.commands()[0].state.opaque);
+}
+
+// A mask the size of the screen cuts nothing away, so it is left out, and the opaque picture it
+// holds hides the screens beneath as it would outside any mask. A smaller one still clips.
+TEST_F(UiWalkerTest, AMaskAsLargeAsTheScreenLetsTheOpaquePictureInsideHideWhatIsBeneath) {
+  Panel("map", canvas_, {0, 0, 200, 200}).SetColor({1, 0, 0, 1});
+  GameObject& frame = Box("frame", canvas_, {0, 0, 1080, 1920});
+  frame.AddComponent<RectMask2D>();
+  Panel("picture", frame, {0, 0, 1080, 1920});
+  render::DrawList list = Draw();
+  ASSERT_EQ(list.vertices().size(), 4u);  // the picture alone: no map, no mask
+  EXPECT_TRUE(list.commands()[0].state.opaque);
+
+  frame.rectTransform()->SetSizeDelta({1000, 1920});
+  list = Draw();
+  EXPECT_GT(list.vertices().size(), 8u);  // the map, the mask's quad and the picture
+  EXPECT_TRUE(std::any_of(list.commands().begin(), list.commands().end(), [](const auto& command) {
+    return command.state.stencil.op != render::StencilOp::kNone;
+  }));
 }
 
 TEST_F(UiWalkerTest, AnOpaqueCardCutsAwayTheMiddleOfWhatIsBeneathIt) {

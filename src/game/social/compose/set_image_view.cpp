@@ -22,13 +22,18 @@ namespace {
 
 constexpr engine::Color kTabLit{1, 1, 1, 1};
 constexpr engine::Color kTabDark{0, 0, 0, 0};
-// A tab's label: white on the lit tab, plum on the others.
+// A tab's label and glyph: white on the lit (rose) tab, plum and rose on the others.
 constexpr engine::Color kLabelLit{1, 1, 1, 1};
 constexpr engine::Color kLabelIdle{0.54f, 0.29f, 0.43f, 1};
+constexpr engine::Color kGlyphIdle{0.94f, 0.33f, 0.55f, 1};
 
-void TintTabLabel(engine::Image& tab, const engine::Color& colour) {
+void TintTabFace(engine::Image& tab, bool lit) {
   if (engine::GameObject* label = tab.gameObject().Find("face/label"))
-    if (auto* text = label->GetComponent<engine::Text>()) text->SetColor(colour);
+    if (auto* text = label->GetComponent<engine::Text>())
+      text->SetColor(lit ? kLabelLit : kLabelIdle);
+  if (engine::GameObject* glyph = tab.gameObject().Find("face/glyph"))
+    if (auto* image = glyph->GetComponent<engine::Image>())
+      image->SetColor(lit ? kLabelLit : kGlyphIdle);
 }
 
 void Show(const engine::Handle<engine::GameObject>& object, bool on) {
@@ -173,7 +178,7 @@ void SetImageView::SetImageColor() {
   for (auto* tab : {&m_ModelBtn, &m_BackBtn, &m_OrnBtn, &m_NowBtn})
     if (engine::Image* image = tab->Get()) {
       image->SetColor(kTabDark);
-      TintTabLabel(*image, kLabelIdle);
+      TintTabFace(*image, false);
     }
 }
 
@@ -181,7 +186,7 @@ void SetImageView::SetTabLit(engine::Handle<engine::Image>& tab) {
   engine::Image* image = tab.Get();
   if (image == nullptr) return;
   image->SetColor(kTabLit);
-  TintTabLabel(*image, kLabelLit);
+  TintTabFace(*image, true);
   engine::GameObject& object = image->gameObject();
   if (object.childCount() > 0 && object.GetChild(0).childCount() > 0)
     object.GetChild(0).GetChild(0).SetActive(true);
