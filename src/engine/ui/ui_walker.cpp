@@ -192,7 +192,12 @@ class UiWalk {
       context.clip = Intersect(context.clip, box);
     }
     if (rect && parts->rect_mask) {
-      if (list_) {
+      context.clip = Intersect(context.clip, box);
+      // A clip with nothing left inside the masks around it lets none of its subtree show: it is
+      // left out rather than written to the stencil and erased again (each row of a long list
+      // below the fold would cost two passes over its area for nothing).
+      const bool empty = context.clip->width <= 0 || context.clip->height <= 0;
+      if (list_ && !empty) {
         render::Quad quad;
         quad.min = box.min();
         quad.max = box.max();
@@ -200,7 +205,6 @@ class UiWalk {
         list_->PushMask({}, quad);
         ++pushed;
       }
-      context.clip = Intersect(context.clip, box);
     }
     const bool clipped_away =
         context.clip && (context.clip->width <= 0 || context.clip->height <= 0);
