@@ -1,9 +1,12 @@
 #include "game/social/user_data_item.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/timer_scheduler.h"
 #include "engine/ui/layout.h"
@@ -24,6 +27,8 @@ namespace {
 constexpr double kLayoutDelay = 0.1;
 // Shown in the picture window while the picture's pixels are read.
 constexpr const char* kPlaceholderName = "Placeholder";
+// How far beyond the screen, in screen heights, a card's picture starts being read.
+constexpr float kReadAheadScreens = 1.5f;
 constexpr double kLikeEffectSeconds = 0.5;
 
 engine::GameObject* ContentObject(engine::GameObject& card) {
@@ -166,6 +171,8 @@ void UserDataItem::TakeComments(const std::string& tweet_id,
 
 void UserDataItem::ClearPicture() {
   unread_.clear();
+  picture_sprites_.clear();
+  picture_state_ = PictureState::kShown;
   if (engine::GameObject* layer = PictureLayer(m_ShowImage.Get())) {
     for (std::size_t i = 0; i < layer->childCount(); ++i) engine::Destroy(layer->GetChild(i));
   }
@@ -197,31 +204,87 @@ void UserDataItem::HoldPictureUntilRead() {
   layer->SetActive(true);
   // The background and every shown layer and sticker; the layers the look hides are not waited for.
   for (engine::Image* image : layer->GetComponentsInChildren<engine::Image>()) {
-    const render::Sprite sprite = image->sprite();
-    if (!sprite || sprites->IsLoaded(sprite)) continue;
-    sprites->Prefetch(sprite);
-    if (sprites->IsReading(sprite)) unread_.push_back(sprite);
+    if (const render::Sprite sprite = image->sprite()) picture_sprites_.push_back(sprite);
   }
-  if (unread_.empty()) return RevealPicture();
+  const bool all_in = std::all_of(picture_sprites_.begin(), picture_sprites_.end(),
+                                  [sprites](render::Sprite s) { return sprites->IsLoaded(s); });
+  if (all_in) return RevealPicture();
   layer->SetActive(false);
   if (engine::GameObject* placeholder = Placeholder(m_ShowImage.Get()))
     placeholder->SetActive(true);
+  picture_state_ = PictureState::kWaitingForView;
+}
+
+void UserDataItem::StartReading() {
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  for (render::Sprite sprite : picture_sprites_) {
+    if (sprites->IsLoaded(sprite)) continue;
+    sprites->Prefetch(sprite);
+    if (sprites->IsReading(sprite)) unread_.push_back(sprite);
+  }
+  picture_state_ = PictureState::kReading;
+}
+
+void UserDataItem::KeepPictureInMemory() {
+  // Pictures that no frame draws are the first to go when memory is short; until the card is on
+  // screen, asking for them marks them as wanted.
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  for (render::Sprite sprite : picture_sprites_) {
+    if (sprites->IsLoaded(sprite)) sprites->Texture(sprite);
+  }
 }
 
 void UserDataItem::RevealPicture() {
   unread_.clear();
+  picture_state_ = PictureState::kShown;
   if (engine::GameObject* layer = PictureLayer(m_ShowImage.Get())) layer->SetActive(true);
   if (engine::GameObject* placeholder = Placeholder(m_ShowImage.Get()))
     placeholder->SetActive(false);
 }
 
+// Whether the card lies within `margin` screen heights above or below the screen.
+bool UserDataItem::NearScreen(float margin) const {
+  const engine::RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return true;
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  for (const glm::vec3& corner : rect->GetWorldCorners()) {
+    low = std::min(low, corner.y);
+    high = std::max(high, corner.y);
+  }
+  const float reach = margin * engine::kScreenHeight;
+  return high >= -reach && low <= engine::kScreenHeight + reach;
+}
+
 void UserDataItem::OnUpdate() {
-  if (unread_.empty()) return;
-  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
-  // A sprite no longer being read is in (or could not be read, and is not waited for).
-  if (sprites)
-    std::erase_if(unread_, [sprites](render::Sprite s) { return !sprites->IsReading(s); });
-  if (!sprites || unread_.empty()) RevealPicture();
+  if (picture_state_ == PictureState::kShown) return;
+  if (!engine::UiServices::Get().sprites) return RevealPicture();
+  switch (picture_state_) {
+    case PictureState::kWaitingForView:
+      // Cards further down are read when the list brings them near, so the memory for pictures
+      // goes to those about to be seen.
+      // (Its place is known once it has been laid out for this post.)
+      if (laid_out_index_ == m_Id && NearScreen(kReadAheadScreens)) StartReading();
+      break;
+    case PictureState::kReading: {
+      render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+      // A sprite no longer being read is in (or could not be read, and is not waited for).
+      std::erase_if(unread_, [sprites](render::Sprite s) { return !sprites->IsReading(s); });
+      KeepPictureInMemory();
+      if (unread_.empty()) {
+        RevealPicture();
+        if (!NearScreen(0)) picture_state_ = PictureState::kKeeping;
+      }
+      break;
+    }
+    case PictureState::kKeeping:
+      if (NearScreen(0))
+        picture_state_ = PictureState::kShown;
+      else
+        KeepPictureInMemory();
+      break;
+    case PictureState::kShown:
+      break;
+  }
 }
 
 void UserDataItem::PreparePictureWindow(const SendTweetParamImg& img) {

@@ -90,7 +90,10 @@ class UserDataItem : public engine::Component {
   // window shows its placeholder rather than a look that fills in layer by layer (or a frame
   // that stops to read them all).
   void HoldPictureUntilRead();
+  void StartReading();
+  void KeepPictureInMemory();
   void RevealPicture();
+  bool NearScreen(float margin) const;
   void ShowPicture(const SendTweetParamImg& img);
   void PreparePictureWindow(const SendTweetParamImg& img);
   void ShowOneBody(const SendTweetParamImg& img);
@@ -108,7 +111,12 @@ class UserDataItem : public engine::Component {
   bool OwnerIsProfile() const;
 
   std::string shown_tweet_;
-  std::vector<render::Sprite> unread_;  // the picture's sprites still being read
+  // Where the shown picture is: held behind the placeholder until the list brings the card near,
+  // then while its pixels are read; shown, and kept in memory until the card reaches the screen.
+  enum class PictureState { kShown, kWaitingForView, kReading, kKeeping };
+  PictureState picture_state_ = PictureState::kShown;
+  std::vector<render::Sprite> picture_sprites_;
+  std::vector<render::Sprite> unread_;  // those still being read
   // The list and index of the shown post (the owner keeps the list while the card shows it).
   std::vector<PlayerSendData>* shown_list_ = nullptr;
   int shown_index_ = -1;
