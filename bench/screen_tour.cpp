@@ -80,6 +80,7 @@ constexpr int kScrollQuadEvery = 40;      // drawn frames between two quads
 constexpr int kScrollQuadDraws = 9;
 constexpr int kScrollFrameLimit = 60 * 60 * 10;
 constexpr int kSocialReplyFrames = 60;  // a second for the server's replies and their pictures
+constexpr const char* kFirstGuide = "GuideView";
 
 // Processor time of this thread in milliseconds: the main thread's own work, apart from the
 // software renderer's threads and the other programs of a shared machine.
@@ -291,6 +292,10 @@ class Tour {
 
   // The feed, a profile from it, a post's comments and the composer, each on its own.
   void VisitSocialScreens(const std::function<void(const Row&)>& print) {
+    // A player reaches the social screens once the first tutorial is over: its guide and dimmer,
+    // which a fresh start shows over the map, are not drawn over them.
+    if (game::ViewManager* manager = game::ViewManager::Instance()) manager->CloseView(kFirstGuide);
+    for (int i = 0; i < 3; ++i) FullFrame();
     engine::Handle<game::ViewBase> feed, other;
     print(VisitSocial(
         "Feed (SocialDataView)", [] { return OpenFeed(); }, feed));

@@ -196,6 +196,9 @@ void GameHost::BuildDrawList() {
 
 void GameHost::Walk() {
   engine::UiWalker::Update();
+  // A frame that is not drawn still counts for the pictures: those read in the background are
+  // taken in, and the unused ones age, as on a frame that is.
+  sprites_->EndFrame();
   engine_->FinishFrame();
 }
 

@@ -77,8 +77,8 @@ class GameHost {
   void Frame(double seconds = 0);
   // Hands one of the window's events to the game, as the window loop does.
   void Deliver(const platform::desktop::InputEvent& event);
-  // Lays out the interface and records where everything is for taps, without drawing: for
-  // frames that need no pixels.
+  // Lays out the interface and records where everything is for taps, and takes in the pictures
+  // read since the last frame, without drawing: for frames that need no pixels.
   void Walk();
   // Draws the frame into the window (letterboxed) and shows it.
   void Present();

@@ -130,6 +130,9 @@ class Playtest {
 
   bool Launch(std::string& error) {
     host_ = hemline::host::GameHost::Open(options_, error);
+    // A picture being read is waited for where it is wanted, so that the same script draws the
+    // same frames however fast the machine reads.
+    if (host_) host_->sprites().SetWaitForReading(true);
     return host_ != nullptr;
   }
 

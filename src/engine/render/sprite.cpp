@@ -499,6 +499,8 @@ void SpriteLibrary::FinishReading() {
 
 void SpriteLibrary::SetWaitForReading(bool wait) { impl_->wait_for_reading = wait; }
 
+bool SpriteLibrary::waits_for_reading() const { return impl_->wait_for_reading; }
+
 void SpriteLibrary::EndFrame(int frames) {
   // What is taken in now is sent to the drawing library with the next frame: it counts there.
   impl_->taken_this_frame = 0;

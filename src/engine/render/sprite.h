@@ -97,6 +97,7 @@ class SpriteLibrary {
   // When on, a sprite whose picture is being read waits for it rather than drawing nothing, so a
   // run's frames do not depend on the readers' speed.
   void SetWaitForReading(bool wait);
+  bool waits_for_reading() const;
 
   // Counts frames; pixels unused for `frames` frames are dropped (atlas pages and pictures made
   // by FromImage stay). Beyond the budget, the pictures used longest ago go first, but none used

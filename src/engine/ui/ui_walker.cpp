@@ -198,9 +198,15 @@ class UiWalk {
       context.clip = Intersect(context.clip, box);
     }
     if (rect && parts->rect_mask) {
+      context.clip = Intersect(context.clip, box);
+      // A clip with nothing left inside the masks around it lets none of its subtree show: it is
+      // left out rather than written to the stencil and erased again (each row of a long list
+      // below the fold would cost two passes over its area for nothing).
+      const bool empty = context.clip->width <= 0 || context.clip->height <= 0;
       // A mask as large as the screen clips nothing; leaving it out of the list lets an opaque
       // picture inside it hide what lies beneath, as it would outside any mask.
-      if (list_ && (world_space_ || !HoldsScreen(box))) {
+      const bool clips_nothing = !world_space_ && HoldsScreen(box);
+      if (list_ && !empty && !clips_nothing) {
         render::Quad quad;
         quad.min = box.min();
         quad.max = box.max();
@@ -208,7 +214,6 @@ class UiWalk {
         list_->PushMask({}, quad);
         ++pushed;
       }
-      context.clip = Intersect(context.clip, box);
     }
     const bool clipped_away =
         context.clip && (context.clip->width <= 0 || context.clip->height <= 0);

@@ -11,6 +11,7 @@
 #include "game/app/net/player_server_data.h"
 #include "game/app/net/server_call.h"
 #include "game/social/social_common.h"
+#include "game/social/user_data_item.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -122,6 +123,8 @@ void UserConmmentView::ShowComments(const ResCon& reply) {
   sending_ = false;
   if (m_SendBtn) m_SendBtn->SetInteractable(true);
   const auto& comments = reply.tweet.comments;
+  // The post's cards count what was loaded here, the player's own new comment included.
+  UserDataItem::NoteComments(tweet_id, comments);
   if (m_Title)
     m_Title->SetText(SocialText(social_text::kComments) + "(" + std::to_string(comments.size()) +
                      ")");

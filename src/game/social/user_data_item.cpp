@@ -1,12 +1,16 @@
 #include "game/social/user_data_item.h"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 #include "engine/anim/tweens.h"
 #include "engine/core/log.h"
+#include "engine/core/screen.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/timer_scheduler.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/net/player_server_data.h"
 #include "game/app/net/server_call.h"
 #include "game/social/look_picture.h"
@@ -21,6 +25,10 @@ namespace hemline::game {
 namespace {
 
 constexpr double kLayoutDelay = 0.1;
+// Shown in the picture window while the picture's pixels are read.
+constexpr const char* kPlaceholderName = "Placeholder";
+// How far beyond the screen, in screen heights, a card's picture starts being read.
+constexpr float kReadAheadScreens = 1.5f;
 constexpr double kLikeEffectSeconds = 0.5;
 
 engine::GameObject* ContentObject(engine::GameObject& card) {
@@ -38,9 +46,21 @@ engine::Text* LabelOf(engine::Button* button) {
   return button ? button->gameObject().GetComponentInChildren<engine::Text>(true) : nullptr;
 }
 
+std::vector<PlayerSendData::PlayerComments> ToPostComments(const std::vector<ResComment>& loaded) {
+  std::vector<PlayerSendData::PlayerComments> comments;
+  comments.reserve(loaded.size());
+  for (const ResComment& c : loaded)
+    comments.push_back({c.comment_id, c.user_id, c.name, c.text, c.reply_name});
+  return comments;
+}
+
 engine::GameObject* PictureLayer(engine::Image* window) {
   if (!window || window->gameObject().childCount() == 0) return nullptr;
   return &window->gameObject().GetChild(0);
+}
+
+engine::GameObject* Placeholder(engine::Image* window) {
+  return window ? window->gameObject().Find(kPlaceholderName) : nullptr;
 }
 
 }  // namespace
@@ -76,6 +96,8 @@ void UserDataItem::Init() {
 void UserDataItem::Refresh(int /*type*/, std::vector<PlayerSendData>& senddata) {
   if (m_SetBtn) ClearClick(*m_SetBtn);
   if (m_Id < 0 || m_Id >= static_cast<int>(senddata.size())) return;
+  shown_list_ = &senddata;
+  shown_index_ = m_Id;
   ShowPost(senddata[m_Id]);
   BindButtons(senddata, m_Id);
 }
@@ -98,9 +120,7 @@ void UserDataItem::ShowPost(PlayerSendData& post) {
 
   ShowPicture(post.img);
   ShowLikeState(post);
-  if (m_CommentsBtnText)
-    m_CommentsBtnText->SetText(
-        CountInBrackets(static_cast<int>(post.comments.size()), social_text::kComments));
+  ShowCommentCount(post);
 
   // Lay out once the texts and the picture have settled; a later post cancels this one's turn.
   const int serial = ++show_serial_;
@@ -120,7 +140,39 @@ void UserDataItem::ShowLikeState(const PlayerSendData& post) {
   if (post.is_like && post.like_num < 1) engine::log::Info("----------");
 }
 
+void UserDataItem::ShowCommentCount(const PlayerSendData& post) {
+  if (m_CommentsBtnText)
+    m_CommentsBtnText->SetText(
+        CountInBrackets(static_cast<int>(post.comments.size()), social_text::kComments));
+}
+
+void UserDataItem::NoteComments(const std::string& tweet_id,
+                                const std::vector<ResComment>& comments) {
+  if (tweet_id.empty()) return;
+  for (PlayerSendData& post : PlayerServerData::m_PlayerSendDataList) {
+    if (post.tweet_id == tweet_id) post.comments = ToPostComments(comments);
+  }
+  // The feed's cards and every profile's rows live under the social host.
+  ViewContr* host = ViewContr::Instance.Get();
+  if (!host) return;
+  for (UserDataItem* card : host->gameObject().GetComponentsInChildren<UserDataItem>(true))
+    card->TakeComments(tweet_id, comments);
+}
+
+void UserDataItem::TakeComments(const std::string& tweet_id,
+                                const std::vector<ResComment>& comments) {
+  if (shown_tweet_ != tweet_id || !shown_list_) return;
+  if (shown_index_ < 0 || shown_index_ >= static_cast<int>(shown_list_->size())) return;
+  PlayerSendData& post = (*shown_list_)[shown_index_];
+  if (post.tweet_id != tweet_id) return;
+  post.comments = ToPostComments(comments);
+  ShowCommentCount(post);
+}
+
 void UserDataItem::ClearPicture() {
+  unread_.clear();
+  picture_sprites_.clear();
+  picture_state_ = PictureState::kShown;
   if (engine::GameObject* layer = PictureLayer(m_ShowImage.Get())) {
     for (std::size_t i = 0; i < layer->childCount(); ++i) engine::Destroy(layer->GetChild(i));
   }
@@ -132,12 +184,105 @@ void UserDataItem::ShowPicture(const SendTweetParamImg& img) {
   switch (KindOfLook(img)) {
     case LookKind::kOneBody:
       ShowOneBody(img);
+      HoldPictureUntilRead();
       break;
     case LookKind::kElements:
       ShowElements(img);
+      HoldPictureUntilRead();
       break;
     case LookKind::kNone:
       if (m_ShowImage) m_ShowImage->gameObject().SetActive(false);
+      break;
+  }
+}
+
+void UserDataItem::HoldPictureUntilRead() {
+  engine::GameObject* layer = PictureLayer(m_ShowImage.Get());
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  // Where pictures are waited for as they are drawn, the picture shows with its frame.
+  if (!layer || !sprites || sprites->waits_for_reading()) return RevealPicture();
+  layer->SetActive(true);
+  // The background and every shown layer and sticker; the layers the look hides are not waited for.
+  for (engine::Image* image : layer->GetComponentsInChildren<engine::Image>()) {
+    if (const render::Sprite sprite = image->sprite()) picture_sprites_.push_back(sprite);
+  }
+  const bool all_in = std::all_of(picture_sprites_.begin(), picture_sprites_.end(),
+                                  [sprites](render::Sprite s) { return sprites->IsLoaded(s); });
+  if (all_in) return RevealPicture();
+  layer->SetActive(false);
+  if (engine::GameObject* placeholder = Placeholder(m_ShowImage.Get()))
+    placeholder->SetActive(true);
+  picture_state_ = PictureState::kWaitingForView;
+}
+
+void UserDataItem::StartReading() {
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  for (render::Sprite sprite : picture_sprites_) {
+    if (sprites->IsLoaded(sprite)) continue;
+    sprites->Prefetch(sprite);
+    if (sprites->IsReading(sprite)) unread_.push_back(sprite);
+  }
+  picture_state_ = PictureState::kReading;
+}
+
+void UserDataItem::KeepPictureInMemory() {
+  // Pictures that no frame draws are the first to go when memory is short; until the card is on
+  // screen, asking for them marks them as wanted.
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  for (render::Sprite sprite : picture_sprites_) {
+    if (sprites->IsLoaded(sprite)) sprites->Texture(sprite);
+  }
+}
+
+void UserDataItem::RevealPicture() {
+  unread_.clear();
+  picture_state_ = PictureState::kShown;
+  if (engine::GameObject* layer = PictureLayer(m_ShowImage.Get())) layer->SetActive(true);
+  if (engine::GameObject* placeholder = Placeholder(m_ShowImage.Get()))
+    placeholder->SetActive(false);
+}
+
+// Whether the card lies within `margin` screen heights above or below the screen.
+bool UserDataItem::NearScreen(float margin) const {
+  const engine::RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return true;
+  float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+  for (const glm::vec3& corner : rect->GetWorldCorners()) {
+    low = std::min(low, corner.y);
+    high = std::max(high, corner.y);
+  }
+  const float reach = margin * engine::kScreenHeight;
+  return high >= -reach && low <= engine::kScreenHeight + reach;
+}
+
+void UserDataItem::OnUpdate() {
+  if (picture_state_ == PictureState::kShown) return;
+  if (!engine::UiServices::Get().sprites) return RevealPicture();
+  switch (picture_state_) {
+    case PictureState::kWaitingForView:
+      // Cards further down are read when the list brings them near, so the memory for pictures
+      // goes to those about to be seen.
+      // (Its place is known once it has been laid out for this post.)
+      if (laid_out_index_ == m_Id && NearScreen(kReadAheadScreens)) StartReading();
+      break;
+    case PictureState::kReading: {
+      render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+      // A sprite no longer being read is in (or could not be read, and is not waited for).
+      std::erase_if(unread_, [sprites](render::Sprite s) { return !sprites->IsReading(s); });
+      KeepPictureInMemory();
+      if (unread_.empty()) {
+        RevealPicture();
+        if (!NearScreen(0)) picture_state_ = PictureState::kKeeping;
+      }
+      break;
+    }
+    case PictureState::kKeeping:
+      if (NearScreen(0))
+        picture_state_ = PictureState::kShown;
+      else
+        KeepPictureInMemory();
+      break;
+    case PictureState::kShown:
       break;
   }
 }

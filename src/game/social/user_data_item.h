@@ -70,6 +70,11 @@ class UserDataItem : public engine::Component {
   // Lays this card out again and has the live feed place all its cards afresh.
   void WaitRefreshContent();
 
+  // A post's comments as the comments screen has just loaded them: the loaded posts and every card
+  // that shows the post count them from now on, so a card shows the new count when its screen is
+  // shown again.
+  static void NoteComments(const std::string& tweet_id, const std::vector<ResComment>& comments);
+
   // The shown post's id, or empty.
   const std::string& ShownTweetId() const { return shown_tweet_; }
   // The index of the post last laid out, or -1 before the first.
@@ -77,9 +82,18 @@ class UserDataItem : public engine::Component {
 
  protected:
   void OnCreate() override;
+  void OnUpdate() override;
 
  private:
   void ShowPost(PlayerSendData& post);
+  // The picture's pixels are read on background threads: until the last of them is in, the
+  // window shows its placeholder rather than a look that fills in layer by layer (or a frame
+  // that stops to read them all).
+  void HoldPictureUntilRead();
+  void StartReading();
+  void KeepPictureInMemory();
+  void RevealPicture();
+  bool NearScreen(float margin) const;
   void ShowPicture(const SendTweetParamImg& img);
   void PreparePictureWindow(const SendTweetParamImg& img);
   void ShowOneBody(const SendTweetParamImg& img);
@@ -90,11 +104,22 @@ class UserDataItem : public engine::Component {
   void OpenComments(const PlayerSendData& post);
   void OpenOptions(const PlayerSendData& post);
   void ShowLikeState(const PlayerSendData& post);
+  void ShowCommentCount(const PlayerSendData& post);
+  void TakeComments(const std::string& tweet_id, const std::vector<ResComment>& comments);
   void PlayLikeEffect();
   bool OwnerIsFeed() const;
   bool OwnerIsProfile() const;
 
   std::string shown_tweet_;
+  // Where the shown picture is: held behind the placeholder until the list brings the card near,
+  // then while its pixels are read; shown, and kept in memory until the card reaches the screen.
+  enum class PictureState { kShown, kWaitingForView, kReading, kKeeping };
+  PictureState picture_state_ = PictureState::kShown;
+  std::vector<render::Sprite> picture_sprites_;
+  std::vector<render::Sprite> unread_;  // those still being read
+  // The list and index of the shown post (the owner keeps the list while the card shows it).
+  std::vector<PlayerSendData>* shown_list_ = nullptr;
+  int shown_index_ = -1;
   int show_serial_ = 0;
   int laid_out_index_ = -1;
 

@@ -93,6 +93,27 @@ TEST_F(UiWalkerTest, NestedMasksLimitHitsToWhereBothLetThrough) {
   EXPECT_EQ(writes, 2);
 }
 
+TEST_F(UiWalkerTest, ARowScrolledOutOfItsListWritesNoStencil) {
+  // A list (one mask) of rows that each clip their own picture (a second mask): only the row in
+  // view writes and erases its clip; the one below the fold costs nothing.
+  GameObject& list = Box("list", canvas_, {0, 0, 400, 400});
+  list.AddComponent<RectMask2D>();
+  for (const float y : {100.f, -600.f}) {
+    GameObject& row = Box("row", list, {0, y, 400, 200});
+    row.AddComponent<RectMask2D>();
+    Panel("picture", row, {0, -100, 400, 400});
+  }
+  const render::DrawList drawn = Draw();
+  int writes = 0, erases = 0;
+  for (const render::DrawCommand& command : drawn.commands()) {
+    if (command.state.stencil.op == render::StencilOp::kWriteMask) ++writes;
+    if (command.state.stencil.op == render::StencilOp::kEraseMask) ++erases;
+  }
+  EXPECT_EQ(writes, 2);  // the list and the row in view
+  EXPECT_EQ(erases, 2);
+  EXPECT_EQ(UiWalker::LastStats().graphics_drawn, 1);
+}
+
 TEST_F(UiWalkerTest, CanvasGroupsFadeAndLetTouchesThroughTheirSubtree) {
   Image& back = Panel("back", canvas_, {0, 0, 300, 300});
   GameObject& panel = Box("panel", canvas_, {0, 0, 300, 300});
