@@ -1,5 +1,7 @@
-"""Sprites that only the menu's screens use: the tutorial's pointing hand and the spot under it."""
-from uikit import BLUSH, CREAM, INK, RIM_DARK, RIM_LIGHT, ROSE, WHITE, Sprite, button, circle, down, rounded, shape, sparkle, stroke
+"""Sprites that only the menu's screens use: the tutorial's pointing hand, the spot under it and the
+soft rounded edge of the tutorial's hole."""
+from uikit import (BLUSH, CREAM, INK, RIM_DARK, RIM_LIGHT, ROSE, WHITE, Sprite, button, circle, down, rounded,
+                   rounded_hole, shape, sparkle, stroke)
 
 
 def _sprite(address, size, draw, **options):
@@ -47,7 +49,30 @@ def draw_spot(a, size):
     shape(a, circle(c, c, c * .22), WHITE, .95)
 
 
+# The hole's edge: a nine-slice frame, opaque at its outside, that rounds the corners of the
+# tutorial's square hole and fades into it. The soft cut sits a little inside the frame, under a
+# solid band along the outside, so the frame meets the darkened screen without a seam.
+HOLE_SIZE = 120
+HOLE_BAND = 6
+HOLE_INSET = 16
+HOLE_RADIUS = 28
+HOLE_SOFTNESS = 4
+HOLE_BORDER = 44
+
+
+def draw_hole_edge(a, size):
+    """White where the screen stays dark; the game tints it with the darkening's own colour."""
+    whole = rounded(0, 0, size, size, 0)
+    band = size - 2 * HOLE_BAND
+    shape(a, whole + rounded_hole(HOLE_BAND, HOLE_BAND, band, band, 0), WHITE)
+    inner = size - 2 * HOLE_INSET
+    cut = rounded_hole(HOLE_INSET, HOLE_INSET, inner, inner, HOLE_RADIUS)
+    shape(a, whole + cut, WHITE, blur=(0, 0, size, size, HOLE_SOFTNESS))
+
+
 SPRITES = [
     _sprite("menu_guide_hand", (160, 240), lambda a: draw_hand(a, 160, 240), pivot=(80 / 160, 1 - 8 / 240)),
     _sprite("menu_guide_spot", (140, 140), lambda a: draw_spot(a, 140), extra={"dark": True}),
+    _sprite("menu_guide_hole", (HOLE_SIZE, HOLE_SIZE), lambda a: draw_hole_edge(a, HOLE_SIZE),
+            border=(HOLE_BORDER,) * 4, extra={"dark": True}),
 ]
