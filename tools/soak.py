@@ -205,11 +205,17 @@ def as_text(value):
     return value.decode("utf-8", "replace") if isinstance(value, bytes) else value
 
 
-def read_saved(data):
-    """The saves as a reader sees them: the last frame that was committed whole, or None."""
+def read_saved(data, game_gone=False):
+    """The saves as a reader sees them: the last frame that was committed whole, or None. While the
+    game runs they are read without writing; once it is gone, as the next launch reads them, which
+    may first have to rebuild the index of the log that a killed game left half written."""
+    uri = f"file:{data / 'preferences.db'}" + ("" if game_gone else "?mode=ro")
     try:
-        with sqlite3.connect(f"file:{data / 'preferences.db'}?mode=ro", uri=True, timeout=1) as db:
+        db = sqlite3.connect(uri, uri=True, timeout=1)
+        try:
             return {key: as_text(value) for key, value in db.execute("SELECT key, value FROM prefs")}
+        finally:
+            db.close()
     except sqlite3.Error:
         return None
 
@@ -258,9 +264,12 @@ def relaunch_faults(folder, index, left, clock=None):
         return f"the next launch failed: {failure}"
     if negative_balances(answers):
         return "a balance is negative after the kill"
-    relaunched = [a.get("value") for a in answers if "value" in a]
-    if left is not None and relaunched != [left.get(k) for k in BALANCES]:
-        return f"the next launch shows other balances than were saved: {relaunched}"
+    # A balance never saved (a game killed before its first save) shows the game's own default.
+    relaunched = dict(zip(BALANCES, [a.get("value") for a in answers if "value" in a]))
+    differ = {k: (left[k], relaunched.get(k)) for k in BALANCES if left is not None and k in left
+              and relaunched.get(k) != left[k]}
+    if differ:
+        return f"the next launch shows other balances than were saved (saved, shown): {differ}"
     return None
 
 
@@ -286,7 +295,7 @@ def kill_run(work, index):
             time.sleep(SNAPSHOT_SECONDS)
         game.send_signal(signal.SIGKILL)
         game.wait()
-    left = read_saved(data)
+    left = read_saved(data, game_gone=True)
     if left is not None:
         saves.append(left)
     seen = moments_seen(saves, {key: value for key, _, value in STARTS[start_of(index)](clock_of(index))})
@@ -427,7 +436,7 @@ def moment_run(work, index):
         reader.join()
     if not reached:
         return f"{name} {index}: the play did not reach the moment ({folder})", name, None
-    left = read_saved(data)
+    left = read_saved(data, game_gone=True)
     if left is not None:
         saves.append(left)
     saved_by = MOMENT_SAVED[name]
