@@ -250,6 +250,22 @@ def after_kill_faults(saves, left):
     return None
 
 
+# The items of the balances, by their numbers in the game's list of items.
+BALANCE_ITEMS = {10: "HemlineCash", 19: "HemlineDiamond"}
+OWED_KEY = "Hemlinevip_reward_owed"  # "item:count," for each row of a VIP claim not yet paid in
+
+
+def owed_rewards(saved):
+    """What the saves still owe into each balance."""
+    owed = {}
+    for row in str(saved.get(OWED_KEY) or "").split(","):
+        item, _, count = row.partition(":")
+        if item.strip().isdigit() and count.strip().lstrip("-").isdigit() and int(item) in BALANCE_ITEMS:
+            key = BALANCE_ITEMS[int(item)]
+            owed[key] = owed.get(key, 0) + int(count)
+    return owed
+
+
 def relaunch_faults(folder, index, left, clock=None):
     """Launches on what the killed game left, at the clock given (or now): None, or why the launch
     failed or shows other balances than were saved."""
@@ -264,10 +280,12 @@ def relaunch_faults(folder, index, left, clock=None):
         return f"the next launch failed: {failure}"
     if negative_balances(answers):
         return "a balance is negative after the kill"
-    # A balance never saved (a game killed before its first save) shows the game's own default.
+    # A balance never saved (a game killed before its first save) shows the game's own default;
+    # what a VIP claim still owed is paid in by the launch.
     relaunched = dict(zip(BALANCES, [a.get("value") for a in answers if "value" in a]))
+    owed = owed_rewards(left or {})
     differ = {k: (left[k], relaunched.get(k)) for k in BALANCES if left is not None and k in left
-              and relaunched.get(k) != left[k]}
+              and relaunched.get(k) != left[k] + owed.get(k, 0)}
     if differ:
         return f"the next launch shows other balances than were saved (saved, shown): {differ}"
     return None
