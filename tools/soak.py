@@ -474,19 +474,29 @@ DAMAGE_SEED = 2
 DAMAGE = "\u0000{\"garbage\": [1, 2,"
 FIXED_CLOCK = "2027-03-01 12:00:00"
 # Keys that follow a damaged one by design: a lost user id makes a new account, whose name the
-# player record then takes; an unreadable date of the daily tasks reads as no record, so the day's
-# tasks are dealt afresh.
-FOLLOWERS = {"userid": {"Hemlineplayer_info_data"}, "Hemlineevery_task_time": {"Hemlineevery_task"}}
+# player record then takes; an unreadable date of the daily tasks, or of the wheel's free spin,
+# reads as no record, so the day's tasks are dealt afresh and the free spin is given again.
+FOLLOWERS = {"userid": {"Hemlineplayer_info_data"}, "Hemlineevery_task_time": {"Hemlineevery_task"},
+             "HemlineTable_Free_Time": {"HemlineTable_Free"}}
 
 
 def read_prefs(data):
-    with sqlite3.connect(data / "preferences.db") as db:
+    # Closed before returning: the last connection to go folds the log into the file and removes
+    # it, which must not happen while another run copies the folder.
+    db = sqlite3.connect(data / "preferences.db")
+    try:
         return {key: (kind, value) for key, kind, value in db.execute("SELECT key, kind, value FROM prefs")}
+    finally:
+        db.close()
 
 
 def damage_key(data, key):
-    with sqlite3.connect(data / "preferences.db") as db:
-        db.execute("UPDATE prefs SET value = ? WHERE key = ?", (DAMAGE, key))
+    db = sqlite3.connect(data / "preferences.db")
+    try:
+        with db:
+            db.execute("UPDATE prefs SET value = ? WHERE key = ?", (DAMAGE, key))
+    finally:
+        db.close()
 
 
 def launch_check(folder, data, name):
