@@ -365,9 +365,9 @@ MOMENTS = {
     "purchase": ("dressup_unlock_cash", "tap DressUpView.btnBuy", 0.012),
     "diamond purchase": ("social_post_picture", "tap RoleBodyitem[1].m_TipsBtn", 0.012),
     "contest reward": ("contest_win", "tap FightResultView.btnDouble", 0.15),
-    "new city": ("contest_win", "tap FightView.btnHome", 1.0),
+    "new city": ("contest_win", "tap FightView.btnHome", 0.4),
     "saved look": ("social_post_picture", "tap ModelListView.m_SaveBtn", 0.012),
-    "published post": ("social_post_picture", "tap SendNewDataView.m_SendBtn", 0.6),
+    "published post": ("social_post_picture", "tap SendNewDataView.m_SendBtn", 0.03),
 }
 
 def fell(key):
