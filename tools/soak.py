@@ -10,6 +10,10 @@
   soak.py kill --count N [--jobs J]                   kill -9 at random moments of play, then check
                                                       that the next launch reaches the start button
                                                       and that no payment stands without its item
+  soak.py moments --count N [--jobs J]                kill -9 just before, during or just after a
+                                                      purchase, a contest's reward, a new city,
+                                                      saving a look or publishing a post, with the
+                                                      same checks
   soak.py damage [--steps N] [--seeds S] [--jobs J]   damage each saved key in turn: the game still
                                                       starts, and every other key is as a launch on
                                                       undamaged saves leaves it
@@ -29,6 +33,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -137,7 +142,7 @@ def negative_balances(answers):
 
 
 def playtest_command(data, seed, script, clock=None):
-    command = [str(PLAYTEST), "--data-dir", str(data), "--seed", str(seed)]
+    command = [str(PLAYTEST), "--data-dir", str(data)] + (["--seed", str(seed)] if seed is not None else [])
     if clock is not None:
         command += ["--clock", time.strftime("%Y-%m-%d %H:%M:%S", time.localtime(clock))]
     if ASSETS:
@@ -148,11 +153,12 @@ def playtest_command(data, seed, script, clock=None):
 GAME_ENV = {**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"}
 
 
-def play(folder, seed, script, timeout, clock=None):
-    (folder / "soak.play").write_text(script)
-    result = subprocess.run(playtest_command(folder / "data", seed, folder / "soak.play", clock),
+def play(folder, seed, script, timeout, clock=None, name="soak"):
+    """Plays the script from the folder's `name`.play; its answers go to `name`.jsonl."""
+    (folder / f"{name}.play").write_text(script)
+    result = subprocess.run(playtest_command(folder / "data", seed, folder / f"{name}.play", clock),
                             capture_output=True, text=True, timeout=timeout, env=GAME_ENV)
-    (folder / "answers.jsonl").write_text(result.stdout + result.stderr)
+    (folder / f"{name}.jsonl").write_text(result.stdout + result.stderr)
     answers = []
     for line in result.stdout.splitlines():
         try:
@@ -194,11 +200,22 @@ NOT_ITEMS = ("HemlineCash", "HemlineDiamond", "Hemlineevery_task")
 SNAPSHOT_SECONDS = 0.05
 
 
-def read_saved(data):
-    """The saves as a reader sees them: the last frame that was committed whole, or None."""
+def as_text(value):
+    """Texts are kept as bytes; numbers as they are."""
+    return value.decode("utf-8", "replace") if isinstance(value, bytes) else value
+
+
+def read_saved(data, game_gone=False):
+    """The saves as a reader sees them: the last frame that was committed whole, or None. While the
+    game runs they are read without writing; once it is gone, as the next launch reads them, which
+    may first have to rebuild the index of the log that a killed game left half written."""
+    uri = f"file:{data / 'preferences.db'}" + ("" if game_gone else "?mode=ro")
     try:
-        with sqlite3.connect(f"file:{data / 'preferences.db'}?mode=ro", uri=True, timeout=1) as db:
-            return {key: value for key, value in db.execute("SELECT key, value FROM prefs")}
+        db = sqlite3.connect(uri, uri=True, timeout=1)
+        try:
+            return {key: as_text(value) for key, value in db.execute("SELECT key, value FROM prefs")}
+        finally:
+            db.close()
     except sqlite3.Error:
         return None
 
@@ -213,6 +230,65 @@ def unpaid(before, after):
     if items:
         return None
     return ", ".join(f"{k} {before[k]} -> {after[k]}" for k in spent) + " with nothing else saved"
+
+
+def unlisted_looks(saved):
+    """Saved-look numbers in the list whose look is not saved: a look lost half way."""
+    listed = str(saved.get("Hemlinegame_all_role_edit_id") or "")
+    return [n for n in listed.split(",") if n.strip() and f"Hemlinerole_edit_data{n.strip()}" not in saved]
+
+
+def after_kill_faults(saves, left):
+    """Why what the killed game left is not whole, or None: a payment without its item between two
+    readings, or a saved look listed without its look."""
+    for before, after in zip(saves, saves[1:]):
+        why = unpaid(before, after)
+        if why:
+            return f"a payment without its item: {why}"
+    if left is not None and unlisted_looks(left):
+        return f"saved looks listed but not saved: {', '.join(unlisted_looks(left))}"
+    return None
+
+
+# The items of the balances, by their numbers in the game's list of items.
+BALANCE_ITEMS = {10: "HemlineCash", 19: "HemlineDiamond"}
+OWED_KEY = "Hemlinevip_reward_owed"  # "item:count," for each row of a VIP claim not yet paid in
+
+
+def owed_rewards(saved):
+    """What the saves still owe into each balance."""
+    owed = {}
+    for row in str(saved.get(OWED_KEY) or "").split(","):
+        item, _, count = row.partition(":")
+        if item.strip().isdigit() and count.strip().lstrip("-").isdigit() and int(item) in BALANCE_ITEMS:
+            key = BALANCE_ITEMS[int(item)]
+            owed[key] = owed.get(key, 0) + int(count)
+    return owed
+
+
+def relaunch_faults(folder, index, left, clock=None):
+    """Launches on what the killed game left, at the clock given (or now): None, or why the launch
+    failed or shows other balances than were saved."""
+    check = f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}\n" + "".join(f"pref {k}\n" for k in BALANCES)
+    try:
+        # Its own script, so that the killed play's script stays in the folder to be replayed.
+        code, answers = play(folder, index, check, timeout=120, clock=clock, name="relaunch")
+    except subprocess.TimeoutExpired:
+        return "the next launch hung"
+    if code != 0:
+        failure = next((a.get("error") for a in answers if a.get("ok") is False), f"exit {code}")
+        return f"the next launch failed: {failure}"
+    if negative_balances(answers):
+        return "a balance is negative after the kill"
+    # A balance never saved (a game killed before its first save) shows the game's own default;
+    # what a VIP claim still owed is paid in by the launch.
+    relaunched = dict(zip(BALANCES, [a.get("value") for a in answers if "value" in a]))
+    owed = owed_rewards(left or {})
+    differ = {k: (left[k], relaunched.get(k)) for k in BALANCES if left is not None and k in left
+              and relaunched.get(k) != left[k] + owed.get(k, 0)}
+    if differ:
+        return f"the next launch shows other balances than were saved (saved, shown): {differ}"
+    return None
 
 
 def kill_run(work, index):
@@ -237,28 +313,158 @@ def kill_run(work, index):
             time.sleep(SNAPSHOT_SECONDS)
         game.send_signal(signal.SIGKILL)
         game.wait()
-    left = read_saved(data)
+    left = read_saved(data, game_gone=True)
     if left is not None:
         saves.append(left)
-    for before, after in zip(saves, saves[1:]):
-        why = unpaid(before, after)
-        if why:
-            return f"kill {index}: a payment without its item: {why} ({folder})"
-    check = f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}\n" + "".join(f"pref {k}\n" for k in BALANCES)
-    try:
-        code, answers = play(folder, index, check, timeout=120, clock=clock_of(index))
-    except subprocess.TimeoutExpired:
-        return f"kill {index}: the next launch hung ({folder})"
-    if code != 0:
-        failure = next((a.get("error") for a in answers if a.get("ok") is False), f"exit {code}")
-        return f"kill {index}: the next launch failed: {failure} ({folder})"
-    if negative_balances(answers):
-        return f"kill {index}: a balance is negative after the kill ({folder})"
-    relaunched = [a.get("value") for a in answers if "value" in a]
-    if left is not None and relaunched != [left.get(k) for k in BALANCES]:
-        return f"kill {index}: the next launch shows other balances than were saved: {relaunched} ({folder})"
+    seen = moments_seen(saves, {key: value for key, _, value in STARTS[start_of(index)](clock_of(index))})
+    # What the killed game left, for a failing run's folder: the relaunch writes over the saves.
+    (folder / "left.json").write_text(json.dumps(left, indent=1, default=str))
+    why = after_kill_faults(saves, left) or relaunch_faults(folder, index, left, clock_of(index))
+    if why:
+        return f"kill {index}: {why} ({folder})", seen
     shutil.rmtree(folder)
-    return None
+    return None, seen
+
+
+# What a step from one reading of the saves to the next did, by the keys it changed.
+def moments_of(before, after, start=None):
+    """The moments a step made; keys written to their starting value are the starting save's."""
+    start = start or {}
+    changed = {k for k in set(before) | set(after) if before.get(k) != after.get(k)
+               and not (k in start and after.get(k) == start[k])}
+    spent = any(isinstance(before.get(k), int) and isinstance(after.get(k), int) and after[k] < before[k]
+                for k in BALANCES)
+    found = set()
+    if spent and any(not k.startswith(NOT_ITEMS) for k in changed):
+        found.add("purchase")
+    # A saved look joins the list of saved looks (the look in slot 0 is the one being worn); the
+    # post screen's list of looks is first written whole at launch, and a look saved into it
+    # changes it afterwards.
+    if any(k == "Hemlinegame_all_role_edit_id" or (k == "ModelList" and k in before) for k in changed):
+        found.add("saved look")
+    if "HemlineCurrent_Play_Game_Level" in changed:
+        found.add("new city")
+    return found
+
+
+def moments_seen(saves, start):
+    """The moments that random play reached, and those the kill fell on (within one reading)."""
+    steps = list(zip(saves, saves[1:]))
+    reached = set().union(*(moments_of(b, a, start) for b, a in steps)) if steps else set()
+    last = moments_of(*steps[-1], start) if steps else set()
+    return {"reached": reached, "killed in": last}
+
+
+# The moments that matter most, each a scenario played up to one tap. The game is killed at a
+# random moment from just before that tap to a little after it, so that some kills fall before the
+# save, some in the frames that make it, and some after.
+# Each with the seconds after the command before the tap within which the kill falls: virtual time
+# runs an idle frame in well under a millisecond, so most saves come a few milliseconds after the
+# tap; the new city is saved after the flight home, and the post after the server's answer.
+MOMENTS = {
+    "purchase": ("dressup_unlock_cash", "tap DressUpView.btnBuy", 0.012),
+    "diamond purchase": ("social_post_picture", "tap RoleBodyitem[1].m_TipsBtn", 0.012),
+    "contest reward": ("contest_win", "tap FightResultView.btnDouble", 0.15),
+    "new city": ("contest_win", "tap FightView.btnHome", 0.4),
+    "saved look": ("social_post_picture", "tap ModelListView.m_SaveBtn", 0.012),
+    "published post": ("social_post_picture", "tap SendNewDataView.m_SendBtn", 0.03),
+}
+
+def fell(key):
+    return lambda before, after: isinstance(after.get(key), int) and after[key] < before.get(key, 0)
+
+
+def changed(prefix):
+    return lambda before, after: any(before.get(k) != after.get(k) for k in set(before) | set(after)
+                                     if k.startswith(prefix))
+
+
+# How each moment shows in the saves once it is made: the kill fell after it when this holds
+# between the saves at the command before the tap and what the killed game left.
+MOMENT_SAVED = {
+    "purchase": fell("HemlineCash"),
+    "diamond purchase": fell("HemlineDiamond"),
+    "contest reward": lambda before, after: after.get("HemlineCash", 0) > before.get("HemlineCash", 0),
+    "new city": changed("HemlineCurrent_Play_Game_Level"),
+    "saved look": lambda before, after: changed("Hemlinegame_all_role_edit_id")(before, after) or changed(
+        "ModelList")(before, after),
+    "published post": None,  # the post is kept by the server: see own_posts
+}
+
+
+def own_posts(data, saved):
+    """How many posts the local game server holds from the player whose id is saved."""
+    try:
+        with sqlite3.connect(f"file:{data / 'server' / 'server.db'}?mode=ro", uri=True, timeout=1) as db:
+            return db.execute("SELECT COUNT(*) FROM posts WHERE user_id = ?", (str(saved.get("userid")),)).fetchone()[0]
+    except sqlite3.Error:
+        return 0
+STILL_SECONDS = 1
+
+
+def moment_script(scenario, tap, window=None):
+    """The scenario's commands up to its tap, without screenshots, then time to save; with the
+    number of commands answered before the tap."""
+    lines = (ROOT / "tests" / "scenarios" / f"{scenario}.play").read_text().splitlines()
+    commands = [line for line in lines if line.strip() and not line.lstrip().startswith(("#", "shot "))]
+    taps = [n for n, line in enumerate(commands) if line.strip() == tap]
+    end = taps[0]
+    # A still second before the tap, in which the saves are read as they stand before it.
+    return "\n".join(commands[:end] + [f"wait {STILL_SECONDS}", tap, "wait 600"]) + "\n", end + 1
+
+
+def count_answers(stream, out, answered):
+    for line in stream:
+        out.write(line)
+        answered.append(time.monotonic())
+
+
+def moment_run(work, index):
+    """Kills the game near one moment; why its saves or the next launch are wrong (or None), with
+    whether the kill fell after the tap was answered and after the moment's save (None where the
+    saves can't tell)."""
+    name = list(MOMENTS)[index % len(MOMENTS)]
+    rng = random.Random(index)
+    folder = work / f"moment-{index}"
+    data = folder / "data"
+    folder.mkdir(parents=True, exist_ok=True)
+    script, before_tap = moment_script(*MOMENTS[name])
+    (folder / "soak.play").write_text(script)
+    saves, answered, armed = [], [], None
+    delay = rng.uniform(0, MOMENTS[name][2])
+    with open(folder / "killed.jsonl", "w") as out:
+        # The scenario's own seed and clock, as its test plays it.
+        game = subprocess.Popen(playtest_command(data, None, folder / "soak.play"), stdout=subprocess.PIPE,
+                                stderr=subprocess.STDOUT, env=GAME_ENV, text=True)
+        reader = threading.Thread(target=count_answers, args=(game.stdout, out, answered))
+        reader.start()
+        started = time.monotonic()
+        while game.poll() is None and time.monotonic() - started < 180:
+            saved = read_saved(data)
+            if saved is not None and (not saves or saved != saves[-1]):
+                saves.append(saved)
+            if len(answered) >= before_tap - 1 and armed is None:
+                armed = saved or (saves[-1] if saves else {})
+            if len(answered) >= before_tap and time.monotonic() >= answered[before_tap - 1] + delay:
+                break
+            time.sleep(SNAPSHOT_SECONDS / 5)
+        reached = len(answered) >= before_tap and game.poll() is None
+        game.send_signal(signal.SIGKILL)
+        game.wait()
+        reader.join()
+    if not reached:
+        return f"{name} {index}: the play did not reach the moment ({folder})", name, None
+    left = read_saved(data, game_gone=True)
+    if left is not None:
+        saves.append(left)
+    saved_by = MOMENT_SAVED[name]
+    made = saved_by(armed or {}, left or {}) if saved_by else own_posts(data, left or {}) > 0
+    tapped = len(answered) > before_tap
+    why = after_kill_faults(saves, left) or relaunch_faults(folder, index, left)
+    if why:
+        return f"{name} {index}: {why} ({folder})", name, (tapped, made)
+    shutil.rmtree(folder)
+    return None, name, (tapped, made)
 
 
 # The play before the damage starts after the tutorial, so that it reaches many screens and keys.
@@ -268,28 +474,38 @@ DAMAGE_SEED = 2
 DAMAGE = "\u0000{\"garbage\": [1, 2,"
 FIXED_CLOCK = "2027-03-01 12:00:00"
 # Keys that follow a damaged one by design: a lost user id makes a new account, whose name the
-# player record then takes; an unreadable date of the daily tasks reads as no record, so the day's
-# tasks are dealt afresh.
-FOLLOWERS = {"userid": {"Hemlineplayer_info_data"}, "Hemlineevery_task_time": {"Hemlineevery_task"}}
+# player record then takes; an unreadable date of the daily tasks, or of the wheel's free spin,
+# reads as no record, so the day's tasks are dealt afresh and the free spin is given again.
+FOLLOWERS = {"userid": {"Hemlineplayer_info_data"}, "Hemlineevery_task_time": {"Hemlineevery_task"},
+             "HemlineTable_Free_Time": {"HemlineTable_Free"}}
 
 
 def read_prefs(data):
-    with sqlite3.connect(data / "preferences.db") as db:
+    # Closed before returning: the last connection to go folds the log into the file and removes
+    # it, which must not happen while another run copies the folder.
+    db = sqlite3.connect(data / "preferences.db")
+    try:
         return {key: (kind, value) for key, kind, value in db.execute("SELECT key, kind, value FROM prefs")}
+    finally:
+        db.close()
 
 
 def damage_key(data, key):
-    with sqlite3.connect(data / "preferences.db") as db:
-        db.execute("UPDATE prefs SET value = ? WHERE key = ?", (DAMAGE, key))
+    db = sqlite3.connect(data / "preferences.db")
+    try:
+        with db:
+            db.execute("UPDATE prefs SET value = ? WHERE key = ?", (DAMAGE, key))
+    finally:
+        db.close()
 
 
 def launch_check(folder, data, name):
     """Launches on `data` at a fixed time, as far as the start button; None, or why it failed."""
     script = folder / f"{name}.play"
     script.write_text(f"until LoadingView.m_StartBtn {LAUNCH_SECONDS}\n")
-    result = subprocess.run([str(PLAYTEST), "--data-dir", str(data), "--seed", "1", "--clock", FIXED_CLOCK,
-                             str(script)], capture_output=True, text=True, timeout=120,
-                            env={**os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy"})
+    fixed = time.mktime(time.strptime(FIXED_CLOCK, "%Y-%m-%d %H:%M:%S"))
+    result = subprocess.run(playtest_command(data, 1, script, fixed), capture_output=True, text=True, timeout=120,
+                            env=GAME_ENV)
     (folder / f"{name}.jsonl").write_text(result.stdout + result.stderr)
     return None if result.returncode == 0 else f"exit {result.returncode}"
 
@@ -335,6 +551,23 @@ def damage_all(work, steps, jobs, seed=None):
     return len(keys), failures
 
 
+def kill_moments_summary(seen):
+    names = sorted(set().union(*(s["reached"] for s in seen)) | {"purchase", "saved look", "new city"})
+    return "soak: kill: " + "; ".join(
+        f"{name} reached in {sum(name in s['reached'] for s in seen)} runs, killed within a reading of it in "
+        f"{sum(name in s['killed in'] for s in seen)}" for name in names)
+
+
+def moment_kills_summary(results):
+    lines = []
+    for name in MOMENTS:
+        mine = [when for _, n, when in results if n == name and when is not None]
+        made = [m for _, m in mine if m is not None]
+        saved = f", {sum(made)} after its save" if made else ""
+        lines.append(f"{name}: {len(mine)} kills, {sum(t for t, _ in mine)} after the tap{saved}")
+    return "soak: moments: " + "; ".join(lines)
+
+
 def seeds(text):
     """Seeds as "A-B", "A,B,C" or both: "1-4,9"."""
     chosen = []
@@ -346,7 +579,7 @@ def seeds(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("mode", choices=["monkey", "kill", "damage"])
+    parser.add_argument("mode", choices=["monkey", "kill", "moments", "damage"])
     parser.add_argument("--steps", type=int, default=None,
                         help="monkey steps per seed (default 1000), or before the damage (default 0)")
     parser.add_argument("--seeds", default=None, help="monkey seeds (default 1-4); the damage's first play")
@@ -371,9 +604,16 @@ def main():
                 results = [run.result() for run in runs]
                 failures = [failure for failure, _ in results if failure]
                 played = sum(steps for _, steps in results)
-            else:
+            elif args.mode == "kill":
                 runs = [pool.submit(kill_run, work, index) for index in range(args.first, args.first + args.count)]
-                failures = [f for f in (run.result() for run in runs) if f]
+                results = [run.result() for run in runs]
+                failures = [failure for failure, _ in results if failure]
+                print(kill_moments_summary([seen for _, seen in results]))
+            else:
+                runs = [pool.submit(moment_run, work, index) for index in range(args.first, args.first + args.count)]
+                results = [run.result() for run in runs]
+                failures = [failure for failure, _, _ in results if failure]
+                print(moment_kills_summary(results))
         total = len(runs)
     steps = f", {played} steps played" if played is not None else ""
     print(f"soak: {args.mode}: {total - len(failures)} of {total} runs clean{steps} in "

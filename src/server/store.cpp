@@ -1,6 +1,8 @@
 #include "server/store.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -127,6 +129,32 @@ std::string ContainsPattern(const std::string& text) {
   return pattern + "%";
 }
 
+// Opens the database with its write-ahead log. Shared, the log's index is a file beside the
+// database, which cannot be made on a full disk; the server then keeps it in memory and holds the
+// file for itself, so that it still starts and answers, and writes again once there is room.
+SQLite::Database OpenDatabase(const std::filesystem::path& path, bool this_process_only) {
+  SQLite::Database db(path.string(),
+                      SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX,
+                      kBusyTimeoutMs);
+  if (this_process_only) db.exec("PRAGMA locking_mode = EXCLUSIVE");
+  db.exec("PRAGMA journal_mode = WAL");
+  db.exec("PRAGMA synchronous = NORMAL");
+  db.exec(kSchema);
+  return db;
+}
+
+SQLite::Database OpenDatabase(const std::filesystem::path& path) {
+  try {
+    return OpenDatabase(path, false);
+  } catch (const SQLite::Exception& e) {
+    const int primary = e.getErrorCode() & 0xff;
+    if (primary != SQLITE_IOERR && primary != SQLITE_FULL && primary != SQLITE_CANTOPEN) throw;
+    spdlog::warn("store: {} cannot be opened for sharing ({}); opened for this server alone",
+                 path.string(), e.what());
+  }
+  return OpenDatabase(path, true);
+}
+
 }  // namespace
 
 std::int64_t NowSeconds() {
@@ -135,13 +163,7 @@ std::int64_t NowSeconds() {
 }
 
 struct Store::Impl {
-  explicit Impl(const std::filesystem::path& path)
-      : db(path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE | SQLite::OPEN_FULLMUTEX,
-           kBusyTimeoutMs) {
-    db.exec("PRAGMA journal_mode = WAL");
-    db.exec("PRAGMA synchronous = NORMAL");
-    db.exec(kSchema);
-  }
+  explicit Impl(const std::filesystem::path& path) : db(OpenDatabase(path)) {}
 
   // Holds the lock and one transaction for the outermost caller; nested scopes join it.
   class Scope {

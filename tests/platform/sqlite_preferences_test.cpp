@@ -177,6 +177,41 @@ TEST(SqlitePreferences, FullDiskIsReportedAndKeepsTheLastGoodStateUntilARetryWor
   EXPECT_EQ(prefs->GetString("photo").size(), 1024u * 1024u);
 }
 
+// A launch on a disk that is already full: the file beside the database that the shared open
+// needs cannot be made, yet the last good save is read, saving fails, and works again with room.
+TEST(SqlitePreferences, LaunchOnAFullDiskReadsTheLastGoodSave) {
+  TempFolder folder;
+  {
+    auto prefs = OpenOrFail(folder.path());
+    prefs->SetString("look", "saved");
+    prefs->SetInt("HemlineCash", 500);
+    ASSERT_TRUE(prefs->Commit());
+  }
+  ASSERT_FALSE(fs::exists(folder.path() / "preferences.db-shm"));
+  const int result = RunInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit original = limit;
+    limit.rlim_cur = fs::file_size(folder.path() / "preferences.db");
+    setrlimit(RLIMIT_FSIZE, &limit);
+    PreferencesOpening opening = SqlitePreferences::Open(folder.path());
+    if (!opening.preferences) return 1;
+    auto& prefs = *opening.preferences;
+    if (prefs.GetString("look") != "saved" || prefs.GetInt("HemlineCash") != 500) return 2;
+    prefs.SetInt("HemlineCash", 900);
+    prefs.SetString("photo", std::string(64 * 1024, 'p'));
+    if (prefs.Commit()) return 3;
+    setrlimit(RLIMIT_FSIZE, &original);
+    return prefs.Commit() ? 0 : 4;
+  });
+  ASSERT_EQ(result, 0);
+  auto prefs = OpenOrFail(folder.path());
+  EXPECT_EQ(prefs->GetString("look"), "saved");
+  EXPECT_EQ(prefs->GetInt("HemlineCash"), 900);
+  EXPECT_EQ(prefs->GetString("photo").size(), 64u * 1024u);
+}
+
 TEST(SqlitePreferences, FailedWriteLeavesTheFileAtTheLastCommittedFrame) {
   TempFolder folder;
   const int result = RunInChild([&] {

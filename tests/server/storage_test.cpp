@@ -1,7 +1,13 @@
 // What survives a restart, and the sample content.
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <fstream>
 
+#include "platform/testing/child_process.h"
+#include "platform/testing/temp_folder.h"
+#include "server/store.h"
 #include "server_fixture.h"
 
 namespace hemline::server::testing {
@@ -28,6 +34,33 @@ TEST_F(ServerTest, ARestartKeepsAccountsTokensPostsAndTheirCounts) {
   EXPECT_EQ(posts[0]["comments"].size(), 1u);
   EXPECT_EQ(Profile(fan, author.id)["followers_num"], 1);
   EXPECT_EQ(Post("user/login", {{"user_id", author.id}}).data()["name"], author.name);
+}
+
+// On a disk already full, the file beside the database that a shared open needs cannot be made:
+// the store still opens and reads what it holds, and writes again once there is room.
+TEST(StoreOnAFullDisk, OpensAndReadsAndWritesOnceThereIsRoom) {
+  platform::testing::TempFolder folder;
+  const auto database = folder.path() / "server.db";
+  Store(database).CreateAccount("100001", "Ada");
+  ASSERT_FALSE(std::filesystem::exists(database.string() + "-shm"));
+  const int result = platform::testing::RunInChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit original = limit;
+    limit.rlim_cur = 16 * 1024;  // less than the index of the log takes
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Store store(database);
+    const auto ada = store.FindAccount("100001");
+    if (!ada || ada->name != "Ada") return 1;
+    setrlimit(RLIMIT_FSIZE, &original);
+    store.CreateAccount("100002", "Mila");
+    return 0;
+  });
+  ASSERT_EQ(result, 0);
+  const auto mila = Store(database).FindAccount("100002");
+  ASSERT_TRUE(mila);
+  EXPECT_EQ(mila->name, "Mila");
 }
 
 TEST_F(ServerTest, SamplesAreSeededOnceWithTheirLooksLikesAndComments) {

@@ -61,10 +61,23 @@ std::map<std::string, Value, std::less<>> LoadAll(SQLite::Database& db) {
   return values;
 }
 
-std::unique_ptr<SQLite::Database> OpenDatabase(const fs::path& file) {
+// How the file is opened. Shared, the write-ahead log keeps its index in a file beside the
+// database, which lets other processes read the saves while the game runs. On a full disk that
+// file cannot be made, so the saves are then opened for this process alone, with the index held
+// in memory: the last good save is still read, and saving resumes once there is room.
+enum class Sharing { kShared, kThisProcessOnly };
+
+// Whether an open failed for want of room (or of a file beside the database), not for damage.
+bool IsWantOfRoom(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN;
+}
+
+std::unique_ptr<SQLite::Database> OpenDatabase(const fs::path& file, Sharing sharing) {
   auto db = std::make_unique<SQLite::Database>(file.string(),
                                                SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
   db->setBusyTimeout(kBusyWaitMs);
+  if (sharing == Sharing::kThisProcessOnly) db->exec("PRAGMA locking_mode = EXCLUSIVE");
   // The write-ahead log keeps every committed transaction across a killed process; NORMAL sync
   // leaves only a power cut able to lose the last few frames, and spares a flush every frame.
   db->exec("PRAGMA journal_mode = WAL");
@@ -158,9 +171,11 @@ PreferencesOpening SqlitePreferences::Open(const fs::path& folder) {
       std::make_unique<State>(State{std::move(*taking.lock), nullptr, {}, {}, false, false});
   const fs::path file = folder / kFileName;
   std::optional<fs::path> moved;
-  for (int attempt = 0; attempt < 2; ++attempt) {
+  Sharing sharing = Sharing::kShared;
+  // At most one retry for want of room and one after moving a damaged file aside.
+  for (int attempt = 0; attempt < 3; ++attempt) {
     try {
-      state->db = OpenDatabase(file);
+      state->db = OpenDatabase(file, sharing);
       state->values = LoadAll(*state->db);
       if (moved)
         spdlog::error("preferences: damaged file moved to {}; started afresh", moved->string());
@@ -169,8 +184,15 @@ PreferencesOpening SqlitePreferences::Open(const fs::path& folder) {
     } catch (const SQLite::Exception& e) {
       state->db.reset();
       const int code = e.getErrorCode();
+      if (sharing == Sharing::kShared && IsWantOfRoom(code)) {
+        spdlog::warn(
+            "preferences: {} cannot be opened for sharing ({}); opened for this game alone",
+            file.string(), e.what());
+        sharing = Sharing::kThisProcessOnly;
+        continue;
+      }
       const bool damaged = code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
-      if (!damaged || attempt > 0) {
+      if (!damaged || moved) {
         return {nullptr, "cannot read the saves in " + file.string() + ": " + e.what(), moved};
       }
       spdlog::error("preferences: {} is damaged ({})", file.string(), e.what());
