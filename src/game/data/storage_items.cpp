@@ -1,11 +1,10 @@
 // Saved currencies, gems, prize fragments and tickets, and the generic item reads and writes
 // that rewards and prices go through.
 
-#include "game/data/storage.h"
-
 #include <array>
 
 #include "game/app/event_hub.h"
+#include "game/data/storage.h"
 
 namespace hemline::game {
 namespace {
