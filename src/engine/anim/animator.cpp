@@ -65,12 +65,6 @@ float Animator::FirstClipLength() const {
   return states.empty() ? 0.0f : states.front().clip.length;
 }
 
-float Animator::normalizedTime() const {
-  const AnimatorState* state = Find(current_);
-  if (!state || state->clip.length <= 0) return finished_ ? 1.0f : 0.0f;
-  return time_ / state->clip.length;
-}
-
 void Animator::Play(std::string_view state) {
   const AnimatorState* found = Find(state);
   if (!found) {

@@ -30,9 +30,6 @@ class Animator : public Component {
   float FirstClipLength() const;
 
   const std::string& currentState() const { return current_; }
-  // Time into the current clip as a share of its length (beyond 1 once a clip that does not loop
-  // has ended; counts up over loops).
-  float normalizedTime() const;
   bool isFinished() const { return finished_; }
 
  protected:

@@ -272,12 +272,6 @@ std::size_t TweenManager::count() const {
   }));
 }
 
-bool TweenManager::IsTweening(ObjectId target_object) const {
-  return std::any_of(states_.begin(), states_.end(), [&](const auto& s) {
-    return s && s->alive && s->target_object == target_object;
-  });
-}
-
 void TweenManager::Adopt(State& sequence, const Tween& part, double at) {
   State* tween = Find(part);
   if (!tween || tween->in_sequence || tween->captured || tween == &sequence) {

@@ -30,7 +30,6 @@ class TweenManager {
   void KillAll(bool complete);
   // Playing tweens (sequences count as one).
   std::size_t count() const;
-  bool IsTweening(ObjectId target_object) const;
 
  private:
   friend class Tween;

@@ -229,6 +229,4 @@ void Tweens::KillOwnedBy(ObjectId owner, bool complete) { Manager().KillOwner(ow
 
 void Tweens::KillAll(bool complete) { Manager().KillAll(complete); }
 
-bool Tweens::IsTweening(const GameObject& target) { return Manager().IsTweening(target.id()); }
-
 }  // namespace hemline::engine

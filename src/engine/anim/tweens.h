@@ -82,7 +82,6 @@ class Tweens {
   static void KillOwnedBy(ObjectId owner, bool complete = false);
   // Ends every tween that is playing.
   static void KillAll(bool complete = false);
-  static bool IsTweening(const GameObject& target);
 
  private:
   static Tween Start(std::unique_ptr<TweenBody> body, float duration, ObjectId target_object);

@@ -150,8 +150,6 @@ void AudioSystem::SetMuted(bool muted) {
   if (muted && impl_->device) Mix_HaltChannel(-1);
 }
 
-bool AudioSystem::muted() const { return impl_->muted; }
-
 void AudioSystem::PlayMusic(Clip clip, bool loop) {
   ClipData* data = impl_->Data(clip);
   if (data == nullptr || clip.index == 0) return;

@@ -50,7 +50,6 @@ class AudioSystem {
   void SetVolume(Voice voice, float volume);
   // Effects only; muting stops the effects playing now.
   void SetMuted(bool muted);
-  bool muted() const;
 
   // The music channel: one clip, looping unless told otherwise, replacing what played.
   void PlayMusic(Clip clip, bool loop = true);

@@ -15,7 +15,6 @@ class Collider2D : public Component {
   virtual bool OverlapPoint(glm::vec2 world) const = 0;
 
   glm::vec2 offset() const { return offset_; }
-  void SetOffset(glm::vec2 offset) { offset_ = offset; }
 
  private:
   glm::vec2 offset_{0};

@@ -42,16 +42,8 @@ glm::vec3 Camera::WorldToViewportPoint(glm::vec3 world) const {
   return ScreenToViewportPoint(WorldToScreenPoint(world));
 }
 
-glm::vec3 Camera::ViewportToWorldPoint(glm::vec3 viewport) const {
-  return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
-}
-
 glm::vec3 Camera::ScreenToViewportPoint(glm::vec3 screen) {
   return {glm::vec2(screen) / kScreenSize, screen.z};
-}
-
-glm::vec3 Camera::ViewportToScreenPoint(glm::vec3 viewport) {
-  return {glm::vec2(viewport) * kScreenSize, viewport.z};
 }
 
 }  // namespace hemline::engine

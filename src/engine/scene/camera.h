@@ -19,7 +19,6 @@ class Camera : public Component {
   static Camera* Main();
 
   float orthographicSize() const { return orthographic_size_; }
-  void SetOrthographicSize(float half_height) { orthographic_size_ = half_height; }
   // World units per logical pixel.
   float unitsPerPixel() const { return 2 * orthographic_size_ / kScreenHeight; }
 
@@ -27,9 +26,7 @@ class Camera : public Component {
   glm::vec3 WorldToScreenPoint(glm::vec3 world) const;
   glm::vec3 ScreenToWorldPoint(glm::vec3 screen) const;
   glm::vec3 WorldToViewportPoint(glm::vec3 world) const;
-  glm::vec3 ViewportToWorldPoint(glm::vec3 viewport) const;
   static glm::vec3 ScreenToViewportPoint(glm::vec3 screen);
-  static glm::vec3 ViewportToScreenPoint(glm::vec3 viewport);
 
  private:
   float orthographic_size_ = kWorldViewHeight / 2;

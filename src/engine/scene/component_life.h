@@ -22,7 +22,6 @@ struct ComponentLife {
     c.owner_ = &owner;
     c.type_ = type;
   }
-  static void FieldsSet(Component& c) { c.OnFieldsSet(); }
   static bool destroying(const Component& c) { return c.destroying_; }
   static void MarkDestroying(Component& c) { c.destroying_ = true; }
 };

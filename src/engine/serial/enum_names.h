@@ -35,22 +35,4 @@ std::optional<E> EnumFromName(std::string_view name) {
   return found;
 }
 
-// Whether `value` is one of the enumeration's members.
-template <DescribedEnum E>
-bool IsEnumMember(E value) {
-  return !EnumName(value).empty();
-}
-
-// Every member in declaration order.
-template <DescribedEnum E>
-constexpr auto EnumMembers() {
-  constexpr std::size_t kCount =
-      boost::mp11::mp_size<boost::describe::describe_enumerators<E>>::value;
-  std::array<E, kCount> values{};
-  std::size_t i = 0;
-  boost::mp11::mp_for_each<boost::describe::describe_enumerators<E>>(
-      [&](auto member) { values[i++] = member.value; });
-  return values;
-}
-
 }  // namespace hemline::serial

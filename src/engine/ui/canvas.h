@@ -56,7 +56,6 @@ class CanvasGroup : public Component, public AlphaTarget {
   bool blocksRaycasts() const { return blocks_raycasts_; }
   void SetBlocksRaycasts(bool on) { blocks_raycasts_ = on; }
   bool ignoreParentGroups() const { return ignore_parent_groups_; }
-  void SetIgnoreParentGroups(bool on) { ignore_parent_groups_ = on; }
 
   // Whether the groups from `object` up allow its controls to respond.
   static bool AllowsInteraction(const GameObject& object);

@@ -69,18 +69,6 @@ render::Sprite Image::Resolve() const {
   return resolved_;
 }
 
-void Image::SetType(ImageType type) {
-  type_ = type;
-  SetVerticesDirty();
-}
-void Image::SetPreserveAspect(bool on) {
-  preserve_aspect_ = on;
-  SetVerticesDirty();
-}
-void Image::SetFillCentre(bool on) {
-  fill_centre_ = on;
-  SetVerticesDirty();
-}
 void Image::SetFillAmount(float amount) {
   if (amount == fill_amount_) return;
   fill_amount_ = amount;
@@ -162,25 +150,6 @@ void Image::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
                                   geometry.trim_max.y >= geometry.size.y - geometry.border.w;
   if (type_ == ImageType::kSliced && fill_centre_ && texture_.centre_opaque && centre_inside_trim)
     mesh.opaque_area = SlicedCentre(geometry.border, area);
-}
-
-void RawImage::SetTexture(render::TextureId texture) {
-  texture_ = texture;
-  SetVerticesDirty();
-}
-
-void RawImage::SetUvRect(const Rect& uv) {
-  uv_rect_ = uv;
-  SetVerticesDirty();
-}
-
-void RawImage::PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) {
-  if (rect.width <= 0 || rect.height <= 0) return;
-  // Textures count v down from the top row; the uv rectangle counts up from the bottom.
-  const glm::vec2 uv_min{uv_rect_.x, 1 - uv_rect_.y};
-  const glm::vec2 uv_max{uv_rect_.x + uv_rect_.width, 1 - (uv_rect_.y + uv_rect_.height)};
-  mesh.AddQuad(rect.min(), rect.max(), uv_min, uv_max, colour);
-  mesh.texture = texture_;
 }
 
 }  // namespace hemline::engine

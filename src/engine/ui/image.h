@@ -1,7 +1,6 @@
 #pragma once
-// Images: a sprite (by address) drawn simple, nine-sliced, tiled or filled, and raw images that
-// show a whole texture (a photo, a downloaded picture). An image with no sprite is a plain
-// rectangle of its colour (panels, dimmers).
+// Images: a sprite (by address) drawn simple, nine-sliced, tiled or filled. An image with no
+// sprite is a plain rectangle of its colour (panels, dimmers).
 
 #include <string>
 
@@ -25,11 +24,6 @@ class Image : public Graphic, public LayoutSource, public LoadCheck {
   const std::string& spriteName() const { return sprite_; }
 
   ImageType type() const { return type_; }
-  void SetType(ImageType type);
-  bool preserveAspect() const { return preserve_aspect_; }
-  void SetPreserveAspect(bool on);
-  bool fillCentre() const { return fill_centre_; }
-  void SetFillCentre(bool on);
   FillSettings fill() const { return {fill_method_, fill_origin_, fill_amount_, fill_clockwise_}; }
   float fillAmount() const { return fill_amount_; }
   void SetFillAmount(float amount);
@@ -71,26 +65,6 @@ class Image : public Graphic, public LayoutSource, public LoadCheck {
   BOOST_DESCRIBE_CLASS(Image, (Graphic), (), (),
                        (sprite_, type_, preserve_aspect_, fill_centre_, fill_method_, fill_origin_,
                         fill_amount_, fill_clockwise_))
-};
-
-// A whole texture over the rectangle, with a uv rectangle for showing part of it.
-class RawImage : public Graphic {
- public:
-  render::TextureId texture() const { return texture_; }
-  void SetTexture(render::TextureId texture);
-  // The part of the texture shown: x, y from the bottom-left, width, height, in 0..1.
-  Rect uvRect() const { return uv_rect_; }
-  void SetUvRect(const Rect& uv);
-
- protected:
-  void PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) override;
-
- private:
-  render::TextureId texture_;
-  Rect uv_rect_{0, 0, 1, 1};
-
- public:
-  BOOST_DESCRIBE_CLASS(RawImage, (Graphic), (), (), ())
 };
 
 }  // namespace hemline::engine

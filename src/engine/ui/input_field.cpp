@@ -68,11 +68,6 @@ void InputField::SetTextComponent(Text* text) {
   Show();
 }
 
-void InputField::SetPlaceholder(Graphic* placeholder) {
-  placeholder_ = Handle<Graphic>(placeholder);
-  Show();
-}
-
 void InputField::ActivateInputField() {
   if (isFocused() || !IsInteractable()) return;
   if (InputField* other = Focused()) other->DeactivateInputField();

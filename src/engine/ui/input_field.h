@@ -39,11 +39,8 @@ class InputField : public Selectable, public PointerClickHandler {
   // 0 for no limit.
   int characterLimit() const { return character_limit_; }
   void SetCharacterLimit(int limit);
-  bool multiLine() const { return multi_line_; }
-  void SetMultiLine(bool on) { multi_line_ = on; }
 
   void SetTextComponent(Text* text);
-  void SetPlaceholder(Graphic* placeholder);
 
   bool isFocused() const;
   void ActivateInputField();

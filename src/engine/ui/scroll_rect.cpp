@@ -46,10 +46,6 @@ RectTransform* ScrollRect::viewport() const {
   if (RectTransform* set = viewport_.Get()) return set;
   return rectTransform();
 }
-void ScrollRect::SetViewport(RectTransform* viewport) {
-  viewport_ = Handle<RectTransform>(viewport);
-}
-
 void ScrollRect::SetInertia(bool on) {
   inertia_ = on;
   if (!on) StopMovement();

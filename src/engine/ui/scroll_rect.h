@@ -34,7 +34,6 @@ class ScrollRect : public Component,
   void SetContent(RectTransform* content);
   // The visible area: the viewport when set, else the scroll view's own rectangle.
   RectTransform* viewport() const;
-  void SetViewport(RectTransform* viewport);
 
   bool horizontal() const { return horizontal_; }
   bool vertical() const { return vertical_; }
@@ -43,23 +42,12 @@ class ScrollRect : public Component,
   void SetMovementType(MovementType type) { movement_type_ = type; }
   bool inertia() const { return inertia_; }
   void SetInertia(bool on);
-  // How long the spring back takes, roughly, in seconds.
-  void SetElasticity(float seconds) { elasticity_ = seconds; }
-  // The share of the speed left after one second of gliding.
-  void SetDecelerationRate(float rate) { deceleration_rate_ = rate; }
-  // Pixels per step of the wheel.
-  void SetScrollSensitivity(float pixels) { scroll_sensitivity_ = pixels; }
-
   glm::vec2 velocity() const { return velocity_; }
-  void SetVelocity(glm::vec2 velocity) { velocity_ = velocity; }
   void StopMovement() { velocity_ = glm::vec2(0); }
-  bool isDragging() const { return dragging_; }
 
   glm::vec2 normalizedPosition() const;
   void SetNormalizedPosition(glm::vec2 position);
-  float horizontalNormalizedPosition() const { return normalizedPosition().x; }
   float verticalNormalizedPosition() const { return normalizedPosition().y; }
-  void SetHorizontalNormalizedPosition(float value) { SetNormalizedOn(0, value); }
   void SetVerticalNormalizedPosition(float value) { SetNormalizedOn(1, value); }
 
   void OnBeginDrag(PointerEvent& event) override;
@@ -89,10 +77,10 @@ class ScrollRect : public Component,
   bool horizontal_ = true;
   bool vertical_ = true;
   MovementType movement_type_ = MovementType::kElastic;
-  float elasticity_ = 0.1f;
+  float elasticity_ = 0.1f;  // how long the spring back takes, roughly, in seconds
   bool inertia_ = true;
-  float deceleration_rate_ = 0.135f;
-  float scroll_sensitivity_ = 60;
+  float deceleration_rate_ = 0.135f;  // the share of the speed left after a second of gliding
+  float scroll_sensitivity_ = 60;     // pixels per step of the wheel
 
   glm::vec2 velocity_{0};
   bool dragging_ = false;

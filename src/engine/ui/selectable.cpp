@@ -18,8 +18,6 @@ Graphic* Selectable::targetGraphic() const {
   return GetComponent<Graphic>();
 }
 
-void Selectable::SetTargetGraphic(Graphic* graphic) { target_graphic_ = Handle<Graphic>(graphic); }
-
 void Selectable::OnPointerDown(PointerEvent&) {
   if (IsInteractable()) pressed_ = true;
 }

@@ -25,7 +25,6 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
 
   // The graphic that shows the control's state.
   Graphic* targetGraphic() const;
-  void SetTargetGraphic(Graphic* graphic);
 
   void OnPointerDown(PointerEvent& event) override;
   void OnPointerUp(PointerEvent& event) override;

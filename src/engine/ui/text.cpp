@@ -56,20 +56,6 @@ void Text::SetAlignment(text::HorizontalAlign align, text::VerticalAlign vertica
   SetVerticesDirty();
 }
 
-void Text::SetOverflow(text::Overflow overflow) {
-  overflow_ = overflow;
-  SetVerticesDirty();
-}
-
-void Text::SetOutline(std::optional<text::Outline> outline) {
-  outline_ = outline.has_value();
-  if (outline) {
-    outline_colour_ = {outline->colour.r, outline->colour.g, outline->colour.b, outline->colour.a};
-    outline_width_ = outline->width;
-  }
-  SetVerticesDirty();
-}
-
 text::TextStyle Text::Style() const {
   text::TextStyle style;
   style.font = font_;

@@ -32,8 +32,6 @@ class Text : public Graphic, public LayoutSource, public LoadCheck {
   float fontSize() const { return size_; }
   void SetFontSize(float size);
   void SetAlignment(text::HorizontalAlign align, text::VerticalAlign vertical);
-  void SetOverflow(text::Overflow overflow);
-  void SetOutline(std::optional<text::Outline> outline);
   // The style the layout gets (the colour is the graphic's).
   text::TextStyle Style() const;
 

@@ -22,7 +22,6 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<CanvasGroup>();
   ComponentRegistry::Register<CanvasScaler>();
   ComponentRegistry::Register<Image>();
-  ComponentRegistry::Register<RawImage>();
   ComponentRegistry::Register<Text>();
   ComponentRegistry::Register<Mask>();
   ComponentRegistry::Register<RectMask2D>();

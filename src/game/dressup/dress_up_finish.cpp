@@ -32,15 +32,18 @@ void Ask(std::shared_ptr<PromptBoxViewData> prompt) {
   if (ViewManager* vm = ViewManager::Instance()) vm->OpenView<PromptBoxView>(std::move(prompt));
 }
 
+// A two-button question whose message and labels are text ids.
 std::shared_ptr<PromptBoxViewData> Question(std::string_view content, std::string_view first,
                                             popBtnColorType firstColour, std::string_view second,
                                             popBtnColorType secondColour) {
-  auto prompt = std::make_shared<PromptBoxViewData>();
-  prompt->Content = Text(content);
-  prompt->btn1Text = Text(first);
-  prompt->btn1Color = firstColour;
-  prompt->btn2Text = Text(second);
-  prompt->btn2Color = secondColour;
+  return TwoButtonQuestion(Text(content), Text(first), firstColour, Text(second), secondColour);
+}
+
+// Whether to add make-up before competing; the make-up button carries its icon.
+std::shared_ptr<PromptBoxViewData> MakeUpOrCompeteQuestion() {
+  auto prompt = Question(text::kAddMakeUp, text::kCompete, popBtnColorType::blue, text::kMakeUp,
+                         popBtnColorType::red);
+  prompt->btn2ShowIcon = true;
   return prompt;
 }
 
@@ -76,63 +79,66 @@ void DressUpView::OnClickedFinishDress() {
     }
     step = kChecksStep;  // the tutorial moved the step on: check the look as usual
   }
-  auto look = ShowRoleData();
-  const FinishInput in = FinishInputNow(step);
-  switch (CheckFinish(in)) {
+  switch (CheckFinish(FinishInputNow(step))) {
     case FinishVerdict::TutorialContest:
     case FinishVerdict::Contest:
       OpenFight();
       return;
-    case FinishVerdict::MakeUpPrompt: {
-      auto prompt = Question(text::kAddMakeUp, text::kCompete, popBtnColorType::blue, text::kMakeUp,
-                             popBtnColorType::red);
-      prompt->btn2ShowIcon = true;
-      prompt->AddGuideCallback = [this](engine::Transform&, engine::Transform&,
-                                        engine::Transform& second) {
-        dressup::AddGuide(dressup::kGuideMakeUp, 1, &second.gameObject());
-        engine::Handle<engine::GameObject> button = &second.gameObject();
-        engine::Tweens::DelayedCall(id(), kMakeUpGuideDelay, [button] {
-          // A box answered before the tip is due leaves no button for the hole.
-          if (!button || !button->activeInHierarchy()) return;
-          if (SDKView* sdk = Global::SDK.Get()) sdk->Guide(dressup::kGuideMakeUp, 1);
-          dressup::OpenGuide(dressup::kGuideMakeUp);
-        });
-      };
-      prompt->Callback = [this](const std::string&) {
-        dressup::RaiseGuide(dressup::kGuideMakeUp, 1);
-        OnSwitchDressUpOrMakeUp(PrimpType::MakeUp);
-      };
-      Ask(prompt);
+    case FinishVerdict::MakeUpPrompt:
+      AskForMakeUpWithGuide();
       return;
-    }
-    case FinishVerdict::Incomplete: {
-      auto prompt = std::make_shared<PromptBoxViewData>();
-      prompt->Content = Text(text::kIncomplete);
-      prompt->btn1Text = Text(text::kGotIt);
-      prompt->btn1Color = popBtnColorType::red;
-      prompt->isOneBtn = true;
-      prompt->Callback = [this](const std::string&) {
-        _isUIShow = false;
-        OnClickedBg();
-      };
-      Ask(prompt);
+    case FinishVerdict::Incomplete:
+      SayLookIncomplete();
       return;
-    }
-    case FinishVerdict::Choice: {
-      auto prompt = Question(text::kAddMakeUp, text::kCompete, popBtnColorType::blue, text::kMakeUp,
-                             popBtnColorType::red);
-      prompt->btn2ShowIcon = true;
-      prompt->Callback = [this](const std::string& pressed) {
-        if (Pressed(pressed, text::kMakeUp)) {
-          OnSwitchDressUpOrMakeUp(PrimpType::MakeUp);
-        } else if (Pressed(pressed, text::kCompete)) {
-          OpenFight();
-        }
-      };
-      Ask(prompt);
+    case FinishVerdict::Choice:
+      AskMakeUpOrCompete();
       return;
-    }
   }
+}
+
+void DressUpView::AskForMakeUpWithGuide() {
+  auto prompt = MakeUpOrCompeteQuestion();
+  prompt->AddGuideCallback = [this](engine::Transform&, engine::Transform&,
+                                    engine::Transform& second) {
+    dressup::AddGuide(dressup::kGuideMakeUp, 1, &second.gameObject());
+    engine::Handle<engine::GameObject> button = &second.gameObject();
+    engine::Tweens::DelayedCall(id(), kMakeUpGuideDelay, [button] {
+      // A box answered before the tip is due leaves no button for the hole.
+      if (!button || !button->activeInHierarchy()) return;
+      if (SDKView* sdk = Global::SDK.Get()) sdk->Guide(dressup::kGuideMakeUp, 1);
+      dressup::OpenGuide(dressup::kGuideMakeUp);
+    });
+  };
+  prompt->Callback = [this](const std::string&) {
+    dressup::RaiseGuide(dressup::kGuideMakeUp, 1);
+    OnSwitchDressUpOrMakeUp(PrimpType::MakeUp);
+  };
+  Ask(prompt);
+}
+
+void DressUpView::SayLookIncomplete() {
+  auto prompt = std::make_shared<PromptBoxViewData>();
+  prompt->Content = Text(text::kIncomplete);
+  prompt->btn1Text = Text(text::kGotIt);
+  prompt->btn1Color = popBtnColorType::red;
+  prompt->isOneBtn = true;
+  prompt->Callback = [this](const std::string&) {
+    _isUIShow = false;
+    OnClickedBg();
+  };
+  Ask(prompt);
+}
+
+void DressUpView::AskMakeUpOrCompete() {
+  auto prompt = MakeUpOrCompeteQuestion();
+  prompt->Callback = [this](const std::string& pressed) {
+    if (Pressed(pressed, text::kMakeUp)) {
+      OnSwitchDressUpOrMakeUp(PrimpType::MakeUp);
+    } else if (Pressed(pressed, text::kCompete)) {
+      OpenFight();
+    }
+  };
+  Ask(prompt);
 }
 
 void DressUpView::RandomDress() {

@@ -596,12 +596,9 @@ void DressUpView::OnClickedBack() {
     LeavePostFlow();
     return;
   }
-  auto prompt = std::make_shared<PromptBoxViewData>();
-  prompt->Content = dressup::Text(dressup::text::kLeaveQuestion);
-  prompt->btn1Text = dressup::Text(dressup::text::kConfirm);
-  prompt->btn1Color = popBtnColorType::red;
-  prompt->btn2Text = dressup::Text(dressup::text::kCancel);
-  prompt->btn2Color = popBtnColorType::blue;
+  auto prompt = TwoButtonQuestion(dressup::Text(dressup::text::kLeaveQuestion),
+                                  dressup::Text(dressup::text::kConfirm), popBtnColorType::red,
+                                  dressup::Text(dressup::text::kCancel), popBtnColorType::blue);
   prompt->isShowClose = false;
   prompt->Callback = [this](const std::string& pressed) {
     if (!dressup::Pressed(pressed, dressup::text::kConfirm)) return;
@@ -629,12 +626,9 @@ void DressUpView::OnClickedBackDressUp() {
     dressup::RequestInterstitial(AdDes::换装界面返回主界面);
   };
   if (GetIsCurRoleCompareShowRole()) return leaveHome();
-  auto prompt = std::make_shared<PromptBoxViewData>();
-  prompt->Content = dressup::Text(dressup::text::kSaveQuestion);
-  prompt->btn1Text = dressup::Text(dressup::text::kDontSave);
-  prompt->btn1Color = popBtnColorType::red;
-  prompt->btn2Text = dressup::Text(dressup::text::kSave);
-  prompt->btn2Color = popBtnColorType::blue;
+  auto prompt = TwoButtonQuestion(dressup::Text(dressup::text::kSaveQuestion),
+                                  dressup::Text(dressup::text::kDontSave), popBtnColorType::red,
+                                  dressup::Text(dressup::text::kSave), popBtnColorType::blue);
   prompt->isShowClose = true;
   prompt->Callback = [this, leaveHome](const std::string& pressed) {
     if (dressup::Pressed(pressed, dressup::text::kSave)) {

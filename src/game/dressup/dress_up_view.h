@@ -169,6 +169,10 @@ class DressUpView : public ViewBase {
                         bool color);
   FinishInput FinishInputNow(int step) const;
   void OpenFight();
+  // The answers to a finish whose look the rules stop or question.
+  void AskForMakeUpWithGuide();  // the first time: the tutorial points at the make-up button
+  void SayLookIncomplete();
+  void AskMakeUpOrCompete();
   void RandomDress();
 
   std::shared_ptr<DressUpData> _data;

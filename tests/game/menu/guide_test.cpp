@@ -204,7 +204,7 @@ TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
 }
 
 // The hand stands at its fraction of the target whatever the target's pivot: the dress-up bar is
-// pinned by its right edge, and the hand used to point half a bar to the right of its tiles.
+// pinned by its right edge, and a hand placed from the pivot points half a bar right of its tiles.
 TEST_F(GuideTest, TheHandStandsAtItsFractionOfTheTarget) {
   auto& frame = *target_.rectTransform();
   frame.SetSizeDelta({440, 1420});

@@ -4,6 +4,7 @@
 
 #include <boost/describe/enum.hpp>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/scene/transform.h"
@@ -30,5 +31,20 @@ struct PromptBoxViewData : ViewData {
   // Called on every open with the box's background and its two buttons, for the tutorial's hand.
   std::function<void(engine::Transform&, engine::Transform&, engine::Transform&)> AddGuideCallback;
 };
+
+// A question with two labelled buttons, in this order and these colours; the caller adds the
+// callback.
+inline std::shared_ptr<PromptBoxViewData> TwoButtonQuestion(std::string content, std::string first,
+                                                            popBtnColorType first_colour,
+                                                            std::string second,
+                                                            popBtnColorType second_colour) {
+  auto prompt = std::make_shared<PromptBoxViewData>();
+  prompt->Content = std::move(content);
+  prompt->btn1Text = std::move(first);
+  prompt->btn1Color = first_colour;
+  prompt->btn2Text = std::move(second);
+  prompt->btn2Color = second_colour;
+  return prompt;
+}
 
 }  // namespace hemline::game

@@ -18,12 +18,8 @@ void AskToConfirm(std::string_view message, popBtnColorType cancel_colour,
                   popBtnColorType confirm_colour, std::function<void()> on_confirm) {
   ViewManager* manager = ViewManager::Instance();
   if (!manager) return;
-  auto data = std::make_shared<PromptBoxViewData>();
-  data->Content = PhotoText(message);
-  data->btn1Text = PhotoText(photo_text::kCancel);
-  data->btn1Color = cancel_colour;
-  data->btn2Text = PhotoText(photo_text::kConfirm);
-  data->btn2Color = confirm_colour;
+  auto data = TwoButtonQuestion(PhotoText(message), PhotoText(photo_text::kCancel), cancel_colour,
+                                PhotoText(photo_text::kConfirm), confirm_colour);
   // The box tells its buttons apart only by their label.
   data->Callback = [on_confirm = std::move(on_confirm)](const std::string& pressed) {
     if (pressed == PhotoText(photo_text::kConfirm) && on_confirm) on_confirm();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -158,6 +159,10 @@ class RoleBody : public ViewBase {
   void SetShine(GoodsType type, bool on);
   // Fifty-fifty: a random pick, else nothing.
   void HalfChance(GoodsType type, bool anyItem, bool fromTheme);
+  // One category of a random outfit: the outfit draw's verdict on a garment category (none for
+  // other categories), else an item for a category the model is never without (`always`), else a
+  // coin toss.
+  void PickAtRandom(GoodsType type, std::optional<bool> garment_picked, bool always, bool anyItem);
   void SetPick(GoodsType type, const DressData* dress);
 
   void TopMask();

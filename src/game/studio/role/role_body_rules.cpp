@@ -173,6 +173,17 @@ void RoleBody::HalfChance(GoodsType type, bool anyItem, bool fromTheme) {
   }
 }
 
+void RoleBody::PickAtRandom(GoodsType type, std::optional<bool> garment_picked, bool always,
+                            bool anyItem) {
+  if (garment_picked) {
+    SetPick(type, *garment_picked ? GetRandomDressByType(type, anyItem) : nullptr);
+  } else if (always) {
+    SetPick(type, GetRandomDressByType(type, anyItem));
+  } else {
+    HalfChance(type, anyItem, false);
+  }
+}
+
 void RoleBody::ByIsWinRandomCompetitorDressUp(bool isWin, const RoleBodyData& player) {
   if (!_data || !Global::CTD) return;
   _is_show_makeup_effect = false;
@@ -243,13 +254,8 @@ void RoleBody::OnRandomDressUp(bool anyItem) {
   const OutfitDraw draw = DrawOutfit();
   for (GoodsType type : Global::CTD->GetTypeList()) {
     if (type == GoodsType::BackGround || type == GoodsType::Body) continue;
-    if (const auto picked = GarmentPicked(type, draw)) {
-      SetPick(type, *picked ? GetRandomDressByType(type, anyItem) : nullptr);
-    } else if (type == GoodsType::Shoes || type == GoodsType::Hair) {
-      SetPick(type, GetRandomDressByType(type, anyItem));
-    } else {
-      HalfChance(type, anyItem, false);
-    }
+    PickAtRandom(type, GarmentPicked(type, draw),
+                 type == GoodsType::Shoes || type == GoodsType::Hair, anyItem);
   }
   OnFreshDress();
   _is_show_makeup_effect = true;
@@ -266,13 +272,9 @@ void RoleBody::OnRandom2DressUp(bool anyItem) {
   for (const TypeData* row : rows.value_or(std::vector<const TypeData*>{})) {
     const GoodsType type = row->ID;
     if (std::find(kKept.begin(), kKept.end(), type) != kKept.end()) continue;
-    if (const auto picked = GarmentPicked(type, draw)) {
-      SetPick(type, *picked ? GetRandomDressByType(type, anyItem) : nullptr);
-    } else if (type == GoodsType::Body || type == GoodsType::Shoes || type == GoodsType::Hair) {
-      SetPick(type, GetRandomDressByType(type, anyItem));
-    } else {
-      HalfChance(type, anyItem, false);
-    }
+    PickAtRandom(type, GarmentPicked(type, draw),
+                 type == GoodsType::Body || type == GoodsType::Shoes || type == GoodsType::Hair,
+                 anyItem);
   }
   OnFreshDress();
   _is_show_makeup_effect = true;

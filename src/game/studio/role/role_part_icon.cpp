@@ -117,32 +117,40 @@ void RolePartIcon::OnFresh() {
     if (image) image->SetSprite(SprSpace);
 
   if (object.childCount() == 1) {
-    if (CustomImage* first = images[0].Get()) {
-      OnFreshShaderProperty(first, dress->ListHueVal);
-      const auto sprite = LayerSprites::Find(dress->ImgExtraIcon);
-      first->SetSprite(sprite ? *sprite : SprSpace);
-    }
-    ShowMask(true);
-    return;
+    ShowExtraIcon(*dress, images);
+  } else {
+    LoadPieceLayers(*dress, images);
   }
+}
+
+void RolePartIcon::ShowExtraIcon(const DressData& dress, ImageList& images) {
+  if (CustomImage* first = images[0].Get()) {
+    OnFreshShaderProperty(first, dress.ListHueVal);
+    const auto sprite = LayerSprites::Find(dress.ImgExtraIcon);
+    first->SetSprite(sprite ? *sprite : SprSpace);
+  }
+  ShowMask(true);
+}
+
+void RolePartIcon::LoadPieceLayers(const DressData& dress, ImageList& images) {
   auto loaded = std::make_shared<int>(0);
   const int total = static_cast<int>(images.size());
-  const int id = dress->ID;
+  const int id = dress.ID;
   engine::Handle<RolePartIcon> icon = this;
   const auto count_one = [icon, loaded, total] {
     if (++*loaded == total)
       if (RolePartIcon* self_icon = icon.Get()) self_icon->ShowMask(true);
   };
-  const std::vector<float> hue = dress->ListHueVal;
+  const std::vector<float> hue = dress.ListHueVal;
   for (std::size_t i = 0; i < images.size(); ++i) {
-    const int piece_id = i < dress->ContainPieceID.size() ? dress->ContainPieceID[i] : 0;
+    const int piece_id = i < dress.ContainPieceID.size() ? dress.ContainPieceID[i] : 0;
     const PieceData* piece = piece_id > 0 ? GameDataTool::GetPieceData(piece_id) : nullptr;
-    if (piece == nullptr || images.size() < dress->ContainPieceID.size()) {
+    if (piece == nullptr || images.size() < dress.ContainPieceID.size()) {
       count_one();
       continue;
     }
     engine::Handle<CustomImage> layer = images[i];
-    LayerSprites::Load(SpriteNameOf(piece->ImgName), dress->IsLocalRes,
+    LayerSprites::Load(SpriteNameOf(piece->ImgName), dress.IsLocalRes,
                        [icon, layer, hue, id, count_one](std::optional<render::Sprite> sprite) {
                          RolePartIcon* self_icon = icon.Get();
                          CustomImage* image = layer.Get();

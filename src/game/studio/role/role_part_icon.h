@@ -46,6 +46,10 @@ class RolePartIcon : public ViewBase {
 
  private:
   void OnFresh();
+  // A garment drawn as one picture of its own, shown at once.
+  void ShowExtraIcon(const DressData& dress, ImageList& images);
+  // A garment drawn from its pieces, each loaded in turn; the mask shows once all have come.
+  void LoadPieceLayers(const DressData& dress, ImageList& images);
   void ShowMask(bool on);
 
   std::map<GoodsType, ImageList*> _dicImgs;
