@@ -13,7 +13,7 @@ namespace {
 
 using namespace hemline;
 
-// A full-screen background (1080 x 1920) and a tile of the city map (1920 x 1920).
+// A full-screen background (1080 x 1920) and a strip of the city map (1920 x 480).
 const char* const kPictures[] = {"sprites/scenes/bg_ballroom.png", "sprites/map/map_tile_1.png"};
 
 std::string PicturePath(const benchmark::State& state) {

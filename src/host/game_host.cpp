@@ -189,8 +189,17 @@ void GameHost::Deliver(const platform::desktop::InputEvent& event) {
 }
 
 void GameHost::BuildDrawList() {
+  // The pictures a frame meets first are read side by side while it waits, and the list is made
+  // again with them, so a screen opens with all its pictures and sooner than if each were decoded
+  // here in turn.
+  sprites_->SetCollectMissing(true);
   draw_list_->Clear();
   engine::UiWalker::Draw(*draw_list_);
+  sprites_->SetCollectMissing(false);
+  if (sprites_->ReadCollected()) {
+    draw_list_->Clear();
+    engine::UiWalker::Draw(*draw_list_);
+  }
   sprites_->EndFrame();
 }
 

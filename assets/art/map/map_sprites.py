@@ -1,6 +1,6 @@
 """The world map: its tiles, the city landmarks (the city icons) and where each city stands.
 
-The map is MAP_SIZE pixels, cut into TILES screens stacked from the top; `map_tile_1` is the top
+The map is MAP_SIZE pixels, cut into TILES strips stacked from the top; `map_tile_1` is the top
 one. CITIES is in level order: level n stands at CITIES[n - 1]'s point, given in map pixels from
 the map's top-left corner, and its landmark's foot goes there.
 """

@@ -9,9 +9,12 @@ import random
 from pen import sample
 from uikit import ROSE, WHITE, box, down, shape, sparkle
 
-TILE = (1920, 1920)
-TILES = 4
+# The map is stored as strips a quarter of a screen high: the part a screen shows is then four or
+# five small pictures, which the game reads side by side, rather than one or two large ones.
+TILE = (1920, 480)
+TILES = 16
 MAP_SIZE = (TILE[0], TILE[1] * TILES)
+LAND_BANDS = 4  # times the land's colours run from the bottom of the map to the top
 # The map screen centres a city at x = 540, or at 240 while its card is up, and half a screen from
 # the top. So every city keeps 540 pixels of map to its left, 840 to its right and 960 above and
 # below, and the map never runs out on screen.
@@ -71,6 +74,8 @@ def trees(a, rnd, avoid, area, count, pine, seen):
         placed.append((x, y))
     for x, y in sorted(placed, key=lambda p: p[1]):
         s = rnd.uniform(.8, 1.2)
+        # Drawn whether or not the tree is seen, so that every strip makes the same draws.
+        colours = rnd.choice([("#54a562", "#86c974")] * 3 + [("#ee8cb0", "#ffbdd2")])
         if not seen(y):
             continue
         with a.group(f"translate({x:.0f} {y:.0f}) scale({s:.2f})"):
@@ -80,7 +85,7 @@ def trees(a, rnd, avoid, area, count, pine, seen):
                 shape(a, "M0,-56L12,-32H7L18,-9H-18L-7,-32H-12Z", "#3f9470")
                 shape(a, "M0,-56V-9H-18L-7,-32H-12Z", "#62b480")
             else:
-                dark, light = rnd.choice([("#54a562", "#86c974")] * 3 + [("#ee8cb0", "#ffbdd2")])
+                dark, light = colours
                 a.dot(0, -26, 18, dark)
                 a.dot(-4, -30, 12.5, light)
 
@@ -144,7 +149,7 @@ def draw_world(a, top=0, bottom=None):
         a.line(masses, WHITE, 20, .8, closed=True)
         a.fill(masses, "#d6a672")
         a.line(masses, "#d6a672", 10, closed=True)
-    a.fill(masses, down(a, 0, h, *(LAND * TILES)))
+    a.fill(masses, down(a, 0, h, *(LAND * LAND_BANDS)))
     avoid = [((x, y), 190) for _, _, (x, y) in CITIES] + [(p, 70) for p in sample(route(), 140)]
     with a.inside(masses):
         for _ in range(420):
@@ -188,6 +193,6 @@ def draw_world(a, top=0, bottom=None):
 
 
 def draw_tile(a, k):
-    """Screen k of the map from the top, drawn from the whole map so its edges join the next."""
+    """Strip k of the map from the top, drawn from the whole map so its edges join the next."""
     with a.group(f"translate(0 {-k * TILE[1]})"):
         draw_world(a, k * TILE[1], (k + 1) * TILE[1])

@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 namespace hemline::render {
 namespace {
@@ -23,8 +24,9 @@ constexpr int kAtlasPadding = 4;
 // Threads that decode the atlas's pictures; more gain little on small files.
 constexpr std::size_t kAtlasReaders = 4;
 
-// Threads that read pictures asked for ahead, so a screen's frame never waits on a decoder.
-constexpr std::size_t kPictureReaders = 2;
+// Threads that read pictures asked for ahead, so a screen's frame never waits on a decoder, and
+// that read side by side the pictures a frame meets first.
+constexpr std::size_t kPictureReaders = 4;
 // Pictures used within this many frames stay, whatever the budget: they are on screen.
 constexpr std::uint64_t kRecentFrames = 10;
 // Pictures read ahead are taken in (and so sent to the drawing library) up to this many bytes a
@@ -60,15 +62,22 @@ class PictureReaders {
   PictureReaders(const PictureReaders&) = delete;
   PictureReaders& operator=(const PictureReaders&) = delete;
 
-  std::shared_ptr<Reading> Start(std::string path) {
+  // An urgent reading goes before every one asked for ahead.
+  std::shared_ptr<Reading> Start(std::string path, bool urgent = false) {
     auto reading = std::make_shared<Reading>();
     reading->path = std::move(path);
     {
       const std::lock_guard lock(mutex_);
       if (threads_.empty()) {
-        for (std::size_t i = 0; i < kPictureReaders; ++i) threads_.emplace_back([this] { Run(); });
+        const std::size_t threads =
+            std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPictureReaders);
+        for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
       }
-      queue_.push_back(reading);
+      if (urgent) {
+        queue_.push_front(reading);
+      } else {
+        queue_.push_back(reading);
+      }
     }
     wake_.notify_one();
     return reading;
@@ -206,8 +215,10 @@ struct SpriteLibrary::Impl {
   std::size_t loaded_bytes = 0;
   std::size_t budget = kDefaultBudgetBytes;
   bool wait_for_reading = false;
+  bool collect_missing = false;
   std::size_t taken_this_frame = 0;
   std::vector<std::uint32_t> being_read;
+  std::vector<std::uint32_t> collected;  // started by a caller that will wait for them together
   // Last, so its threads stop before the records they fill go.
   PictureReaders readers;
 
@@ -270,7 +281,8 @@ struct SpriteLibrary::Impl {
   // Whether a read picture waits for the next frame to be taken in.
   bool FrameIsFull() const { return !wait_for_reading && taken_this_frame >= kTakeInBytesPerFrame; }
 
-  void Load(Record& r) {
+  void Load(std::uint32_t id) {
+    Record& r = records[id];
     r.last_used = frame;
     if (r.loaded || r.failed || r.geometry.blank) return;
     if (r.reading) {
@@ -284,15 +296,33 @@ struct SpriteLibrary::Impl {
       if (!FrameIsFull()) TakeInRead(r);
       return;
     }
+    if (collect_missing) {
+      Prefetch(id, true);
+      collected.push_back(id);
+      return;
+    }
     TakeIn(r, Read(r.file));
   }
 
-  void Prefetch(std::uint32_t id) {
+  void Prefetch(std::uint32_t id, bool urgent = false) {
     Record& r = records[id];
     if (r.loaded || r.failed || r.geometry.blank || r.reading) return;
     r.last_used = frame;  // counts as wanted from now, so no budget lets it go unseen
-    r.reading = readers.Start(index.PathOf(r.file).string());
+    r.reading = readers.Start(index.PathOf(r.file).string(), urgent);
     being_read.push_back(id);
+  }
+
+  // Waits for the collected pictures, which the readers decode side by side, and takes them in
+  // whatever the frame has taken already: they are wanted now.
+  bool ReadCollected() {
+    if (collected.empty()) return false;
+    for (const std::uint32_t id : std::exchange(collected, {})) {
+      Record& r = records[id];
+      if (!r.reading) continue;
+      readers.Wait(r.reading);
+      TakeInRead(r);
+    }
+    return true;
   }
 
   // Takes in the pictures read since the last frame (or all of them, waiting), so that memory
@@ -479,8 +509,8 @@ const SpriteGeometry& SpriteLibrary::Geometry(Sprite sprite) const {
 
 SpriteTexture SpriteLibrary::Texture(Sprite sprite) {
   if (sprite.index == 0 || sprite.index >= impl_->records.size()) return {};
-  Record& r = impl_->records[sprite.index];
-  impl_->Load(r);
+  impl_->Load(sprite.index);
+  const Record& r = impl_->records[sprite.index];
   if (r.reading) return {.ready = false};
   return r.texture;
 }
@@ -500,6 +530,10 @@ void SpriteLibrary::FinishReading() {
 void SpriteLibrary::SetWaitForReading(bool wait) { impl_->wait_for_reading = wait; }
 
 bool SpriteLibrary::waits_for_reading() const { return impl_->wait_for_reading; }
+
+void SpriteLibrary::SetCollectMissing(bool collect) { impl_->collect_missing = collect; }
+
+bool SpriteLibrary::ReadCollected() { return impl_->ReadCollected(); }
 
 void SpriteLibrary::EndFrame(int frames) {
   // What is taken in now is sent to the drawing library with the next frame: it counts there.

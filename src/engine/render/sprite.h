@@ -98,6 +98,14 @@ class SpriteLibrary {
   // run's frames do not depend on the readers' speed.
   void SetWaitForReading(bool wait);
   bool waits_for_reading() const;
+  // While on, a picture asked for that is neither in memory nor being read is started on the
+  // readers, ahead of those asked for earlier, and given as not ready, rather than decoded there
+  // and then. ReadCollected then waits for all of them at once, so the pictures a frame meets
+  // first are decoded side by side instead of one after another on the caller's thread.
+  void SetCollectMissing(bool collect);
+  // Waits for the pictures collected since the last call and takes them in; false when there
+  // were none.
+  bool ReadCollected();
 
   // Counts frames; pixels unused for `frames` frames are dropped (atlas pages and pictures made
   // by FromImage stay). Beyond the budget, the pictures used longest ago go first, but none used

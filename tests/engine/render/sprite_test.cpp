@@ -170,6 +170,46 @@ TEST_F(SpriteTest, PicturesAskedForAheadAreReadInTheBackground) {
   EXPECT_TRUE(missing.texture.is_white());
 }
 
+// A frame's list is built collecting the pictures it meets for the first time; they are read
+// together, and the list built again finds every one of them ready.
+TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {
+  WritePng("sprites/model/top_2.png", 5, 3, {0, 0, 255, 255});
+  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [5, 3]},
+                              "gone": {"file": "sprites/model/gone.png", "size": [4, 4]}}})",
+              "more.json");
+  SpriteLibrary sprites(index, textures, "");
+  const Sprite first = *sprites.Find("top_1");
+  const Sprite second = *sprites.Find("top_2");
+  const Sprite gone = *sprites.Find("gone");
+  EXPECT_FALSE(sprites.ReadCollected()) << "nothing collected yet";
+
+  sprites.SetCollectMissing(true);
+  for (const Sprite sprite : {first, second, gone}) {
+    EXPECT_FALSE(sprites.Texture(sprite).ready);
+    EXPECT_FALSE(sprites.IsLoaded(sprite));
+  }
+  sprites.SetCollectMissing(false);
+  EXPECT_TRUE(sprites.ReadCollected());
+  EXPECT_TRUE(sprites.IsLoaded(first));
+  EXPECT_TRUE(sprites.IsLoaded(second));
+  const SpriteTexture red = sprites.Texture(first);
+  ASSERT_TRUE(red.ready);
+  ASSERT_NE(textures.Find(red.texture), nullptr);
+  EXPECT_EQ(textures.Find(red.texture)->pixels.width, 10);
+  // A file that is not there is given up on once, as when it is read there and then.
+  const SpriteTexture missing = sprites.Texture(gone);
+  EXPECT_TRUE(missing.ready);
+  EXPECT_TRUE(missing.texture.is_white());
+  EXPECT_FALSE(sprites.ReadCollected()) << "each picture is collected once";
+
+  // Outside a frame's list a picture is still read there and then.
+  sprites.EndFrame(0);
+  sprites.EndFrame(0);
+  ASSERT_FALSE(sprites.IsLoaded(first));
+  EXPECT_TRUE(sprites.Texture(first).ready);
+  EXPECT_FALSE(sprites.ReadCollected());
+}
+
 TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
   WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
   index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",

@@ -112,8 +112,8 @@ TEST_F(MapTest, OpeningShowsTheCurrentCitysCardAndFlags) {
   EXPECT_FALSE(locked->enabled());  // a city above the highest unlocked one takes no tap
 }
 
-// The map's four tiles, laid out as its template lays them, with the built pictures.
-TEST_F(MapTest, OpeningReadsTheTilesOutOfViewAheadAndLeavesTheOneInViewToItsFrame) {
+// The map's strips, laid out as its template lays them, with the built pictures.
+TEST_F(MapTest, OpeningReadsTheStripsOutOfViewAheadAndLeavesThoseInViewToItsFrame) {
   const render::AssetIndex index = render::AssetIndex::Load(HEMLINE_ASSET_DIR);
   render::TextureStore textures;
   render::SpriteLibrary sprites(index, textures, "");
@@ -122,7 +122,10 @@ TEST_F(MapTest, OpeningReadsTheTilesOutOfViewAheadAndLeavesTheOneInViewToItsFram
     ~LetGoOfSprites() { engine::UiServices::Get() = {}; }
   } let_go;
   Build();
-  constexpr float kTile = 1920;
+  constexpr float kWidth = 1920;
+  constexpr float kStrip = 480;
+  constexpr int kStrips = 16;
+  constexpr int kStripsInView = 4;  // the screen is 1920 high
   const auto top_left = [](GameObject& object, glm::vec2 size, glm::vec2 at) {
     engine::RectTransform* rect = object.rectTransform();
     rect->SetAnchors({0, 1}, {0, 1});
@@ -130,15 +133,15 @@ TEST_F(MapTest, OpeningReadsTheTilesOutOfViewAheadAndLeavesTheOneInViewToItsFram
     rect->SetSizeDelta(size);
     rect->SetAnchoredPosition(at);
   };
-  map->gameObject().rectTransform()->SetSizeDelta({1080, kTile});
-  top_left(*map->MapObj, {kTile, 4 * kTile}, {0, 0});  // the first tile fills the view
+  map->gameObject().rectTransform()->SetSizeDelta({1080, kStrip * kStripsInView});
+  top_left(*map->MapObj, {kWidth, kStrip * kStrips}, {0, 0});  // the top of the map in view
   GameObject& tiles = GameObject::CreateRect("map", map->MapObj.Get());
   tiles.rectTransform()->SetAnchors({0, 0}, {1, 1});
   tiles.rectTransform()->SetSizeDelta({0, 0});
   std::vector<render::Sprite> pictures;
-  for (int n = 1; n <= 4; ++n) {
+  for (int n = 1; n <= kStrips; ++n) {
     GameObject& tile = GameObject::CreateRect("tile_" + std::to_string(n), &tiles);
-    top_left(tile, {kTile, kTile}, {0, -kTile * static_cast<float>(n - 1)});
+    top_left(tile, {kWidth, kStrip}, {0, -kStrip * static_cast<float>(n - 1)});
     auto& image = tile.AddComponent<engine::Image>();
     ASSERT_TRUE(image.SetSprite("map_tile_" + std::to_string(n)));
     pictures.push_back(image.sprite());
@@ -147,13 +150,14 @@ TEST_F(MapTest, OpeningReadsTheTilesOutOfViewAheadAndLeavesTheOneInViewToItsFram
   GameDataTool::ResetSelectStage();
   map->Init(nullptr);
   map->Open();
-  EXPECT_FALSE(sprites.IsReading(pictures[0]) || sprites.IsLoaded(pictures[0]))
-      << "the tile in view is drawn by its frame, not asked for ahead";
-  for (std::size_t i = 1; i < pictures.size(); ++i)
+  for (int i = 0; i < kStripsInView; ++i)
+    EXPECT_FALSE(sprites.IsReading(pictures[i]) || sprites.IsLoaded(pictures[i]))
+        << "strip " << i + 1 << " is in view: drawn by its frame, not asked for ahead";
+  for (int i = kStripsInView; i < kStrips; ++i)
     EXPECT_TRUE(sprites.IsReading(pictures[i]) || sprites.IsLoaded(pictures[i]))
-        << "tile " << i + 1;
+        << "strip " << i + 1;
   sprites.FinishReading();
-  for (std::size_t i = 1; i < pictures.size(); ++i) EXPECT_TRUE(sprites.IsLoaded(pictures[i]));
+  for (int i = kStripsInView; i < kStrips; ++i) EXPECT_TRUE(sprites.IsLoaded(pictures[i]));
 }
 
 TEST_F(MapTest, TapsWhileTheCardAnimatesAreIgnored) {
