@@ -19,6 +19,9 @@ void ThemeInfoView::Init(ViewDataPtr data) {
 
 void ThemeInfoView::Open(ViewDataPtr data) {
   ViewBase::Open(data);
+  // Each opening re-arms the tutorial's first step on the board: the theme button opens the
+  // tutorial again from that step with this pop-up, which stands over every later step's target.
+  if (BoardBox) contest::AddGuideTarget("DressUpView", 1, &BoardBox->transform());
   _data = std::dynamic_pointer_cast<ThemeInfoViewData>(data);
   SetData();
   ShowViewOpenByScaleAnim();
