@@ -540,7 +540,8 @@ class Playtest {
       if (waited >= kUntilLimit) {
         std::string script;
         for (const auto& line : replay) script += line + "\n";
-        throw Failure{"nothing to tap for 30 s on " + Views().dump() + "; replay with:\n" + script};
+        throw Failure{"nothing to tap for 30 s on " + Views().dump() + TutorialStep() +
+                      "; replay with:\n" + script};
       }
       Frame();
       targets = Targets();
@@ -595,6 +596,18 @@ class Playtest {
     return Guided{
         matches[std::uniform_int_distribution<std::size_t>(0, matches.size() - 1)(Chance())],
         gesture};
+  }
+
+  // Where the tutorial overlay stands, for a failure's message: " (tutorial NAME at step N)", or
+  // nothing while no tutorial is open.
+  static std::string TutorialStep() {
+    using namespace hemline::game;
+    ViewManager* views = ViewManager::Instance();
+    if (!views || !views->IsViewOpened<GuideView>()) return "";
+    const GuideView* guide = views->GetView<GuideView>();
+    if (!guide->data()) return "";
+    return " (tutorial " + guide->data()->GuideName + " at step " +
+           std::to_string(guide->CurrentStep()) + ")";
   }
 
   static const hemline::game::GuideInfoData* CurrentGuideStep(
@@ -693,7 +706,7 @@ class Playtest {
     for (const auto& target : Targets()) names.push_back(target["name"]);
     throw Failure{"home: the map cannot be reached in " + std::to_string(taps) + " taps (and " +
                   std::to_string(guided_taps) + " the tutorial asked for) from " + Views().dump() +
-                  " with " + names.dump() + " to tap; the taps were:\n" + script};
+                  TutorialStep() + " with " + names.dump() + " to tap; the taps were:\n" + script};
   }
 
   // `full`: the saves cannot grow, as on a full disk; `ok`: files grow again. Writes that would

@@ -19,6 +19,10 @@ void ThemeInfoView::Init(ViewDataPtr data) {
 
 void ThemeInfoView::Open(ViewDataPtr data) {
   ViewBase::Open(data);
+  // Each opening re-arms the tutorial's first step on the board. Left done from an earlier visit,
+  // or from the brief the theme button has just brought back, it would let the tutorial go past
+  // this pop-up, which stands over every later step's target.
+  if (BoardBox) contest::AddGuideTarget("DressUpView", 1, &BoardBox->transform());
   _data = std::dynamic_pointer_cast<ThemeInfoViewData>(data);
   SetData();
   ShowViewOpenByScaleAnim();

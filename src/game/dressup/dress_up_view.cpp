@@ -254,16 +254,23 @@ void DressUpView::OpenContestLayout() {
   ShowThemeTip();
 }
 
+// The pop-up and the tutorial come a moment later, and only while the screen is still open: the
+// theme button tapped just before leaving would put them over the map, the tutorial's hole over a
+// city card that the pop-up covers.
 void DressUpView::ShowThemeTip() {
-  engine::Tweens::DelayedCall(id(), kThemeTipDelay, [] {
+  engine::Handle<DressUpView> self(this);
+  auto still_open = [self] { return self && self->GetStatu() == ViewStatu::开启; };
+  engine::Tweens::DelayedCall(id(), kThemeTipDelay, [still_open] {
+    if (!still_open()) return;
     dressup::OpenThemeInfo([] {
       if (SDKView* sdk = Global::SDK.Get()) sdk->Guide(dressup::kGuideDressUp, 1);
       dressup::RaiseGuide(dressup::kGuideDressUp, 1);
     });
   });
   if (Storage::DressUpStep() <= 0)
-    engine::Tweens::DelayedCall(id(), kGuideDelay,
-                                [] { dressup::OpenGuide(dressup::kGuideDressUp); });
+    engine::Tweens::DelayedCall(id(), kGuideDelay, [still_open] {
+      if (still_open()) dressup::OpenGuide(dressup::kGuideDressUp);
+    });
 }
 
 void DressUpView::OpenPostLayout() {

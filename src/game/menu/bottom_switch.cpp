@@ -23,23 +23,27 @@ constexpr int kSocialGuideStep = 2;
 // The host's first children are its fixed screens; clones of the feed come after them.
 constexpr std::size_t kFirstClonedChild = 4;
 constexpr const char* kProfileCloneName = "UserDataView(Clone)";
+constexpr const char* kPostOptionsCloneName = "SetUserDataView(Clone)";
 
 void ShowChild(engine::Toggle* toggle, const char* name, bool shown) {
   if (!toggle) return;
   if (engine::GameObject* child = toggle->gameObject().Find(name)) child->SetActive(shown);
 }
 
-// Profiles stand over the feed; a tab that leaves the feed for another screen closes them too,
-// or one would stay in front of the new screen, under its menu.
-void CloseProfiles() {
+// Profiles and the options of a post stand over the feed; a tab that leaves the feed for another
+// screen closes them too, or one would stay in front of the new screen, under its menu (and the
+// options, closed later over no screen at all, would leave an empty screen).
+void CloseProfilesAndPostOptions() {
   engine::GameObject* host = screen_links::SocialHost();
   if (!host) return;
-  std::vector<engine::GameObject*> profiles;
+  std::vector<engine::GameObject*> leaving;
   for (std::size_t i = kFirstClonedChild; i < host->childCount(); ++i) {
     engine::GameObject& child = host->GetChild(i);
-    if (child.name() == kProfileCloneName && !child.isDestroying()) profiles.push_back(&child);
+    const bool over_feed =
+        child.name() == kProfileCloneName || child.name() == kPostOptionsCloneName;
+    if (over_feed && !child.isDestroying()) leaving.push_back(&child);
   }
-  for (engine::GameObject* profile : profiles) engine::Destroy(*profile);
+  for (engine::GameObject* screen : leaving) engine::Destroy(*screen);
 }
 
 void RefreshMenuFor(ViewBase* view) {
@@ -141,7 +145,7 @@ void BottomSwitch::OnClickSwitchBtn(int index, bool isOn) {
   }
   if (ViewBase* feed = screen_links::LiveFeed(); feed && feed->gameObject().activeSelf()) {
     feed->gameObject().SetActive(false);
-    CloseProfiles();
+    CloseProfilesAndPostOptions();
   }
   ShowMarks(index);
 }
@@ -165,6 +169,9 @@ void BottomSwitch::OnSocialTab() {
   if (ViewManager* vm = Global::VM) {
     for (const char* name : {"LevelView", "StoreView", "JudgeView", "TaskView"})
       vm->CloseView(std::string(name));
+    // A pop-up of the map left under the store (the online rewards, the wheel) would stand in
+    // front of the feed, and its buttons would lead on with the menu the post screens close.
+    vm->ClosePopUps();
   }
   RunSocialTutorial();
   if (engine::GameObject* host = screen_links::SocialHost()) {

@@ -463,10 +463,23 @@ void GuideView::OnSetGuideStepCallback(const std::string& guidename, int step) {
   GuideInfoData* info = StepOf(guidename, step);
   if (!info || info->IsGone) return;
   SendGuideEvent(guidename, step);
-  if (GuideInfoData* before = StepOf(guidename, step - 1); before && !before->IsGone) return;
+  if (!BeforeIsDone(guidename, step)) return;
   info->IsGone = true;
   if (!_data || GetStatu() != ViewStatu::开启 || _data->GuideName != guidename) return;
   MoveOnFrom(step);
+}
+
+// A step completes only after the one before it. A report that comes while the step before is not
+// even registered yet (a hair picked in the moment before the theme pop-up registers the first
+// step) is early as well: counted, it would make the tutorial skip its step later and wait on the
+// next one, a colour of the hair while the bar may show dresses by then. The step the overlay was
+// opened at stands on steps done in an earlier launch.
+bool GuideView::BeforeIsDone(const std::string& guidename, int step) const {
+  if (step <= 1) return true;
+  if (GetStatu() == ViewStatu::开启 && _data && _data->GuideName == guidename && _curID == step)
+    return true;
+  const GuideInfoData* before = StepOf(guidename, step - 1);
+  return before && before->IsGone;
 }
 
 void GuideView::MoveOnFrom(int step) {

@@ -104,6 +104,8 @@ class GuideView : public ViewBase {
 
  private:
   void StartGuideStep();
+  // Whether the step before `step` is done, so that `step` may complete.
+  bool BeforeIsDone(const std::string& guidename, int step) const;
   // After `step` is done: the next step, or the end of the tutorial.
   void MoveOnFrom(int step);
   void ShowDialog(const GuideInfoData& info);

@@ -6,6 +6,7 @@
 #include "engine/scene/transform.h"
 #include "game/app/net/player_server_data.h"
 #include "game/app/net/server_call.h"
+#include "game/app/view/view_manager.h"
 #include "game/social/social_common.h"
 #include "game/social/social_data_view.h"
 #include "game/social/user_data_view.h"
@@ -158,6 +159,11 @@ void SetUserDataView::OnClickReport() {
       });
 }
 
-void SetUserDataView::OnClickClose() { engine::Destroy(gameObject()); }
+// The options may outlive what they were opened over (the store taken from the feed's shop tab
+// and closed meanwhile): closing them onto nothing takes the player back to the map.
+void SetUserDataView::OnClickClose() {
+  engine::Destroy(gameObject());
+  if (ViewManager* views = ViewManager::Instance()) views->ReturnHomeWhenNothingShows();
+}
 
 }  // namespace hemline::game

@@ -400,7 +400,13 @@ void UserDataItem::PlayLikeEffect() {
       engine::TimerClock::kUnscaled);
 }
 
+// On the author's own profile the avatar leads where the player already is. Another copy of the
+// same profile over it would make the back button seem to do nothing, and the copies would pile
+// up, one back each, between the player and the map.
 void UserDataItem::OpenAuthorProfile(const PlayerSendData& post) {
+  if (auto* profile = dynamic_cast<UserDataView*>(m_ViewBase.Get());
+      profile && profile->ShownUserId() == post.user_id)
+    return;
   OpenProfile(post.user_id, m_ViewBase.Get());
 }
 

@@ -237,6 +237,20 @@ TEST_F(ViewManagerTest, APushedPopUpLeavesTheOneBeneathOpen) {
   EXPECT_EQ(active.back(), "LevelView");
 }
 
+TEST_F(ViewManagerTest, ClosingThePopUpsLeavesTheScreenAndTheTipsBeneath) {
+  // The social tab over the store that stands on the online rewards over the map: neither pop-up
+  // may stay open in front of the feed.
+  manager->OpenView<MapView>();
+  manager->OpenView<LevelView>();
+  manager->PushView<StoreView>(Data("shop"));
+  manager->PushView<PromptBoxView>(Data("tip"));
+  manager->ClosePopUps();
+  EXPECT_EQ(StackNames(), (std::vector<std::string>{"MapView", "PromptBoxView"}));
+  EXPECT_FALSE(manager->IsViewOpened<LevelView>());
+  EXPECT_FALSE(manager->IsViewOpened<StoreView>());
+  EXPECT_TRUE(manager->IsViewOpened<MapView>());
+}
+
 TEST_F(ViewManagerTest, AScreenStandsOnTheStackOnceAndMovesToTheTop) {
   manager->OpenView<MapView>();
   manager->OpenView<LevelView>();

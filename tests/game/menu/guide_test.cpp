@@ -118,6 +118,32 @@ TEST_F(GuideTest, AStepCompletesOnlyAfterTheOneBeforeIt) {
   EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
 }
 
+TEST_F(GuideTest, AStepReportedBeforeTheOneBeforeItIsRegisteredStaysPending) {
+  // A hair picked in the moment before the theme pop-up registers the first step: counted, it
+  // would make the tutorial skip the hair later and wait on a colour of the hair while the bar
+  // may show dresses by then.
+  GuideView& view = Overlay();  // made and closed earlier in the run, as in the game
+  for (int step : {2, 3}) Global::AddGuideInfo("DressUpView", step, target_.transform());
+  EventHub::FreshGuide.Raise("DressUpView", 2);
+  EXPECT_FALSE(table_->GetDataByNameNID("DressUpView", 2)->IsGone);
+  Global::AddGuideInfo("DressUpView", 1, target_.transform());
+  EventHub::FreshGuide.Raise("DressUpView", 1);
+  Open(view, "DressUpView");
+  EXPECT_EQ(view.CurrentStep(), 2);
+  // An overlay opened at a later step (the earlier ones done in an earlier launch) completes it
+  // with no earlier step registered.
+  Global::GuideList.clear();
+  Global::AddGuideInfo("DressUpView", 3, target_.transform());
+  int finished = 0;
+  auto data = std::make_shared<GuideViewData>();
+  data->GuideName = "DressUpView";
+  data->index = 3;
+  data->FinishCallback = [&] { ++finished; };
+  view.Open(data);
+  EventHub::FreshGuide.Raise("DressUpView", 3);
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(GuideTest, AStepReportedBeforeTheOverlayOpensIsNotWaitedFor) {
   // The theme pop-up closed before the dress-up tutorial's overlay came up: its step is done.
   for (int step : {1, 2, 3}) Global::AddGuideInfo("DressUpView", step, target_.transform());

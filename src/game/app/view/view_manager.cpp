@@ -36,7 +36,8 @@ bool SocialScreenShows() {
   if (!host || !host->activeInHierarchy()) return false;
   for (std::size_t i = 0; i < host->childCount(); ++i) {
     engine::GameObject& child = host->GetChild(i);
-    if (child.activeInHierarchy() && child.GetComponent<ViewBase>()) return true;
+    if (child.activeInHierarchy() && !child.isDestroying() && child.GetComponent<ViewBase>())
+      return true;
   }
   return false;
 }
@@ -278,6 +279,20 @@ void ViewManager::CloseEverythingBeneath(const ViewBase& view) {
   }
 }
 
+void ViewManager::ClosePopUps() {
+  // A close may reopen the pop-up beneath it or open another one: each round closes the newest
+  // left, within a bound.
+  for (std::size_t rounds = 2 * m_ViewStack.size() + 1; rounds > 0; --rounds) {
+    ViewBase* newest = nullptr;
+    for (auto it = m_ViewStack.rbegin(); it != m_ViewStack.rend() && !newest; ++it)
+      if (ViewBase* entry = it->Get(); entry && entry->GetDepth() == ViewDepth::PopUI)
+        newest = entry;
+    if (!newest) return;
+    newest->Close();
+    RemoveFromStack(*newest);
+  }
+}
+
 void ViewManager::OnPushView(ViewBase& view, ViewDataPtr data) {
   const ViewDepth depth = view.GetDepth();
   if (depth == ViewDepth::PopUI || depth == ViewDepth::TipsUI) {
@@ -319,9 +334,10 @@ void ViewManager::OnCloseView(ViewBase& view) {
 }
 
 // A pop-up opened over no screen at all (the store from the feed's shop tab, which hides the
-// feed) leaves nothing behind it when it closes, with the bars as it set them: an empty screen
-// with nothing to tap. Then the player goes back to the map. It is checked a frame later, since a
-// close is often followed at once by the opening of what comes next.
+// feed, or the options of a post left open under the store) leaves nothing behind it when it
+// closes, with the bars as it set them: an empty screen with nothing to tap. Then the player goes
+// back to the map. It is checked a frame later, since a close is often followed at once by the
+// opening of what comes next.
 void ViewManager::ReturnHomeWhenNothingShows() {
   GameHub* hub = Global::HUB.Get();
   if (!hub) return;

@@ -75,12 +75,17 @@ class ViewManager {
   std::vector<ViewBase*> Stack() const;
   // The layer object of a depth.
   engine::GameObject* Layer(ViewDepth depth) const;
+  // Closes every pop-up (depth PopUI) that stands on the stack, the newest first.
+  void ClosePopUps();
+  // A frame later, opens the home screen when nothing is left to show: no screen or pop-up on the
+  // stack, no screen of the social host, and the menu open with the bars as the last one set them.
+  // For pop-ups that close onto nothing: those of the stack, and the social screens' own.
+  void ReturnHomeWhenNothingShows();
 
  private:
   ViewBase* CreateView(const std::string& name);
   void OnOpenView(ViewBase& view);
   void CloseEverythingBeneath(const ViewBase& view);
-  void ReturnHomeWhenNothingShows();
   void OnPushView(ViewBase& view, ViewDataPtr data);
   void OnCloseView(ViewBase& view);
   void OnRefreshState();
