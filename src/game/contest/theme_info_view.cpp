@@ -1,5 +1,7 @@
 #include "game/contest/theme_info_view.h"
 
+#include <utility>
+
 #include "game/app/global.h"
 #include "game/app/widgets/button_extension.h"
 #include "game/contest/contest_links.h"
@@ -41,11 +43,13 @@ void ThemeInfoView::RegisterButtons() {
   if (btnClose) ButtonExtension::AddListener(*btnClose, [this] { OnClickClose(); });
 }
 
-void ThemeInfoView::OnClickClose() {
-  if (_data && _data->CloseCallback) _data->CloseCallback();
-  Close();
-}
+void ThemeInfoView::OnClickClose() { Close(); }
 
-void ThemeInfoView::Close() { ViewBase::Close(); }
+// However the brief goes (its button, or a screen opened over it that closes what lies beneath),
+// its close action runs, once: the tutorial waits for it to know the brief was read.
+void ThemeInfoView::Close() {
+  if (_data && _data->CloseCallback) std::exchange(_data->CloseCallback, nullptr)();
+  ViewBase::Close();
+}
 
 }  // namespace hemline::game

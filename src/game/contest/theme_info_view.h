@@ -15,7 +15,7 @@
 namespace hemline::game {
 
 struct ThemeInfoViewData : ViewData {
-  std::function<void()> CloseCallback;  // run when the player closes the pop-up; may be empty
+  std::function<void()> CloseCallback;  // run once when the pop-up closes; may be empty
 };
 
 class ThemeInfoView : public ViewBase {
