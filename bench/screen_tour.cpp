@@ -582,52 +582,42 @@ void PrintScroll(const Tour::Scroll& scroll) {
   std::fflush(stdout);
 }
 
+// The screens' tour (every registered screen, then the social ones and the feed's scroll) or,
+// with `every_screen` false, only its social part.
+int RunTour(const char* name, bool every_screen) {
+  LogToFile(name);
+  try {
+    Tour tour;
+    if (!tour.ReachStart()) {
+      std::printf("%s: the start button never came\n", name);
+      return 1;
+    }
+    PrintHeader(tour.QuadMs());
+    if (every_screen) {
+      PrintRow(tour.StartScreen());
+      for (const game::ScreenFolder& folder : game::ScreenFolders()) {
+        for (const game::ScreenTemplate& screen : folder.templates())
+          PrintRow(tour.Visit(screen.name));
+      }
+    }
+    tour.VisitSocialScreens(PrintRow);
+    PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
+    std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
+    if (every_screen)
+      std::printf("resident memory after the tour: %.0f MB (%s)\n", ResidentMegabytes(),
+                  tour.PictureMemory().c_str());
+  } catch (const std::exception& failure) {
+    std::printf("%s: %s\n", name, failure.what());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
-int RunScreenTour() {
-  LogToFile("screens");
-  try {
-    Tour tour;
-    if (!tour.ReachStart()) {
-      std::printf("screens: the start button never came\n");
-      return 1;
-    }
-    PrintHeader(tour.QuadMs());
-    PrintRow(tour.StartScreen());
-    for (const game::ScreenFolder& folder : game::ScreenFolders()) {
-      for (const game::ScreenTemplate& screen : folder.templates())
-        PrintRow(tour.Visit(screen.name));
-    }
-    tour.VisitSocialScreens(PrintRow);
-    PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
-    std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
-    std::printf("resident memory after the tour: %.0f MB (%s)\n", ResidentMegabytes(),
-                tour.PictureMemory().c_str());
-  } catch (const std::exception& failure) {
-    std::printf("screens: %s\n", failure.what());
-    return 1;
-  }
-  return 0;
-}
+int RunScreenTour() { return RunTour("screens", true); }
 
-int RunSocialTour() {
-  LogToFile("social");
-  try {
-    Tour tour;
-    if (!tour.ReachStart()) {
-      std::printf("social: the start button never came\n");
-      return 1;
-    }
-    PrintHeader(tour.QuadMs());
-    tour.VisitSocialScreens(PrintRow);
-    PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
-    std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
-  } catch (const std::exception& failure) {
-    std::printf("social: %s\n", failure.what());
-    return 1;
-  }
-  return 0;
-}
+int RunSocialTour() { return RunTour("social", false); }
 
 int RunMemoryTours(int tours) {
   LogToFile("memory");
