@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/text/font_face.h"
 #include "engine/text/glyph_atlas.h"
@@ -49,6 +50,8 @@ bool JoinsPrevious(char32_t c) {
          category == UTF8PROC_CATEGORY_ME;
 }
 
+bool IsCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x052f; }
+
 // Japanese and Chinese are written without spaces and may break between almost any two
 // characters (Han, kana, their punctuation and full-width forms), which can leave one or two of
 // them alone on the last line of a wrapped text.
@@ -84,8 +87,13 @@ bool SplitsAWord(char32_t before, char32_t after) {
 // How much a more even split must gain, in widths of the character before it, to be taken over
 // one that splits no word.
 constexpr float kWordSplitCost = 2;
-// The most characters a break moves back to fall between two words rather than inside one.
+// The most characters a break moves back to fall between two words rather than inside one: a
+// few, or a longer word ("ウィンターワンダーランド") whole as long as the line keeps at least half
+// of what it held.
 constexpr std::size_t kLongestWordPulled = 5;
+std::size_t MostCharactersPulled(std::size_t line_length) {
+  return std::max(kLongestWordPulled, line_length / 2);
+}
 
 }  // namespace
 
@@ -110,6 +118,26 @@ struct TextEngine::Impl {
     return chain;
   }
 
+  // A bold face may carry fewer letters than the regular face of its family (no accents, no
+  // Cyrillic). A text it cannot draw whole, but the regular face can, is drawn in the regular
+  // face, so that "Wähle" or a Russian title keeps one design rather than borrowing its missing
+  // letters from a font of another kind.
+  std::string FaceForText(const std::u32string& text, std::string_view font) const {
+    const std::size_t dash = font.rfind('-');
+    if (dash == std::string_view::npos) return std::string(font);
+    const std::string regular = std::string(font.substr(0, dash)) + "-Regular";
+    FontLibrary::Face* asked = fonts->Find(font);
+    FontLibrary::Face* sibling = fonts->Find(regular);
+    if (regular == font || asked == nullptr || sibling == nullptr) return std::string(font);
+    bool lacks = false;
+    for (const char32_t c : text) {
+      if (IsSpace(c) || JoinsPrevious(c) || asked->HasGlyph(c)) continue;
+      if (!sibling->HasGlyph(c)) return std::string(font);
+      lacks = true;
+    }
+    return lacks ? regular : std::string(font);
+  }
+
   static FontLibrary::Face* Pick(char32_t c, const std::vector<FontLibrary::Face*>& chain,
                                  FontLibrary::Face* previous) {
     if (previous != nullptr && (JoinsPrevious(c) || IsSpace(c))) return previous;
@@ -117,6 +145,23 @@ struct TextEngine::Impl {
       if (face->HasGlyph(c)) return face;
     }
     return chain.front();  // draws the font's own missing-glyph box
+  }
+
+  // A font without Cyrillic leaves Russian to a fallback of another design, so a Latin name or
+  // number inside a Russian sentence ("Нравится Hemline?") would stand out in the first font's
+  // heavier letters. Where the text has Cyrillic in a fallback face, the characters the first
+  // font took are drawn in that face too, wherever it has them.
+  static void DrawLatinInTheCyrillicFace(const std::u32string& text,
+                                         const std::vector<FontLibrary::Face*>& chain,
+                                         std::vector<FontLibrary::Face*>& faces) {
+    FontLibrary::Face* cyrillic = nullptr;
+    for (std::size_t i = 0; i < text.size() && cyrillic == nullptr; ++i) {
+      if (IsCyrillic(text[i]) && faces[i] != chain.front()) cyrillic = faces[i];
+    }
+    if (cyrillic == nullptr) return;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (faces[i] == chain.front() && cyrillic->HasGlyph(text[i])) faces[i] = cyrillic;
+    }
   }
 
   // Shapes the text in runs of one font and one script, in logical order.
@@ -127,6 +172,7 @@ struct TextEngine::Impl {
     FontLibrary::Face* previous = nullptr;
     for (std::size_t i = 0; i < text.size(); ++i)
       previous = faces[i] = Pick(text[i], chain, previous);
+    DrawLatinInTheCyrillicFace(text, chain, faces);
     // Spaces before the first letter take that letter's font.
     for (std::size_t i = text.size(); i-- > 1;) {
       if (IsSpace(text[i - 1]) && faces[i - 1] == chain.front()) faces[i - 1] = faces[i];
@@ -260,7 +306,8 @@ struct TextEngine::Impl {
     if (cut >= text.size() || !WrittenWithoutSpaces(text[cut]) ||
         !SplitsAWord(text[cut - 1], text[cut]))
       return cut;
-    for (std::size_t seam = cut - 1; seam > start && cut - seam <= kLongestWordPulled; --seam) {
+    const std::size_t most = MostCharactersPulled(cut - start);
+    for (std::size_t seam = cut - 1; seam > start && cut - seam <= most; --seam) {
       if (breaks[seam - 1] == LINEBREAK_ALLOWBREAK && !SplitsAWord(text[seam - 1], text[seam]))
         return seam;
     }
@@ -310,7 +357,7 @@ struct TextEngine::Impl {
                       bool produce_quads) {
     TextLayout layout;
     layout.size = static_cast<float>(size);
-    const auto chain = Chain(style.font, style.language);
+    const auto chain = Chain(FaceForText(text, style.font), style.language);
     if (chain.empty()) {
       layout.fits = text.empty();
       return layout;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "engine/text/font_library.h"
@@ -184,24 +185,92 @@ TEST_F(TextLayoutTest, ALastLineIsNeverOneOrTwoCharactersInJapaneseOrChinese) {
   }
 }
 
-// Where a Japanese line would end inside a katakana word, it ends before the word instead.
+// Where a Japanese line would end inside a katakana word, it ends before the word instead, a
+// long word too, left-aligned as centred.
 TEST_F(TextLayoutTest, AJapaneseLineEndsBetweenWordsRatherThanInsideOne) {
-  const std::string text = "モデルをコーデして、背景とステッカーを追加";
-  const TextStyle style;
-  // Wide enough for everything up to the "ス" of "ステッカー".
-  const float width = engine.Measure("モデルをコーデして、背景とス", style).x + 2;
-  const TextLayout layout = engine.Layout(text, style, {width, 1000});
-  ASSERT_EQ(layout.lines, 2);
-  const float first_line = layout.quads.front().max.y;
-  const auto on_second_line = [&](std::size_t character) {
-    for (const GlyphQuad& q : layout.quads)
-      if (q.character == character) return q.max.y < first_line - layout.size / 2;
-    return false;
+  struct Case {
+    const char* text;
+    const char* fits;  // the width is enough for this much of the text
+    std::size_t word;  // the first character of the word the width would cut
   };
-  const std::size_t su = 13;  // the word's first character
-  EXPECT_TRUE(on_second_line(su));
-  EXPECT_TRUE(on_second_line(su + 1));
-  EXPECT_FALSE(on_second_line(su - 1));
+  const Case cases[] = {
+      {"モデルをコーデして、背景とステッカーを追加", "モデルをコーデして、背景とス", 13},
+      {"今日のテーマはウィンターワンダーランドです", "今日のテーマはウィンターワン", 7},
+      {"次のコンテストはガーデンパーティー", "次のコンテストはガーデンパー", 8},
+  };
+  for (const HorizontalAlign align : {HorizontalAlign::kLeft, HorizontalAlign::kCenter}) {
+    for (const Case& c : cases) {
+      TextStyle style;
+      style.language = "ja";
+      style.align = align;
+      const float width = engine.Measure(c.fits, style).x + 2;
+      const TextLayout layout = engine.Layout(c.text, style, {width, 1000});
+      ASSERT_EQ(layout.lines, 2) << c.text;
+      const float first_line = layout.quads.front().max.y;
+      const auto on_second_line = [&](std::size_t character) {
+        for (const GlyphQuad& q : layout.quads)
+          if (q.character == character) return q.max.y < first_line - layout.size / 2;
+        return false;
+      };
+      EXPECT_TRUE(on_second_line(c.word)) << c.text;
+      EXPECT_TRUE(on_second_line(c.word + 1)) << c.text;
+      EXPECT_FALSE(on_second_line(c.word - 1)) << c.text;
+    }
+  }
+}
+
+// The first font has no Cyrillic: a Russian sentence falls back to another design, and a Latin
+// word inside it follows the sentence's face rather than standing out in the first font. Latin
+// inside Japanese, and a text with no Cyrillic, keep the first font.
+TEST_F(TextLayoutTest, ALatinWordInARussianSentenceTakesTheSentencesFont) {
+  TextStyle cyrillic_face;
+  cyrillic_face.font = "Comfortaa-Bold";
+  struct Case {
+    const char* before;  // the text ahead of the word
+    const char* word;
+    bool follows_the_sentence;
+  };
+  const Case cases[] = {
+      {"Нравится", " Hemline", true},
+      {"Открыть за", " 15", true},
+      {"Enjoying", " Hemline", false},
+      {"気に入った", "Hemline", false},
+  };
+  for (const Case& c : cases) {
+    const std::string before = c.before;
+    const float in_first_font = engine.Measure(c.word, {}).x;
+    const float in_cyrillic_face = engine.Measure(c.word, cyrillic_face).x;
+    ASSERT_GT(std::abs(in_first_font - in_cyrillic_face), 2) << c.word << ": the faces must differ";
+    const float word = engine.Measure(before + c.word, {}).x - engine.Measure(before, {}).x;
+    EXPECT_NEAR(word, c.follows_the_sentence ? in_cyrillic_face : in_first_font, 1) << c.before;
+  }
+}
+
+// The bold serif has no accented or Cyrillic letters; a title that needs them is drawn whole in
+// the regular serif, not with its missing letters borrowed from a sans font.
+TEST_F(TextLayoutTest, ATitleTheBoldFaceCannotDrawWholeTakesTheRegularFace) {
+  TextStyle bold;
+  bold.font = "EBGaramond-Bold";
+  TextStyle regular;
+  regular.font = "EBGaramond-Regular";
+  struct Case {
+    const char* text;
+    bool regular;
+  };
+  const Case cases[] = {
+      {"Wähle deinen Avatar", true},
+      {"Тема дня", true},
+      {"Choose your avatar", false},
+  };
+  for (const Case& c : cases) {
+    const float drawn = engine.Measure(c.text, bold).x;
+    const float in_regular = engine.Measure(c.text, regular).x;
+    if (c.regular) {
+      EXPECT_FLOAT_EQ(drawn, in_regular) << c.text;
+    } else {
+      EXPECT_GT(std::abs(drawn - in_regular), 2) << c.text;
+    }
+  }
 }
 
 TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
