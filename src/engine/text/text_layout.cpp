@@ -84,9 +84,6 @@ bool SplitsAWord(char32_t before, char32_t after) {
   if (left == Script::kLatinOrDigit) return right != Script::kOther;
   return left == right && left != Script::kHiragana && left != Script::kOther;
 }
-// How much a more even split must gain, in widths of the character before it, to be taken over
-// one that splits no word.
-constexpr float kWordSplitCost = 2;
 // The most characters a break moves back to fall between two words rather than inside one: a
 // few, or a longer word ("ウィンターワンダーランド") whole as long as the line keeps at least half
 // of what it held.
@@ -289,7 +286,8 @@ struct TextEngine::Impl {
       const float width = (narrow + wide) / 2;
       bool forced = false;
       std::vector<Line> trial = BreakLines(text, advance, language, width, true, &forced);
-      if (!forced && trial.size() <= lines.size()) {
+      if (!forced && trial.size() <= lines.size() &&
+          WordsSplit(text, trial) <= WordsSplit(text, lines)) {
         wide = width;
         lines = std::move(trial);
       } else {
@@ -297,6 +295,18 @@ struct TextEngine::Impl {
       }
     }
     return lines;
+  }
+
+  // How many lines end inside a word of Han or katakana, or between a number and its counter.
+  static int WordsSplit(const std::u32string& text, const std::vector<Line>& lines) {
+    int split = 0;
+    for (std::size_t l = 1; l < lines.size(); ++l) {
+      const std::size_t cut = lines[l].start;
+      if (cut > 0 && cut < text.size() && WrittenWithoutSpaces(text[cut]) &&
+          SplitsAWord(text[cut - 1], text[cut]))
+        ++split;
+    }
+    return split;
   }
 
   // A break inside a word of Han or katakana, or between a number and its counter, moves back to
@@ -316,7 +326,7 @@ struct TextEngine::Impl {
 
   // Moves the break before a last line of one or two Japanese or Chinese characters back to where
   // the two last lines come out most nearly even, as long as the last one still fits the width,
-  // and rather between two words than inside one.
+  // and between two words wherever a cut there will do.
   template <class Close>
   static void EvenOutShortLastLine(std::vector<Line>& lines, const std::u32string& text,
                                    const std::vector<float>& advance,
@@ -334,23 +344,26 @@ struct TextEngine::Impl {
       for (std::size_t i = from; i < to; ++i) w += advance[i];
       return w;
     };
-    std::optional<std::size_t> best;
-    float best_gap = std::numeric_limits<float>::infinity();
+    // The most even cut between two words, or failing one, the most even inside a word.
+    std::optional<std::size_t> best[2];
+    float best_gap[2] = {std::numeric_limits<float>::infinity(),
+                         std::numeric_limits<float>::infinity()};
     for (std::size_t cut = last.start - 1; cut > before.start; --cut) {
       if (breaks[cut - 1] != LINEBREAK_ALLOWBREAK) continue;
       const float tail = width_of(cut, text.size());
       if (tail > width + kFitSlack) break;
-      float gap = std::abs(width_of(before.start, cut) - tail);
-      if (SplitsAWord(text[cut - 1], text[cut])) gap += kWordSplitCost * advance[cut - 1];
-      if (gap < best_gap) {
-        best_gap = gap;
-        best = cut;
+      const float gap = std::abs(width_of(before.start, cut) - tail);
+      const int inside = SplitsAWord(text[cut - 1], text[cut]) ? 1 : 0;
+      if (gap < best_gap[inside]) {
+        best_gap[inside] = gap;
+        best[inside] = cut;
       }
     }
-    if (!best) return;
+    const std::optional<std::size_t> chosen = best[0] ? best[0] : best[1];
+    if (!chosen) return;
     lines.resize(lines.size() - 2);
-    close(before.start, *best);
-    close(*best, text.size());
+    close(before.start, *chosen);
+    close(*chosen, text.size());
   }
 
   TextLayout LayoutAt(const std::u32string& text, const TextStyle& style, glm::vec2 box, int size,

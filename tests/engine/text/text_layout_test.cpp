@@ -161,6 +161,7 @@ TEST_F(TextLayoutTest, ALastLineIsNeverOneOrTwoCharactersInJapaneseOrChinese) {
   };
   const Case cases[] = {
       {"モデル枠をもう1つ解放しますか？", 5, 10, 7},  // "1つ", one and its counter
+      {"ダイヤでアイテムを1つ買う", 3, 9, 5},         // "アイテム" stays whole
       {"再解锁一个模特栏位吗？", 4, 7, 0},
       {"Unlock one more model slot?", 5, 5, 0},
   };
