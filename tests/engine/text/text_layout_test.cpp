@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <string_view>
 
+#include "engine/text/font_face.h"
 #include "engine/text/font_library.h"
 
 namespace hemline::text {
@@ -28,6 +30,11 @@ class TextLayoutTest : public ::testing::Test {
     float x = -1e9f;
     for (const GlyphQuad& q : layout.quads) x = std::max(x, q.max.x);
     return x;
+  }
+
+  static bool FaceHas(std::string_view address, char32_t c) {
+    const FontLibrary::Face* face = fonts_->Find(address);
+    return face != nullptr && face->HasGlyph(c);
   }
 
  private:
@@ -224,6 +231,7 @@ TEST_F(TextLayoutTest, AJapaneseLineEndsBetweenWordsRatherThanInsideOne) {
 // word inside it follows the sentence's face rather than standing out in the first font. Latin
 // inside Japanese, and a text with no Cyrillic, keep the first font.
 TEST_F(TextLayoutTest, ALatinWordInARussianSentenceTakesTheSentencesFont) {
+  if (FaceHas("Quicksand-Bold", U'Н')) GTEST_SKIP() << "this machine's first font has Cyrillic";
   TextStyle cyrillic_face;
   cyrillic_face.font = "Comfortaa-Bold";
   struct Case {
@@ -250,6 +258,8 @@ TEST_F(TextLayoutTest, ALatinWordInARussianSentenceTakesTheSentencesFont) {
 // The bold serif has no accented or Cyrillic letters; a title that needs them is drawn whole in
 // the regular serif, not with its missing letters borrowed from a sans font.
 TEST_F(TextLayoutTest, ATitleTheBoldFaceCannotDrawWholeTakesTheRegularFace) {
+  if (FaceHas("EBGaramond-Bold", U'ä') || FaceHas("EBGaramond-Bold", U'Т'))
+    GTEST_SKIP() << "this machine's bold serif has the letters";
   TextStyle bold;
   bold.font = "EBGaramond-Bold";
   TextStyle regular;
