@@ -155,12 +155,24 @@ TEST_F(GuideTest, AStepReportedBeforeTheOverlayOpensIsNotWaitedFor) {
   EventHub::FreshGuide.Raise("DressUpView", 2);
   EventHub::FreshGuide.Raise("DressUpView", 3);
   EXPECT_EQ(finished, 1);
-  // Every step done before it opens: the overlay lets the player go at once.
+}
+
+TEST_F(GuideTest, OnlyTheFirstStepCountsWhileTheOverlayIsAway) {
+  // A hair and its colour picked before the tutorial came up, and the shoes tab opened since:
+  // skipping to the shoes would leave a hole over the colours of shoes that no report answers.
   for (int step : {1, 2, 3}) Global::AddGuideInfo("DressUpView", step, target_.transform());
+  GuideView& view = Overlay();
+  Open(view, "MapView");  // another tutorial is up meanwhile
   for (int step : {1, 2, 3}) EventHub::FreshGuide.Raise("DressUpView", step);
+  EXPECT_TRUE(table_->GetDataByNameNID("DressUpView", 1)->IsGone);
+  EXPECT_FALSE(table_->GetDataByNameNID("DressUpView", 2)->IsGone);
+  EXPECT_FALSE(table_->GetDataByNameNID("DressUpView", 3)->IsGone);
+  int finished = 0;
   Open(view, "DressUpView", [&] { ++finished; });
-  EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
-  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(view.CurrentStep(), 2);
+  EventHub::FreshGuide.Raise("DressUpView", 2);
+  EventHub::FreshGuide.Raise("DressUpView", 3);
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(GuideTest, FinishingTheResultTutorialEndsTheContestTutorial) {
