@@ -73,7 +73,7 @@ class GuideView : public ViewBase {
   static constexpr float kHoleSeconds = 0.6f;
   static constexpr float kSwipeSeconds = 1;
   static constexpr float kTargetRetrySeconds = 0.25f;  // how often a step looks for its target
-  static constexpr float kSwipeReach = 0.3f;  // of the target's size, either side
+  static constexpr float kSwipeReach = 0.3f;           // of the target's size, either side
 
   engine::Handle<engine::Image> imgBG;
   engine::Handle<engine::CanvasGroup> bgGroup;
