@@ -207,6 +207,38 @@ TEST_F(GuideTest, AnUnregisteredStepReleasesThePlayer) {
   EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
 }
 
+// A step whose target is hidden (the colour strip of a category without colours) shows no hole
+// over the empty spot: the player may go on, and the hole comes once the target shows.
+TEST_F(GuideTest, AHiddenTargetReleasesThePlayerUntilItShows) {
+  GameObject& root = GameObject::CreateRect("GuideView");
+  root.AddComponent<engine::Canvas>();
+  root.rectTransform()->SetAnchors({0, 0}, {0, 0});
+  root.rectTransform()->SetPivot({0, 0});
+  root.rectTransform()->SetSizeDelta({1080, 1920});
+  GameObject& mask_object = GameObject::CreateRect("mask", &root);
+  mask_object.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  mask_object.rectTransform()->SetSizeDelta({0, 0});
+  GameObject::CreateRect("TargetArea", &mask_object);
+  mask_object.SetActive(false);
+  GameObject& background = GameObject::CreateRect("imgBG", &root);
+  GuideView& view = root.AddComponent<GuideView>();
+  view.mask = mask_object.AddComponent<GuideMask>();
+  view.imgBG = background.AddComponent<engine::Image>();
+  view.Init(nullptr);
+  GameObject& strip = GameObject::CreateRect("strip", &root);
+  strip.rectTransform()->SetSizeDelta({400, 100});
+  strip.SetActive(false);
+  Global::AddGuideInfo("DressUpView", 1, strip.transform());
+  Open(view, "DressUpView");
+  RunFor(0.3);
+  EXPECT_FALSE(mask_object.activeSelf());
+  EXPECT_FALSE(background.activeSelf());
+  strip.SetActive(true);
+  RunFor(0.3);
+  EXPECT_TRUE(mask_object.activeSelf());
+  EXPECT_EQ(view.CurrentStep(), 1);
+}
+
 // The guide's card keeps clear of what its tip talks about: above the bottom bar as a rule, just
 // under a target that it would cover, or just over it when there is no room beneath.
 TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
