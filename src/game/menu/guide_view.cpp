@@ -375,9 +375,10 @@ void GuideView::ShowAreaStep() {
       true);
 }
 
-// Whether a tap on the target could reach it now: it shows, and no other screen of the back stack
-// stands over the screen it belongs to. A hole over a hidden target, or over a store opened on top
-// of the target's screen, would hold the player with nothing in it that moves the step on.
+// Whether a tap on the target could reach it now: it shows, and nothing stands over the screen it
+// belongs to, neither another screen of the back stack nor a social screen over an ordinary one
+// (the map opened beneath the feed). A hole over a hidden target, or over a store or the feed on
+// top of the target's screen, would hold the player with nothing in it that moves the step on.
 bool GuideView::CanTakeTaps(const engine::Transform& target) {
   if (!target.gameObject().activeInHierarchy()) return false;
   ViewManager* views = ViewManager::Instance();
@@ -385,8 +386,9 @@ bool GuideView::CanTakeTaps(const engine::Transform& target) {
   const std::vector<ViewBase*> stack = views->Stack();
   for (const engine::GameObject* at = &target.gameObject(); at; at = at->parent()) {
     ViewBase* owner = at->GetComponent<ViewBase>();
-    if (owner && std::find(stack.begin(), stack.end(), owner) != stack.end())
-      return views->CurrentView() == owner;
+    if (!owner || std::find(stack.begin(), stack.end(), owner) == stack.end()) continue;
+    if (owner->GetDepth() == ViewDepth::NormalUI && SocialScreenShows()) return false;
+    return views->CurrentView() == owner;
   }
   return true;
 }
