@@ -35,6 +35,7 @@ using OpenType = ViewData::DressViewOpenType;
 
 constexpr float kThemeTipDelay = 0.2f;
 constexpr float kGuideDelay = 0.5f;
+constexpr float kGuideRetrySeconds = 0.25f;  // how often a waiting tutorial looks again
 constexpr float kBackToMapDelay = 0.1f;
 constexpr float kButtonShownY = 120;
 constexpr float kButtonHiddenY = -200;
@@ -267,10 +268,37 @@ void DressUpView::ShowThemeTip() {
       dressup::RaiseGuide(dressup::kGuideDressUp, 1);
     });
   });
-  if (Storage::DressUpStep() <= 0)
-    engine::Tweens::DelayedCall(id(), kGuideDelay, [still_open] {
-      if (still_open()) dressup::OpenGuide(dressup::kGuideDressUp);
+  if (Storage::DressUpStep() <= 0) {
+    const int serial = ++guide_wait_serial_;
+    engine::Tweens::DelayedCall(id(), kGuideDelay, [self, serial] {
+      if (self) self->OpenGuideWhenInFront(serial);
     });
+  }
+}
+
+// While another screen stands over this one (the store, opened from the top bar in that moment),
+// the tutorial waits for it to close: its holes would show that screen, with nothing in them that
+// moves the tutorial on. A later tap on the theme button starts the wait over.
+void DressUpView::OpenGuideWhenInFront(int serial) {
+  if (serial != guide_wait_serial_ || GetStatu() != ViewStatu::开启) return;
+  if (InFrontWithItsBrief()) {
+    dressup::OpenGuide(dressup::kGuideDressUp);
+    return;
+  }
+  engine::Handle<DressUpView> self(this);
+  engine::Tweens::DelayedCall(id(), kGuideRetrySeconds, [self, serial] {
+    if (self) self->OpenGuideWhenInFront(serial);
+  });
+}
+
+bool DressUpView::InFrontWithItsBrief() const {
+  ViewManager* vm = ViewManager::Instance();
+  if (!vm) return true;
+  const ViewBase* brief = vm->FindView("ThemeInfoView");
+  const std::vector<ViewBase*> stack = vm->Stack();
+  for (auto view = stack.rbegin(); view != stack.rend(); ++view)
+    if (*view != brief) return *view == this;
+  return false;
 }
 
 void DressUpView::OpenPostLayout() {

@@ -151,6 +151,9 @@ class DressUpView : public ViewBase {
   void OpenContestLayout();
   void OpenPostLayout();
   void ShowThemeTip();
+  void OpenGuideWhenInFront(int serial);
+  // Whether this screen is the one in front, with at most the theme pop-up over it.
+  bool InFrontWithItsBrief() const;
   void OnClickedNext();
   void OnClickedChange();
   void LeavePostFlow();
@@ -184,6 +187,7 @@ class DressUpView : public ViewBase {
   std::map<GoodsType, int> MakeUpRecord;
   bool zooming_ = false;
   bool paying_ = false;
+  int guide_wait_serial_ = 0;  // the latest wait for the tutorial to open; older ones give up
 
  public:
   BOOST_DESCRIBE_CLASS(DressUpView, (ViewBase),

@@ -15,6 +15,7 @@
 #include "engine/ui/selectable.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
+#include "game/app/view/view_manager.h"
 #include "game/app/widgets/button_extension.h"
 #include "game/app/widgets/typewriter_effect.h"
 #include "game/app/widgets/ui_sound.h"
@@ -374,16 +375,54 @@ void GuideView::ShowAreaStep() {
       true);
 }
 
+// Whether a tap on the target could reach it now: it shows, and nothing stands over the screen it
+// belongs to, neither another screen of the back stack nor a social screen over an ordinary one
+// (the map opened beneath the feed). A hole over a hidden target, or over a store or the feed on
+// top of the target's screen, would hold the player with nothing in it that moves the step on.
+bool GuideView::CanTakeTaps(const engine::Transform& target) {
+  if (!target.gameObject().activeInHierarchy()) return false;
+  ViewManager* views = ViewManager::Instance();
+  if (!views) return true;
+  const std::vector<ViewBase*> stack = views->Stack();
+  for (const engine::GameObject* at = &target.gameObject(); at; at = at->parent()) {
+    ViewBase* owner = at->GetComponent<ViewBase>();
+    if (!owner || std::find(stack.begin(), stack.end(), owner) == stack.end()) continue;
+    if (owner->GetDepth() == ViewDepth::NormalUI && SocialScreenShows()) return false;
+    return views->CurrentView() == owner;
+  }
+  return true;
+}
+
+// Until its target can take taps the step lets the player go, and looks again now and then: the
+// hole comes once the target shows in front, or the step ends on its report as usual.
+void GuideView::WaitForTarget() {
+  ReleaseBackground();
+  if (mask) mask->Close();
+  if (goPot) goPot->SetActive(false);
+  const int serial = step_serial_;
+  engine::Tweens::DelayedCall(
+      id(), kTargetRetrySeconds,
+      [this, serial] {
+        if (serial != step_serial_) return;
+        GuideInfoData* now = CurrentInfo();
+        engine::Transform* target = now ? TargetOf(*now) : nullptr;
+        if (target) ShowHole(*now, *target);
+      },
+      true);
+}
+
 void GuideView::ShowHole(const GuideInfoData& info, engine::Transform& target) {
+  if (!CanTakeTaps(target)) {
+    WaitForTarget();
+    return;
+  }
   bool shown = false;
   if (mask) {
     shown = mask->Play(target, kHoleSeconds, [this] { ReleaseBackground(); });
   }
   if (!shown) {
-    // The target is off screen: no hole can show it, so the frozen screen lets go and the step
-    // waits for its report as usual.
-    ReleaseBackground();
-    if (goPot) goPot->SetActive(false);
+    // The target is off screen (the bars slid away for the preview): no hole can show it yet.
+    WaitForTarget();
     return;
   }
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&target)) ResetPot(info, *rect);
@@ -457,15 +496,22 @@ void GuideView::ShowHandAnim(const GuideInfoData& info) {
       .SetLoops(-1, engine::LoopType::kYoyo);
 }
 
+// Only a step the overlay can show counts while the overlay is away: the first, which the screen
+// that opens the overlay may see done just before it comes up. A later one (a hair picked while
+// no tutorial showed) would make the overlay skip to a step whose target may no longer fit, a
+// hole over the colours of the hair while the bar shows shoes by then, with nothing in it that
+// moves the tutorial on.
 void GuideView::OnSetGuideStepCallback(const std::string& guidename, int step) {
   const bool open = GetStatu() == ViewStatu::开启;
+  const bool shown = open && _data && _data->GuideName == guidename;
   if (open && _data && _data->GuideName == kSocialGuide) Close();
   GuideInfoData* info = StepOf(guidename, step);
   if (!info || info->IsGone) return;
   SendGuideEvent(guidename, step);
   if (!BeforeIsDone(guidename, step)) return;
+  if (!shown && step > 1) return;
   info->IsGone = true;
-  if (!_data || GetStatu() != ViewStatu::开启 || _data->GuideName != guidename) return;
+  if (!shown || GetStatu() != ViewStatu::开启) return;
   MoveOnFrom(step);
 }
 

@@ -72,7 +72,8 @@ class GuideView : public ViewBase {
   static constexpr float kBubbleSeconds = 0.5f;
   static constexpr float kHoleSeconds = 0.6f;
   static constexpr float kSwipeSeconds = 1;
-  static constexpr float kSwipeReach = 0.3f;  // of the target's size, either side
+  static constexpr float kTargetRetrySeconds = 0.25f;  // how often a step looks for its target
+  static constexpr float kSwipeReach = 0.3f;           // of the target's size, either side
 
   engine::Handle<engine::Image> imgBG;
   engine::Handle<engine::CanvasGroup> bgGroup;
@@ -112,6 +113,8 @@ class GuideView : public ViewBase {
   void OnClickOk();
   void ShowAreaStep();
   void ShowHole(const GuideInfoData& info, engine::Transform& target);
+  static bool CanTakeTaps(const engine::Transform& target);
+  void WaitForTarget();
   void ReleaseBackground();
   void ResetPot(const GuideInfoData& info, engine::RectTransform& target);
   void ShowHandAnim(const GuideInfoData& info);

@@ -155,12 +155,24 @@ TEST_F(GuideTest, AStepReportedBeforeTheOverlayOpensIsNotWaitedFor) {
   EventHub::FreshGuide.Raise("DressUpView", 2);
   EventHub::FreshGuide.Raise("DressUpView", 3);
   EXPECT_EQ(finished, 1);
-  // Every step done before it opens: the overlay lets the player go at once.
+}
+
+TEST_F(GuideTest, OnlyTheFirstStepCountsWhileTheOverlayIsAway) {
+  // A hair and its colour picked before the tutorial came up, and the shoes tab opened since:
+  // skipping to the shoes would leave a hole over the colours of shoes that no report answers.
   for (int step : {1, 2, 3}) Global::AddGuideInfo("DressUpView", step, target_.transform());
+  GuideView& view = Overlay();
+  Open(view, "MapView");  // another tutorial is up meanwhile
   for (int step : {1, 2, 3}) EventHub::FreshGuide.Raise("DressUpView", step);
+  EXPECT_TRUE(table_->GetDataByNameNID("DressUpView", 1)->IsGone);
+  EXPECT_FALSE(table_->GetDataByNameNID("DressUpView", 2)->IsGone);
+  EXPECT_FALSE(table_->GetDataByNameNID("DressUpView", 3)->IsGone);
+  int finished = 0;
   Open(view, "DressUpView", [&] { ++finished; });
-  EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
-  EXPECT_EQ(finished, 2);
+  EXPECT_EQ(view.CurrentStep(), 2);
+  EventHub::FreshGuide.Raise("DressUpView", 2);
+  EventHub::FreshGuide.Raise("DressUpView", 3);
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(GuideTest, FinishingTheResultTutorialEndsTheContestTutorial) {
@@ -193,6 +205,38 @@ TEST_F(GuideTest, AnUnregisteredStepReleasesThePlayer) {
   data->index = 2;
   view.Open(data);
   EXPECT_EQ(view.GetStatu(), ViewStatu::关闭);
+}
+
+// A step whose target is hidden (the colour strip of a category without colours) shows no hole
+// over the empty spot: the player may go on, and the hole comes once the target shows.
+TEST_F(GuideTest, AHiddenTargetReleasesThePlayerUntilItShows) {
+  GameObject& root = GameObject::CreateRect("GuideView");
+  root.AddComponent<engine::Canvas>();
+  root.rectTransform()->SetAnchors({0, 0}, {0, 0});
+  root.rectTransform()->SetPivot({0, 0});
+  root.rectTransform()->SetSizeDelta({1080, 1920});
+  GameObject& mask_object = GameObject::CreateRect("mask", &root);
+  mask_object.rectTransform()->SetAnchors({0, 0}, {1, 1});
+  mask_object.rectTransform()->SetSizeDelta({0, 0});
+  GameObject::CreateRect("TargetArea", &mask_object);
+  mask_object.SetActive(false);
+  GameObject& background = GameObject::CreateRect("imgBG", &root);
+  GuideView& view = root.AddComponent<GuideView>();
+  view.mask = mask_object.AddComponent<GuideMask>();
+  view.imgBG = background.AddComponent<engine::Image>();
+  view.Init(nullptr);
+  GameObject& strip = GameObject::CreateRect("strip", &root);
+  strip.rectTransform()->SetSizeDelta({400, 100});
+  strip.SetActive(false);
+  Global::AddGuideInfo("DressUpView", 1, strip.transform());
+  Open(view, "DressUpView");
+  RunFor(0.3);
+  EXPECT_FALSE(mask_object.activeSelf());
+  EXPECT_FALSE(background.activeSelf());
+  strip.SetActive(true);
+  RunFor(0.3);
+  EXPECT_TRUE(mask_object.activeSelf());
+  EXPECT_EQ(view.CurrentStep(), 1);
 }
 
 // The guide's card keeps clear of what its tip talks about: above the bottom bar as a rule, just

@@ -30,7 +30,8 @@ bool EntersStack(ViewDepth depth) {
 constexpr const char* kMenuView = "MenuView";
 constexpr const char* kHomeView = "HomeView";
 
-// Whether a screen of the social host shows: the host keeps those apart from the stack.
+}  // namespace
+
 bool SocialScreenShows() {
   engine::GameObject* host = screen_links::SocialHost();
   if (!host || !host->activeInHierarchy()) return false;
@@ -41,8 +42,6 @@ bool SocialScreenShows() {
   }
   return false;
 }
-
-}  // namespace
 
 const char* DepthName(ViewDepth depth) {
   switch (depth) {

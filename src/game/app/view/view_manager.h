@@ -17,6 +17,10 @@
 
 namespace hemline::game {
 
+// Whether a screen of the social host shows: the host keeps those apart from the stack, and draws
+// them over the ordinary (NormalUI) screens.
+bool SocialScreenShows();
+
 // Nothing fills it; kept as the record pop-ups would be queued with.
 struct PopViewData {};
 
