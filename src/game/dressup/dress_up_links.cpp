@@ -103,6 +103,10 @@ void OpenComposer(std::shared_ptr<ViewData> data) {
 void HideComposer() {
   if (SetImageView* composer = compose_links::Composer()) composer->gameObject().SetActive(false);
 }
+bool ComposerShowing() {
+  const SetImageView* composer = compose_links::Composer();
+  return composer && composer->gameObject().activeInHierarchy();
+}
 void OpenSavedLooks() {
   if (ModelListView* looks = compose_links::SavedLooks()) looks->OnOpen(std::nullopt);
 }

@@ -46,6 +46,7 @@ void RequestInterstitial(AdDes placement);
 // The post flow's social host.
 void OpenComposer(std::shared_ptr<ViewData> data);
 void HideComposer();
+bool ComposerShowing();
 void OpenSavedLooks();
 // Leaves the post flow for the screen that began it (the feed or the own profile).
 void LeavePostFlow();

@@ -292,7 +292,11 @@ void DressUpView::OnClickAD() {
 void DressUpView::OnClickCloseUnlockBox() {
   if (OnClickCallBack) OnClickCallBack(GetWay::关闭);
   FreshBtnBottom<GoShopList>(BarShowStute::Hide, ItemID::Cash, 0, nullptr);
-  SetShown(btnBackDressUp, true);
+  // In clothes mode the button only leads somewhere when a saved look is being edited; shown
+  // anywhere else it would be a back that does nothing.
+  const bool leads =
+      _curPrimpType == PrimpType::MakeUp || (_data && _data->DressMode == DressUpMode::Edit);
+  SetShown(btnBackDressUp, leads);
 }
 
 }  // namespace hemline::game

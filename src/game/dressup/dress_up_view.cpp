@@ -343,6 +343,10 @@ void DressUpView::OnClickedNext() {
   dressup::OpenComposer(data);
   dressup::OpenMenu();
   dressup::FreshMenuFor(dressup::SavedLooksView());
+  SetComposerBack();
+}
+
+void DressUpView::SetComposerBack() {
   dressup::SetTopBar(dressup::TopMode::Mode_2, [this] {
     dressup::HideComposer();
     dressup::SetTopBar(dressup::TopMode::Mode_2, [this] { LeavePostFlow(); });
@@ -361,7 +365,13 @@ void DressUpView::OnClickedChange() {
 
 void DressUpView::FreshView() {
   if (IsPostLayout()) {
-    dressup::SetTopBar(dressup::TopMode::Mode_2, nullptr);
+    // Back on top after a prompt, the store or the saved looks: the bar's back must still lead
+    // out, to the composer's own first step while it shows, else out of the post flow.
+    if (dressup::ComposerShowing()) {
+      SetComposerBack();
+    } else {
+      dressup::SetTopBar(dressup::TopMode::Mode_2, [this] { OnClickedBack(); });
+    }
   } else {
     dressup::SetTopBar(
         _curPrimpType == PrimpType::MakeUp ? dressup::TopMode::Mode_3 : dressup::TopMode::Mode_2,

@@ -157,6 +157,8 @@ class DressUpView : public ViewBase {
   void OnClickedNext();
   void OnClickedChange();
   void LeavePostFlow();
+  // The top bar's back while the composer shows: hides it, then leaves the post flow.
+  void SetComposerBack();
   void OnClickedBgTap();
   void RecordMakeUp();
   void ZoomInto(PrimpType p);

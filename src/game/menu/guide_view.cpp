@@ -214,10 +214,47 @@ void GuideView::Open(ViewDataPtr data) {
 }
 
 void GuideView::Close() {
+  StepAside(false);
   ++step_serial_;
   if (typeWriter) typeWriter->ClearContent();
   if (imgHand) engine::Tweens::Kill(*imgHand);
   ViewBase::Close();
+}
+
+// ---- Giving way to a pop-up ----
+
+void GuideView::OnLateUpdate() { StepAside(PopUpCoversHole()); }
+
+bool GuideView::PopUpCoversHole() const {
+  const bool hole = stepped_aside_.empty() ? mask && mask->gameObject().activeSelf() : true;
+  const GuideInfoData* info = hole ? CurrentInfo() : nullptr;
+  const engine::Transform* target = info ? TargetOf(*info) : nullptr;
+  ViewManager* views = ViewManager::Instance();
+  const ViewBase* top = target && views ? views->CurrentView() : nullptr;
+  if (!top || (top->GetDepth() != ViewDepth::PopUI && top->GetDepth() != ViewDepth::TipsUI))
+    return false;
+  for (const engine::Transform* at = target; at; at = at->parent())
+    if (at == &top->transform()) return false;
+  return true;
+}
+
+void GuideView::StepAside(bool aside) {
+  if (aside) {
+    // Parts that a step shows meanwhile (the hole, the hand) are hidden as they come.
+    for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
+      engine::GameObject& part = gameObject().GetChild(i);
+      if (!part.activeSelf()) continue;
+      part.SetActive(false);
+      stepped_aside_.push_back({engine::Handle<engine::GameObject>(&part), step_serial_});
+    }
+    return;
+  }
+  // Only what the step now running had shown comes back: a step that moved on meanwhile shows
+  // its own parts again as it goes.
+  for (auto& [part, serial] : stepped_aside_)
+    if (engine::GameObject* object = part.Get(); object && serial == step_serial_)
+      object->SetActive(true);
+  stepped_aside_.clear();
 }
 
 GuideInfoData* GuideView::CurrentInfo() const {

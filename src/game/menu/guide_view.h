@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/tween.h"
 #include "engine/core/handle.h"
@@ -101,6 +103,7 @@ class GuideView : public ViewBase {
   static glm::vec3 PointInFrame(const engine::RectTransform& frame, glm::vec2 fraction);
 
   int CurrentStep() const { return _curID; }
+  void OnLateUpdate() override;
   const std::shared_ptr<GuideViewData>& data() const { return _data; }
 
  private:
@@ -119,10 +122,18 @@ class GuideView : public ViewBase {
   void ResetPot(const GuideInfoData& info, engine::RectTransform& target);
   void ShowHandAnim(const GuideInfoData& info);
   GuideInfoData* CurrentInfo() const;
+  // A pop-up on top of every screen that leaves out the target of the hole now shown: an error
+  // box, a prize. It covers the hole, and this overlay covers its buttons.
+  bool PopUpCoversHole() const;
+  // Hides the overlay while such a pop-up is answered, and brings it back after.
+  void StepAside(bool aside);
 
   std::shared_ptr<GuideViewData> _data;
   int _curID = 1;
-  int step_serial_ = 0;  // guards delayed steps against a step that moved on
+  int step_serial_ = 0;
+  // The parts hidden while a pop-up is answered, each with the step serial it was hidden under.
+  std::vector<std::pair<engine::Handle<engine::GameObject>, int>>
+      stepped_aside_;  // guards delayed steps against a step that moved on
 
  public:
   BOOST_DESCRIBE_CLASS(GuideView, (ViewBase),
