@@ -132,14 +132,36 @@ Text::CaretPlace Text::CaretBefore(std::size_t character) {
   return {x, middle - line / 2, middle + line / 2};
 }
 
+namespace {
+
+// Whether two styles set a text to the same size (its colours do not change it).
+bool SameShape(const text::TextStyle& a, const text::TextStyle& b) {
+  const bool same_outline = a.outline.has_value() == b.outline.has_value() &&
+                            (!a.outline || a.outline->width == b.outline->width);
+  return a.font == b.font && a.size == b.size && a.min_size == b.min_size &&
+         a.line_spacing == b.line_spacing && a.align == b.align &&
+         a.vertical_align == b.vertical_align && a.wrap == b.wrap && a.overflow == b.overflow &&
+         a.language == b.language && same_outline;
+}
+
+}  // namespace
+
 float Text::PreferredSize(int axis) const {
   text::TextEngine* engine = UiServices::Get().text;
   Refresh();
   if (!engine || shown_.empty()) return 0;
-  if (axis == 0) return engine->Measure(shown_, Style()).x;
   const RectTransform* rect = rectTransform();
-  const float width = rect && wrap_ ? rect->rect().width : std::numeric_limits<float>::infinity();
-  return engine->Measure(shown_, Style(), width).y;
+  // The width only counts for the height of a wrapped text.
+  const float width =
+      axis == 1 && rect && wrap_ ? rect->rect().width : std::numeric_limits<float>::infinity();
+  const text::TextStyle style = Style();
+  std::optional<Measured>& kept = measured_[axis == 0 ? 0 : 1];
+  if (kept && kept->engine == engine && kept->width == width && kept->text == shown_ &&
+      SameShape(kept->style, style))
+    return kept->size;
+  const glm::vec2 extent = engine->Measure(shown_, style, width);
+  kept = Measured{engine, shown_, style, width, axis == 0 ? extent.x : extent.y};
+  return kept->size;
 }
 
 }  // namespace hemline::engine

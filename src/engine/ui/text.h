@@ -5,6 +5,7 @@
 
 #include <boost/describe/enum.hpp>
 #include <glm/vec2.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,17 @@ class Text : public Graphic, public LayoutSource, public LoadCheck {
 
  private:
   void Refresh() const;
+  // Measuring shapes the whole text, and layouts ask for the same sizes on every rebuild: the
+  // last answer on each axis is kept with what it was measured from, and given again while the
+  // text, its style, its width and the text engine are the same.
+  struct Measured {
+    const text::TextEngine* engine = nullptr;
+    std::string text;
+    text::TextStyle style;
+    float width = 0;
+    float size = 0;
+  };
+  mutable std::optional<Measured> measured_[2];
 
   std::string text_;
   std::string text_id_;

@@ -1,5 +1,7 @@
 #include "engine/ui/layout.h"
 
+#include "engine/text/font_library.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 
 namespace hemline::engine {
@@ -126,6 +128,35 @@ TEST_F(LayoutTest, AspectFitterFitsInsideItsParent) {
   photo.GetComponent<AspectRatioFitter>()->SetAspect(AspectMode::kEnvelopeParent, 1);
   UiWalker::Update();
   EXPECT_EQ(photo.rectTransform()->WorldRect(), (Rect{0, -50, 400, 400}));
+}
+
+// A label keeps its measured size between rebuilds; each thing that shapes the text measures it
+// again rather than giving the size it had before.
+TEST_F(LayoutTest, ALabelsSizeFollowsItsTextWidthAndStyle) {
+  render::TextureStore textures;
+  text::TextEngine engine(text::FontLibrary::FromBuild(), textures);
+  UiServices::Get().text = &engine;
+  Text& label = Box("label", canvas_, {0, 0, 400, 60}).AddComponent<Text>();
+  label.SetText("Short");
+  const float short_width = label.PreferredSize(0);
+  const float one_line = label.PreferredSize(1);
+  EXPECT_GT(short_width, 0);
+  EXPECT_EQ(label.PreferredSize(0), short_width);
+
+  label.SetText("A much longer caption that cannot fit on one line of four hundred pixels");
+  EXPECT_GT(label.PreferredSize(0), short_width);
+  const float wrapped = label.PreferredSize(1);
+  EXPECT_GT(wrapped, one_line);
+
+  label.rectTransform()->SetSizeDelta({200, 60});
+  EXPECT_GT(label.PreferredSize(1), wrapped);
+
+  label.SetFontSize(72);
+  const float bigger = label.PreferredSize(1);
+  EXPECT_GT(bigger, wrapped);
+  label.SetFontSize(36);
+  EXPECT_LT(label.PreferredSize(1), bigger);
+  UiServices::Get().text = nullptr;
 }
 
 }  // namespace
