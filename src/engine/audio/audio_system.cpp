@@ -135,11 +135,11 @@ void AudioSystem::StartLoading(std::string_view address) {
   const render::FileEntry* entry = impl_->index.FindSound(address);
   if (entry == nullptr || entry->file.empty() || entry->loop) return;
   // Decoding reads the file and converts it to the device's format; it touches no channel.
-  impl_->loading.emplace(std::string(address),
-                         std::async(std::launch::async,
-                                    [path = impl_->index.PathOf(entry->file).string()] {
-                                      return Mix_LoadWAV(path.c_str());
-                                    }));
+  impl_->loading.emplace(
+      std::string(address),
+      std::async(std::launch::async, [path = impl_->index.PathOf(entry->file).string()] {
+        return Mix_LoadWAV(path.c_str());
+      }));
 }
 
 bool AudioSystem::IsLoading(std::string_view address) const {
