@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/basic_file_sink.h>
@@ -22,6 +23,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/social_tour.h"
@@ -105,12 +107,31 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(at, values.size() - 1)];
 }
 
-double ResidentMegabytes() {
+// A field of /proc/self/status in megabytes ("VmRSS", "RssAnon", "RssFile"); 0 when missing.
+double StatusMegabytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    if (line.size() > field.size() && line.compare(0, field.size(), field) == 0 &&
+        line[field.size()] == ':')
+      return std::stod(line.substr(field.size() + 1)) / 1024;
   }
   return 0;
+}
+
+double ResidentMegabytes() { return StatusMegabytes("VmRSS"); }
+
+// Where the resident memory lies: mapped files (the program's code, the drawing library's), the
+// rest, and of the allocator's heap what is in use and what it holds free.
+std::string ResidentShares() {
+  constexpr double kMegabyte = 1024.0 * 1024.0;
+  const struct mallinfo2 heap = mallinfo2();
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "files %.0f MB, anonymous %.0f MB; heap in use %.0f MB, held free %.0f MB",
+                StatusMegabytes("RssFile"), StatusMegabytes("RssAnon"),
+                static_cast<double>(heap.uordblks + heap.hblkhd) / kMegabyte,
+                static_cast<double>(heap.fordblks) / kMegabyte);
+  return line;
 }
 
 std::filesystem::path BuiltAssets() {
@@ -604,8 +625,8 @@ int RunTour(const char* name, bool every_screen) {
     PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
     std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
     if (every_screen)
-      std::printf("resident memory after the tour: %.0f MB (%s)\n", ResidentMegabytes(),
-                  tour.PictureMemory().c_str());
+      std::printf("resident memory after the tour: %.0f MB (%s; %s)\n", ResidentMegabytes(),
+                  tour.PictureMemory().c_str(), ResidentShares().c_str());
   } catch (const std::exception& failure) {
     std::printf("%s: %s\n", name, failure.what());
     return 1;
@@ -634,8 +655,8 @@ int RunMemoryTours(int tours) {
         for (const game::ScreenTemplate& screen : folder.templates()) tour.Pass(screen.name);
       }
       if (i == 1 || i % kMemoryReportEvery == 0 || i == tours)
-        std::printf("after tour %3d: %.0f MB (%s)\n", i, ResidentMegabytes(),
-                    tour.PictureMemory().c_str());
+        std::printf("after tour %3d: %.0f MB (%s; %s)\n", i, ResidentMegabytes(),
+                    tour.PictureMemory().c_str(), ResidentShares().c_str());
       std::fflush(stdout);
     }
   } catch (const std::exception& failure) {

@@ -120,7 +120,11 @@ game::DressUpView* OpenDressUpForPost() {
   if (!manager) return nullptr;
   auto data = std::make_shared<game::ViewData>();
   data->DressOpenType = game::ViewData::DressViewOpenType::SendNewData;
-  return manager->OpenView<game::DressUpView>(data);
+  // The manager hands back only a screen it has just made: after the screens' tour the dress-up
+  // screen is already made, so it is looked up once it is open.
+  manager->OpenView<game::DressUpView>(data);
+  game::DressUpView* dress_up = manager->GetView<game::DressUpView>();
+  return dress_up && dress_up->GetStatu() == game::ViewStatu::开启 ? dress_up : nullptr;
 }
 
 game::ViewBase* OpenComposer(game::DressUpView& dress_up) {

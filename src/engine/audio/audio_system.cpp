@@ -5,7 +5,9 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -39,6 +41,8 @@ struct AudioSystem::Impl {
   std::optional<Clip> music;
   std::vector<ClipData> clips{1};  // index 0 is no clip
   std::map<std::string, std::uint32_t, std::less<>> by_address;
+  // Effects being decoded in the background, by address.
+  std::map<std::string, std::future<Mix_Chunk*>, std::less<>> loading;
   std::vector<std::uint32_t> generations = std::vector<std::uint32_t>(kEffectChannels, 0);
 
   explicit Impl(const render::AssetIndex& i) : index(i) {
@@ -64,6 +68,9 @@ struct AudioSystem::Impl {
 
   ~Impl() {
     if (!device) return;
+    for (auto& [address, chunk] : loading) {
+      if (Mix_Chunk* decoded = chunk.get()) Mix_FreeChunk(decoded);
+    }
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
     for (ClipData& clip : clips) {
@@ -76,6 +83,13 @@ struct AudioSystem::Impl {
   }
 
   ClipData* Data(Clip clip) { return clip.index < clips.size() ? &clips[clip.index] : nullptr; }
+
+  Clip Add(ClipData data) {
+    const auto id = static_cast<std::uint32_t>(clips.size());
+    by_address.emplace(data.address, id);
+    clips.push_back(std::move(data));
+    return Clip{id};
+  }
 
   bool Current(Voice voice) const {
     return device && voice.channel >= 0 && voice.channel < kEffectChannels &&
@@ -96,7 +110,10 @@ std::optional<Clip> AudioSystem::Load(std::string_view address) {
   if (entry == nullptr || entry->file.empty()) return std::nullopt;
   ClipData data{std::string(address)};
   data.path = impl_->index.PathOf(entry->file).string();
-  if (impl_->device) {
+  if (const auto started = impl_->loading.find(address); started != impl_->loading.end()) {
+    data.effect = started->second.get();
+    impl_->loading.erase(started);
+  } else if (impl_->device) {
     // A loop is music: it is opened as a stream, which checks that it decodes, rather than
     // decoded whole, which for a loop of a minute stalls a frame and holds megabytes.
     if (entry->loop) {
@@ -104,15 +121,31 @@ std::optional<Clip> AudioSystem::Load(std::string_view address) {
     } else {
       data.effect = Mix_LoadWAV(data.path.c_str());
     }
-    if (data.effect == nullptr && data.music == nullptr) {
-      spdlog::warn("sound \"{}\" does not decode: {}", address, Mix_GetError());
-      return std::nullopt;
-    }
   }
-  const auto id = static_cast<std::uint32_t>(impl_->clips.size());
-  impl_->clips.push_back(std::move(data));
-  impl_->by_address.emplace(std::string(address), id);
-  return Clip{id};
+  if (impl_->device && data.effect == nullptr && data.music == nullptr) {
+    spdlog::warn("sound \"{}\" does not decode: {}", address, Mix_GetError());
+    return std::nullopt;
+  }
+  return impl_->Add(std::move(data));
+}
+
+void AudioSystem::StartLoading(std::string_view address) {
+  if (!impl_->device || impl_->by_address.contains(address) || impl_->loading.contains(address))
+    return;
+  const render::FileEntry* entry = impl_->index.FindSound(address);
+  if (entry == nullptr || entry->file.empty() || entry->loop) return;
+  // Decoding reads the file and converts it to the device's format; it touches no channel.
+  impl_->loading.emplace(
+      std::string(address),
+      std::async(std::launch::async, [path = impl_->index.PathOf(entry->file).string()] {
+        return Mix_LoadWAV(path.c_str());
+      }));
+}
+
+bool AudioSystem::IsLoading(std::string_view address) const {
+  const auto found = impl_->loading.find(address);
+  return found != impl_->loading.end() &&
+         found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 bool AudioSystem::LoopsByDefault(std::string_view address) const {

@@ -37,8 +37,14 @@ class AudioSystem {
   bool has_device() const;
 
   // Loads a sound by address on first use, then reuses it. Nothing for an unknown address or a
-  // file that does not decode (logged).
+  // file that does not decode (logged). A sound being read in the background is waited for.
   std::optional<Clip> Load(std::string_view address);
+  // Starts decoding an effect on a thread of its own, so that Load takes it without stalling a
+  // frame. Nothing for a sound loaded or being read already, an unknown address or music, which
+  // opens as a stream.
+  void StartLoading(std::string_view address);
+  // Whether a sound started by StartLoading is still being decoded.
+  bool IsLoading(std::string_view address) const;
   // Whether the index marks the sound as one that loops.
   bool LoopsByDefault(std::string_view address) const;
 

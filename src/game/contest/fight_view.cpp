@@ -10,6 +10,7 @@
 #include "engine/time/random.h"
 #include "engine/time/timer_scheduler.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_services.h"
 #include "game/app/audio/audio_view.h"
 #include "game/app/effects/click_eff_view.h"
 #include "game/app/global.h"
@@ -253,6 +254,11 @@ void FightView::ShowRival() {
   }
   contest::ShowAvatar(competitorHead.Get(), avatar);
   if (competitorName) competitorName->SetText(name);
+  // The rival's avatar is hidden until the scoring starts: it is read during the countdown, so
+  // that frame does not wait for it.
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  if (sprites && competitorHead && competitorHead->sprite())
+    sprites->Prefetch(competitorHead->sprite());
 }
 
 void FightView::Open(ViewDataPtr data) {

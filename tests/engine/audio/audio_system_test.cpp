@@ -84,6 +84,29 @@ TEST_F(AudioTest, PlaysStopsAndReusesClipsOnTheDummyDevice) {
   EXPECT_TRUE(audio.IsPlaying(again));
 }
 
+TEST_F(AudioTest, EffectsDecodeInTheBackgroundAndLoadAsTheSameClip) {
+  AudioSystem audio(index);
+  ASSERT_TRUE(audio.has_device());
+  audio.StartLoading("通用点击按钮");
+  audio.StartLoading("broken");
+  // Unknown sounds and music are not read ahead.
+  audio.StartLoading("missing");
+  audio.StartLoading("BG");
+  EXPECT_FALSE(audio.IsLoading("missing"));
+  EXPECT_FALSE(audio.IsLoading("BG"));
+  const auto click = audio.Load("通用点击按钮");  // waits for the decoder when it must
+  ASSERT_TRUE(click.has_value());
+  EXPECT_FALSE(audio.IsLoading("通用点击按钮"));
+  EXPECT_EQ(audio.Load("通用点击按钮"), click);
+  audio.StartLoading("通用点击按钮");  // loaded already: nothing more to read
+  EXPECT_FALSE(audio.IsLoading("通用点击按钮"));
+  EXPECT_TRUE(audio.IsPlaying(audio.Play(*click)));
+  EXPECT_FALSE(audio.Load("broken").has_value());
+  EXPECT_TRUE(audio.Load("BG").has_value());
+  // A sound still being read when the system closes is let go with it.
+  audio.StartLoading("broken");
+}
+
 TEST_F(AudioTest, MuteSilencesEffectsButNotMusic) {
   AudioSystem audio(index);
   const auto click = audio.Load("通用点击按钮");

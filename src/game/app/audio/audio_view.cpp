@@ -141,6 +141,9 @@ void AudioView::PlayOn(AudioSource& source, Audio name) {
 
 engine::Routine AudioView::LoadAndPlay(engine::Handle<AudioSource> source, std::string address) {
   co_await engine::NextFrame();
+  // The clip is decoded off the main thread, so a sound's first play stalls no frame.
+  if (Output) Output->StartLoading(address);
+  while (Output && Output->IsLoading(address)) co_await engine::NextFrame();
   std::optional<audio::Clip> clip = Output ? Output->Load(address) : std::nullopt;
   _audiodic.try_emplace(address, clip);
   if (!source) co_return;

@@ -10,6 +10,8 @@ class SystemSoundOut final : public SoundOut {
   std::optional<audio::Clip> Load(std::string_view address) override {
     return system_.Load(address);
   }
+  void StartLoading(std::string_view address) override { system_.StartLoading(address); }
+  bool IsLoading(std::string_view address) const override { return system_.IsLoading(address); }
   audio::Voice Play(audio::Clip clip, float volume) override {
     return system_.Play(clip, false, volume);
   }

@@ -14,6 +14,10 @@ class SoundOut {
   virtual ~SoundOut() = default;
   // The clip at an address, or nothing when there is no such sound.
   virtual std::optional<audio::Clip> Load(std::string_view address) = 0;
+  // Starts reading a clip in the background; Load takes it once IsLoading is over. An output that
+  // cannot read ahead loads in Load alone.
+  virtual void StartLoading(std::string_view /*address*/) {}
+  virtual bool IsLoading(std::string_view /*address*/) const { return false; }
   virtual audio::Voice Play(audio::Clip clip, float volume) = 0;
   virtual void Stop(audio::Voice voice) = 0;
   virtual bool IsPlaying(audio::Voice voice) const = 0;

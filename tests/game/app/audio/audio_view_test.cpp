@@ -27,6 +27,17 @@ class FakeSoundOut final : public SoundOut {
     if (added) ++next_clip;
     return audio::Clip{it->second};
   }
+  void StartLoading(std::string_view address) override {
+    if (read_frames > 0) reading.try_emplace(std::string(address), read_frames);
+  }
+  bool IsLoading(std::string_view address) const override {
+    const auto it = reading.find(std::string(address));
+    return it != reading.end() && it->second > 0;
+  }
+  // One frame of background reading has passed.
+  void ReadOn() {
+    for (auto& [address, left] : reading) --left;
+  }
   audio::Voice Play(audio::Clip clip, float) override {
     audio::Voice voice{next_channel++, 0};
     voices[voice.channel] = clip.index;
@@ -48,6 +59,8 @@ class FakeSoundOut final : public SoundOut {
   }
 
   std::map<std::string, int> loads;
+  int read_frames = 0;  // frames a clip takes to read in the background; 0 reads in Load
+  std::map<std::string, int> reading;
   std::set<std::string> missing;
   std::map<std::string, std::uint32_t> known;
   std::map<int, std::uint32_t> voices;
@@ -119,6 +132,23 @@ TEST_F(AudioViewTest, TwoRequestsForAnUnloadedClipBothPlayAndTheMapKeepsOneEntry
   // Once loaded, the clip is played from the map with no new load.
   view->PlaySound(Audio::Select);
   EXPECT_EQ(out.loads["Select"], 2);
+}
+
+TEST_F(AudioViewTest, AClipReadInTheBackgroundIsLoadedAndPlayedOnceItIsIn) {
+  out.read_frames = 3;
+  view->Open();
+  AudioSource* source = view->PlaySound(Audio::计分音效);
+  ASSERT_TRUE(source);
+  for (int frame = 0; frame < 3; ++frame) {
+    Frame();
+    EXPECT_EQ(out.loads["计分音效"], 0) << "taken before it was read, frame " << frame;
+    out.ReadOn();
+  }
+  Frame();
+  Frame();
+  EXPECT_EQ(out.loads["计分音效"], 1);
+  EXPECT_EQ(source->clip(), audio::Clip{*out.ClipOf("计分音效")});
+  EXPECT_TRUE(view->clips().contains("计分音效"));
 }
 
 TEST_F(AudioViewTest, TenEffectsMakeTenSourcesThatAreReusedFirstFreedFirst) {
