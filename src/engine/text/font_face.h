@@ -17,7 +17,7 @@ struct FontLibrary::Face {
   FT_Face face = nullptr;
   hb_font_t* font = nullptr;
   int pixel_size = 0;  // the size FreeType and HarfBuzz are set to now
-  std::string path;     // the file, and the face within it, it was read from
+  std::string path;    // the file, and the face within it, it was read from
   int index = 0;
   // A regular face standing in for its family's bold one draws its outlines thicker by these
   // shares of the em, across and up, and each letter's advance wider by the first.
