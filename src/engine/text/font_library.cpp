@@ -1,5 +1,7 @@
 #include "engine/text/font_library.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 
@@ -39,6 +41,45 @@ void AddFontFile(FontLibrary& library, const std::string& address, const std::st
   } else {
     library.Add(address, path);
   }
+}
+
+// A stand-in's weight is read from a vertical stem (the l) and a horizontal one (the H's bar),
+// rasterised large enough for a pixel to be a small share of the stem.
+constexpr int kStemProbeSize = 256;
+constexpr char32_t kVerticalStem = U'l';
+constexpr char32_t kHorizontalStem = U'H';
+constexpr std::uint8_t kInked = 128;  // coverage from which a pixel counts as ink
+constexpr const char* kStandInSuffix = "~emboldened";
+
+// The longest run of ink across the middle row of a letter (or down its middle column), in
+// pixels at kStemProbeSize; 0 when the face lacks the letter.
+int StemOf(FontLibrary::Face& face, char32_t letter, bool across) {
+  if (!face.HasGlyph(letter)) return 0;
+  face.UseSize(kStemProbeSize);
+  if (FT_Load_Char(face.face, letter, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP) != 0) return 0;
+  const FT_Bitmap& bitmap = face.face->glyph->bitmap;
+  const int rows = static_cast<int>(bitmap.rows);
+  const int width = static_cast<int>(bitmap.width);
+  if (rows == 0 || width == 0) return 0;
+  const int steps = across ? width : rows;
+  int longest = 0;
+  int run = 0;
+  for (int i = 0; i < steps; ++i) {
+    const int x = across ? i : width / 2;
+    const int y = across ? rows / 2 : i;
+    run = bitmap.buffer[y * bitmap.pitch + x] >= kInked ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+// How much thicker the bold face's stem is than the regular one's, as a share of the em.
+float ExtraWeight(FontLibrary::Face& regular, FontLibrary::Face& bold, char32_t letter,
+                  bool across) {
+  const int thin = StemOf(regular, letter, across);
+  const int thick = StemOf(bold, letter, across);
+  if (thin == 0 || thick <= thin) return 0;
+  return static_cast<float>(thick - thin) / kStemProbeSize;
 }
 
 }  // namespace
@@ -97,6 +138,8 @@ bool FontLibrary::Add(std::string address, const std::string& path, int face_ind
   auto entry = std::make_unique<Face>();
   entry->address = address;
   entry->face = face;
+  entry->path = path;
+  entry->index = face_index;
   FT_Set_Pixel_Sizes(face, 0, 32);
   entry->pixel_size = 32;
   entry->font = hb_ft_font_create_referenced(face);
@@ -144,6 +187,21 @@ std::string FontLibrary::RegionalFace(std::string_view address, std::string_view
 
 void FontLibrary::SetFallbacks(std::vector<std::string> addresses) {
   fallbacks_ = std::move(addresses);
+}
+
+std::string FontLibrary::BoldStandIn(std::string_view regular, std::string_view bold) {
+  const std::string address = std::string(regular) + kStandInSuffix;
+  if (Has(address)) return address;
+  Face* plain = Find(regular);
+  Face* heavy = Find(bold);
+  if (plain == nullptr || heavy == nullptr) return std::string(regular);
+  const float across = ExtraWeight(*plain, *heavy, kVerticalStem, true);
+  const float up = ExtraWeight(*plain, *heavy, kHorizontalStem, false);
+  if (!Add(address, plain->path, plain->index)) return std::string(regular);
+  Face* stand_in = Find(address);
+  stand_in->embolden_x = across;
+  stand_in->embolden_y = up;
+  return address;
 }
 
 bool FontLibrary::Has(std::string_view address) const { return Find(address) != nullptr; }

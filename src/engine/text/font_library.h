@@ -37,6 +37,11 @@ class FontLibrary {
   // Fonts tried, in order, for characters the asked-for font lacks.
   void SetFallbacks(std::vector<std::string> addresses);
 
+  // The address of `regular` drawn as heavy as `bold`, for texts the bold face lacks letters
+  // of; registered on first use. The plain regular face stays as it is. `regular` itself when
+  // either is not registered.
+  std::string BoldStandIn(std::string_view regular, std::string_view bold);
+
   bool Has(std::string_view address) const;
   const std::vector<std::string>& fallbacks() const { return fallbacks_; }
 

@@ -2,9 +2,11 @@
 
 #include <ft2build.h>
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/font_face.h"
 
@@ -13,6 +15,17 @@ namespace {
 
 constexpr int kPageSize = 1024;
 constexpr int kPadding = 1;  // keeps linear filtering from picking up the neighbour's pixels
+
+// Thickens the loaded outline by the face's widening, moved right by half of it so that the
+// letter keeps its left side bearing within its wider advance.
+void Embolden(FontLibrary::Face& face) {
+  FT_GlyphSlot slot = face.face->glyph;
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return;
+  const auto across = static_cast<FT_Pos>(std::lround(face.EmboldenX() * 64));
+  const auto up = static_cast<FT_Pos>(std::lround(face.EmboldenY() * 64));
+  FT_Outline_EmboldenXY(&slot->outline, across, up);
+  FT_Outline_Translate(&slot->outline, across / 2, 0);
+}
 
 }  // namespace
 
@@ -69,6 +82,7 @@ const AtlasGlyph& GlyphAtlas::Get(FontLibrary::Face& face, std::uint32_t glyph_i
   AtlasGlyph result;
   face.UseSize(size);
   if (FT_Load_Glyph(face.face, glyph_index, FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP) == 0) {
+    if (face.emboldened()) Embolden(face);
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face.face->glyph, &glyph) == 0) {
       if (outline_width > 0 && glyph->format == FT_GLYPH_FORMAT_OUTLINE) {

@@ -30,7 +30,8 @@ class GlyphAtlas {
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
   // The glyph at a pixel size, rasterised on first use; an outline width above 0 gives the
-  // glyph's stroked outline instead.
+  // glyph's stroked outline instead. Glyphs are kept by face, so an emboldened stand-in's
+  // letters never take the place of the plain face's.
   const AtlasGlyph& Get(FontLibrary::Face& face, std::uint32_t glyph_index, int size,
                         int outline_width);
 

@@ -117,8 +117,8 @@ struct TextEngine::Impl {
 
   // A bold face may carry fewer letters than the regular face of its family (no accents, no
   // Cyrillic). A text it cannot draw whole, but the regular face can, is drawn in the regular
-  // face, so that "Wähle" or a Russian title keeps one design rather than borrowing its missing
-  // letters from a font of another kind.
+  // face made as heavy as the bold one, so that "Wähle" or a Russian title keeps one design and
+  // one weight rather than borrowing its missing letters from a font of another kind.
   std::string FaceForText(const std::u32string& text, std::string_view font) const {
     const std::size_t dash = font.rfind('-');
     if (dash == std::string_view::npos) return std::string(font);
@@ -132,7 +132,7 @@ struct TextEngine::Impl {
       if (!sibling->HasGlyph(c)) return std::string(font);
       lacks = true;
     }
-    return lacks ? regular : std::string(font);
+    return lacks ? fonts->BoldStandIn(regular, font) : std::string(font);
   }
 
   static FontLibrary::Face* Pick(char32_t c, const std::vector<FontLibrary::Face*>& chain,
@@ -203,12 +203,15 @@ struct TextEngine::Impl {
       unsigned count = 0;
       const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
       const hb_glyph_position_t* position = hb_buffer_get_glyph_positions(buffer, &count);
+      // An emboldened letter is wider by its thicker stems, so that letters do not touch.
+      const float widening = face->EmboldenX();
       for (unsigned g = 0; g < count; ++g) {
         const std::size_t cluster = info[g].cluster;
         const bool hidden = IsControl(text[cluster]);
+        const float advance = position[g].x_advance / 64.0f;
         glyphs.push_back({face,
                           info[g].codepoint,
-                          hidden ? 0.0f : position[g].x_advance / 64.0f,
+                          hidden ? 0.0f : advance + (advance > 0 ? widening : 0.0f),
                           {position[g].x_offset / 64.0f, position[g].y_offset / 64.0f},
                           cluster});
       }

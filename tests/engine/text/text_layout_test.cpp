@@ -32,6 +32,26 @@ class TextLayoutTest : public ::testing::Test {
     return x;
   }
 
+  // The coverage a layout's glyphs put down, in pixels.
+  float Ink(const TextLayout& layout) {
+    float ink = 0;
+    for (const GlyphQuad& q : layout.quads) {
+      const render::Image* page = textures.Edit(q.texture);
+      const int x0 = static_cast<int>(std::lround(q.uv_min.x * static_cast<float>(page->width)));
+      const int y0 = static_cast<int>(std::lround(q.uv_max.y * static_cast<float>(page->height)));
+      const auto w = static_cast<int>(q.max.x - q.min.x);
+      const auto h = static_cast<int>(q.max.y - q.min.y);
+      for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) ink += page->Pixel(x, y)[3] / 255.0f;
+      }
+    }
+    return ink;
+  }
+
+  static const FontLibrary::Face* FindFace(std::string_view address) {
+    return fonts_->Find(address);
+  }
+
   static bool FaceHas(std::string_view address, char32_t c) {
     const FontLibrary::Face* face = fonts_->Find(address);
     return face != nullptr && face->HasGlyph(c);
@@ -256,32 +276,43 @@ TEST_F(TextLayoutTest, ALatinWordInARussianSentenceTakesTheSentencesFont) {
 }
 
 // The bold serif has no accented or Cyrillic letters; a title that needs them is drawn whole in
-// the regular serif, not with its missing letters borrowed from a sans font.
-TEST_F(TextLayoutTest, ATitleTheBoldFaceCannotDrawWholeTakesTheRegularFace) {
+// the regular serif made as heavy as the bold one, not with its missing letters borrowed from a
+// sans font, and the same letters in body text stay as light as ever.
+TEST_F(TextLayoutTest, ATitleTheBoldFaceCannotDrawWholeTakesTheRegularFaceEmboldened) {
   if (FaceHas("EBGaramond-Bold", U'ä') || FaceHas("EBGaramond-Bold", U'Т'))
     GTEST_SKIP() << "this machine's bold serif has the letters";
   TextStyle bold;
   bold.font = "EBGaramond-Bold";
-  TextStyle regular;
+  bold.size = 48;
+  TextStyle regular = bold;
   regular.font = "EBGaramond-Regular";
-  struct Case {
-    const char* text;
-    bool regular;
-  };
-  const Case cases[] = {
-      {"Wähle deinen Avatar", true},
-      {"Тема дня", true},
-      {"Choose your avatar", false},
-  };
-  for (const Case& c : cases) {
-    const float drawn = engine.Measure(c.text, bold).x;
-    const float in_regular = engine.Measure(c.text, regular).x;
-    if (c.regular) {
-      EXPECT_FLOAT_EQ(drawn, in_regular) << c.text;
-    } else {
-      EXPECT_GT(std::abs(drawn - in_regular), 2) << c.text;
+  const glm::vec2 box{2000, 200};
+  for (const char* text : {"Wähle deinen Avatar", "Тема дня"}) {
+    const TextLayout body_before = engine.Layout(text, regular, box);
+    const TextLayout title = engine.Layout(text, bold, box);
+    const TextLayout body_after = engine.Layout(text, regular, box);
+
+    const FontLibrary::Face* stand_in = FindFace("EBGaramond-Regular~emboldened");
+    ASSERT_NE(stand_in, nullptr) << text;
+    const float widening = stand_in->embolden_x * bold.size;
+    EXPECT_GT(widening, 1) << "the bold stems are thicker at 48 pixels";
+    // Every letter is the regular serif's, widened by the stand-in's stems: no sans letter.
+    const auto characters = static_cast<float>(CountCharacters(text));
+    EXPECT_NEAR(title.extent.x, body_before.extent.x + characters * widening, 1) << text;
+    EXPECT_GT(Ink(title), Ink(body_before) * 1.15f) << text;
+
+    ASSERT_EQ(body_after.quads.size(), body_before.quads.size()) << text;
+    for (std::size_t i = 0; i < body_before.quads.size(); ++i) {
+      EXPECT_EQ(body_after.quads[i].max - body_after.quads[i].min,
+                body_before.quads[i].max - body_before.quads[i].min)
+          << text;
+      EXPECT_EQ(body_after.quads[i].uv_min, body_before.quads[i].uv_min) << text;
     }
+    EXPECT_FLOAT_EQ(Ink(body_after), Ink(body_before)) << text;
   }
+  const float english = engine.Measure("Choose your avatar", bold).x;
+  EXPECT_GT(std::abs(english - engine.Measure("Choose your avatar", regular).x), 2)
+      << "a title the bold face can draw stays in it";
 }
 
 TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
