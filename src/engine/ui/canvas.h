@@ -71,9 +71,7 @@ class CanvasGroup : public Component, public AlphaTarget {
   static std::vector<CanvasGroup*> GroupsAbove(const GameObject& object);
   // Changes whenever a group is added or removed anywhere or an object changes parent: a list
   // from GroupsAbove holds for as long as this stays the same.
-  static std::uint64_t placementVersion() {
-    return made_or_freed_ + GameObject::reparentCount();
-  }
+  static std::uint64_t placementVersion() { return made_or_freed_ + GameObject::reparentCount(); }
 
  protected:
   void OnEnable() override;
