@@ -133,6 +133,7 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
   Scene& home = scene();
   std::unique_ptr<GameObject> self = Detach();
   Attach(std::move(self), parent, &home);
+  ++reparent_count_;
   placed.MarkMoved();
   if (world_position_stays) {
     placed.SetPosition(world_position);

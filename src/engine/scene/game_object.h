@@ -2,6 +2,7 @@
 // A scene object: a named node of the scene tree with a transform and components. Parents own
 // their children and scenes own their roots; everything else refers to an object by Handle.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,6 +53,9 @@ class GameObject final : public Object {
   // Moves the object under parent (null: a root of its scene). With world_position_stays the
   // object keeps its place on screen; otherwise it keeps its local placement.
   void SetParent(GameObject* parent, bool world_position_stays = true);
+  // Rises each time any object moves to another parent, so what was learnt from an object's
+  // ancestors can be kept until the tree changes.
+  static std::uint64_t reparentCount() { return reparent_count_; }
   std::size_t childCount() const { return children_.size(); }
   GameObject& GetChild(std::size_t index) const { return *children_.at(index); }
   int siblingIndex() const;
@@ -105,6 +109,8 @@ class GameObject final : public Object {
   void RemoveComponent(Component& component);
   void Activate(Component& component);
   void Deactivate(Component& component);
+
+  inline static std::uint64_t reparent_count_ = 0;
 
   std::string name_;
   std::string tag_;

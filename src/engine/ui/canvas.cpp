@@ -23,15 +23,25 @@ void Canvas::OnDisable() { UiRegistry::Discharge<Canvas>(*this, &UiParts::canvas
 void CanvasGroup::OnEnable() { UiRegistry::Enlist<CanvasGroup>(*this, &UiParts::group); }
 void CanvasGroup::OnDisable() { UiRegistry::Discharge<CanvasGroup>(*this, &UiParts::group); }
 
-bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+std::vector<CanvasGroup*> CanvasGroup::GroupsAbove(const GameObject& object) {
+  std::vector<CanvasGroup*> groups;
   for (const GameObject* at = &object; at; at = at->parent()) {
-    for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) {
-      if (!group->enabled()) continue;
-      if (!group->interactable_) return false;
-      if (group->ignore_parent_groups_) return true;
-    }
+    for (CanvasGroup* group : at->GetComponents<CanvasGroup>()) groups.push_back(group);
+  }
+  return groups;
+}
+
+bool CanvasGroup::AllowsInteraction(std::span<CanvasGroup* const> groups) {
+  for (const CanvasGroup* group : groups) {
+    if (!group->enabled()) continue;
+    if (!group->interactable_) return false;
+    if (group->ignore_parent_groups_) return true;
   }
   return true;
+}
+
+bool CanvasGroup::AllowsInteraction(const GameObject& object) {
+  return AllowsInteraction(GroupsAbove(object));
 }
 
 float CanvasScaler::scaleFactor() const {

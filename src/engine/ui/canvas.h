@@ -5,11 +5,15 @@
 // place among all canvases (a pop-up above the screen that holds it).
 
 #include <boost/describe/enum.hpp>
+#include <cstdint>
 #include <glm/vec2.hpp>
+#include <span>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/screen.h"
 #include "engine/scene/component.h"
+#include "engine/scene/game_object.h"
 
 namespace hemline::engine {
 
@@ -49,6 +53,8 @@ class Canvas : public Component {
 // unless one ignores the groups above it.
 class CanvasGroup : public Component, public AlphaTarget {
  public:
+  CanvasGroup() { ++made_or_freed_; }
+  ~CanvasGroup() override { ++made_or_freed_; }
   float GetAlpha() const override { return alpha_; }
   void SetAlpha(float alpha) override { alpha_ = alpha; }
   bool interactable() const { return interactable_; }
@@ -59,6 +65,13 @@ class CanvasGroup : public Component, public AlphaTarget {
 
   // Whether the groups from `object` up allow its controls to respond.
   static bool AllowsInteraction(const GameObject& object);
+  // The same answer from the groups on `object` and its ancestors, nearest first, as GroupsAbove
+  // gives them; their flags are read as they are now.
+  static bool AllowsInteraction(std::span<CanvasGroup* const> groups);
+  static std::vector<CanvasGroup*> GroupsAbove(const GameObject& object);
+  // Changes whenever a group is added or removed anywhere or an object changes parent: a list
+  // from GroupsAbove holds for as long as this stays the same.
+  static std::uint64_t placementVersion() { return made_or_freed_ + GameObject::reparentCount(); }
 
  protected:
   void OnEnable() override;
@@ -69,6 +82,7 @@ class CanvasGroup : public Component, public AlphaTarget {
   bool interactable_ = true;
   bool blocks_raycasts_ = true;
   bool ignore_parent_groups_ = false;
+  inline static std::uint64_t made_or_freed_ = 0;
 
  public:
   BOOST_DESCRIBE_CLASS(CanvasGroup, (Component), (), (),

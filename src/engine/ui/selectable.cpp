@@ -10,7 +10,19 @@
 namespace hemline::engine {
 
 bool Selectable::IsInteractable() const {
-  return interactable_ && CanvasGroup::AllowsInteraction(gameObject());
+  return interactable_ && CanvasGroup::AllowsInteraction(groupsAbove());
+}
+
+const std::vector<CanvasGroup*>& Selectable::groupsAbove() const {
+  // Asked every frame by every control: the walk up the parents is kept until a group comes or
+  // goes or the tree is rearranged.
+  const std::uint64_t version = CanvasGroup::placementVersion();
+  if (!groups_known_ || groups_version_ != version) {
+    groups_above_ = CanvasGroup::GroupsAbove(gameObject());
+    groups_version_ = version;
+    groups_known_ = true;
+  }
+  return groups_above_;
 }
 
 Graphic* Selectable::targetGraphic() const {

@@ -4,7 +4,9 @@
 // pressed; both ease in over fadeDuration. Canvas groups above can switch a whole panel's
 // controls off without changing each one's own interactable flag.
 
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/event.h"
@@ -13,6 +15,7 @@
 
 namespace hemline::engine {
 
+class CanvasGroup;
 class Graphic;
 
 class Selectable : public Component, public PointerDownHandler, public PointerUpHandler {
@@ -40,6 +43,8 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
  private:
   // How far through the change from one look to the next, 0 to 1.
   void ApplyLook(float progress);
+  // The canvas groups on this object and above, nearest first.
+  const std::vector<CanvasGroup*>& groupsAbove() const;
 
   bool interactable_ = true;
   Handle<Graphic> target_graphic_;
@@ -53,6 +58,9 @@ class Selectable : public Component, public PointerDownHandler, public PointerUp
   float to_scale_ = 1;
   float shown_scale_ = 1;
   float look_time_ = 1;  // seconds into the current change
+  mutable std::vector<CanvasGroup*> groups_above_;
+  mutable std::uint64_t groups_version_ = 0;
+  mutable bool groups_known_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(Selectable, (Component), (), (),

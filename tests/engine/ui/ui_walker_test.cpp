@@ -138,6 +138,34 @@ TEST_F(UiWalkerTest, CanvasGroupsFadeAndLetTouchesThroughTheirSubtree) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiWalkerTest, AControlFollowsTheGroupsAboveItAsTheTreeChanges) {
+  GameObject& locked = Box("locked", canvas_, {0, 0, 300, 300});
+  locked.AddComponent<CanvasGroup>().SetInteractable(false);
+  GameObject& open = Box("open", canvas_, {0, 0, 300, 300});
+  Button& button = Panel("button", open, {0, 0, 100, 100}).gameObject().AddComponent<Button>();
+  ASSERT_TRUE(button.IsInteractable());  // asked once, so the groups above are known
+
+  button.gameObject().SetParent(&locked);
+  EXPECT_FALSE(button.IsInteractable()) << "moved under a locked panel";
+  button.gameObject().SetParent(&open);
+  EXPECT_TRUE(button.IsInteractable()) << "moved back out";
+
+  open.SetParent(&locked);  // a parent further up moves, the button itself stays put
+  EXPECT_FALSE(button.IsInteractable()) << "its panel moved under a locked one";
+  open.SetParent(&canvas_);
+  EXPECT_TRUE(button.IsInteractable());
+
+  CanvasGroup& added = canvas_.AddComponent<CanvasGroup>();
+  added.SetInteractable(false);
+  EXPECT_FALSE(button.IsInteractable()) << "a group added at the top";
+  added.SetEnabled(false);
+  EXPECT_TRUE(button.IsInteractable()) << "that group switched off";
+  added.SetEnabled(true);
+  Destroy(added);
+  Frame();
+  EXPECT_TRUE(button.IsInteractable()) << "that group removed";
+}
+
 TEST_F(UiWalkerTest, KeepsMeshesWhenNothingChanges) {
   for (int i = 0; i < 10; ++i) Panel("tile", canvas_, {i * 50.0f, 0, 40, 40});
   Draw();
