@@ -37,30 +37,9 @@ std::optional<Image> ReadPremultiplied(const std::string& path) {
   return LoadPremultipliedFile(path);
 }
 
-// A read picture and its mipmap levels, the picture replaced by its level `halvings` below (each
-// half the one before) for a sprite held reduced. The levels are those the full picture would
-// draw with at that size, so a reduced copy drawn at half its stored size or less samples the
-// same pixels.
-struct HeldPicture {
-  std::optional<Image> image;
-  std::vector<Image> levels;
-};
-
-HeldPicture Hold(std::optional<Image> image, int halvings, bool make_levels) {
-  HeldPicture held{std::move(image), {}};
-  if (!held.image || (!make_levels && halvings == 0)) return held;
-  held.levels = MakeMipLevels(*held.image);
-  for (int i = 0; i < halvings && !held.levels.empty(); ++i) {
-    held.image = std::move(held.levels.front());
-    held.levels.erase(held.levels.begin());
-  }
-  return held;
-}
-
 // One picture being read in the background, with its mipmap levels.
 struct Reading {
   std::string path;
-  int halvings = 0;
   std::optional<Image> image;
   std::vector<Image> levels;
   bool opaque = false;
@@ -84,10 +63,9 @@ class PictureReaders {
   PictureReaders& operator=(const PictureReaders&) = delete;
 
   // An urgent reading goes before every one asked for ahead.
-  std::shared_ptr<Reading> Start(std::string path, int halvings, bool urgent = false) {
+  std::shared_ptr<Reading> Start(std::string path, bool urgent = false) {
     auto reading = std::make_shared<Reading>();
     reading->path = std::move(path);
-    reading->halvings = halvings;
     {
       const std::lock_guard lock(mutex_);
       if (threads_.empty()) {
@@ -134,10 +112,11 @@ class PictureReaders {
         reading = std::move(queue_.front());
         queue_.pop_front();
       }
-      HeldPicture held = Hold(ReadPremultiplied(reading->path), reading->halvings, true);
-      reading->image = std::move(held.image);
-      reading->levels = std::move(held.levels);
-      if (reading->image) reading->opaque = IsOpaque(*reading->image);
+      reading->image = ReadPremultiplied(reading->path);
+      if (reading->image) {
+        reading->levels = MakeMipLevels(*reading->image);
+        reading->opaque = IsOpaque(*reading->image);
+      }
       {
         const std::lock_guard lock(mutex_);
         reading->done.store(true, std::memory_order_release);
@@ -161,8 +140,6 @@ struct Record {
   bool loaded = false;
   bool pinned = false;  // atlas pages and pictures made while running are never dropped
   bool failed = false;
-  // Held at this many halvings of its stored size (a reduced copy of another sprite's picture).
-  int halvings = 0;
   std::uint64_t last_used = 0;
   std::size_t bytes = 0;             // decoded size while loaded and not pinned
   std::shared_ptr<Reading> reading;  // while asked for ahead and not yet taken in
@@ -233,7 +210,6 @@ struct SpriteLibrary::Impl {
   TextureStore& textures;
   std::vector<Record> records{1};  // index 0 is no sprite
   std::map<std::string, std::uint32_t, std::less<>> by_name;
-  std::map<std::uint32_t, std::uint32_t> reduced_of;  // a sprite's reduced copy, once asked for
   std::vector<TextureId> pages;
   std::uint64_t frame = 1;
   std::size_t loaded_bytes = 0;
@@ -275,25 +251,6 @@ struct SpriteLibrary::Impl {
 
   std::optional<Image> Read(const std::string& file) const {
     return ReadPremultiplied(index.PathOf(file).string());
-  }
-
-  // A picture read on this thread, for a sprite held reduced with its levels made here too.
-  HeldPicture ReadHeld(const Record& r) const { return Hold(Read(r.file), r.halvings, false); }
-
-  Sprite Reduced(std::uint32_t id) {
-    const Record& full = records[id];
-    if (full.pinned || full.geometry.blank || full.file.empty() || full.halvings > 0) {
-      return Sprite{id};
-    }
-    if (const auto found = reduced_of.find(id); found != reduced_of.end()) {
-      return Sprite{found->second};
-    }
-    Record copy{full.geometry, full.file};
-    copy.halvings = 1;
-    const auto made = static_cast<std::uint32_t>(records.size());
-    records.push_back(std::move(copy));
-    reduced_of.emplace(id, made);
-    return Sprite{made};
   }
 
   // Puts a read picture (or the failure to read it) into the record.
@@ -344,15 +301,14 @@ struct SpriteLibrary::Impl {
       collected.push_back(id);
       return;
     }
-    HeldPicture held = ReadHeld(r);
-    TakeIn(r, std::move(held.image), std::move(held.levels));
+    TakeIn(r, Read(r.file));
   }
 
   void Prefetch(std::uint32_t id, bool urgent = false) {
     Record& r = records[id];
     if (r.loaded || r.failed || r.geometry.blank || r.reading) return;
     r.last_used = frame;  // counts as wanted from now, so no budget lets it go unseen
-    r.reading = readers.Start(index.PathOf(r.file).string(), r.halvings, urgent);
+    r.reading = readers.Start(index.PathOf(r.file).string(), urgent);
     being_read.push_back(id);
   }
 
@@ -557,11 +513,6 @@ SpriteTexture SpriteLibrary::Texture(Sprite sprite) {
   const Record& r = impl_->records[sprite.index];
   if (r.reading) return {.ready = false};
   return r.texture;
-}
-
-Sprite SpriteLibrary::Reduced(Sprite sprite) {
-  if (sprite.index == 0 || sprite.index >= impl_->records.size()) return sprite;
-  return impl_->Reduced(sprite.index);
 }
 
 void SpriteLibrary::Prefetch(Sprite sprite) {

@@ -82,13 +82,6 @@ class SpriteLibrary {
   // `straight` is straight-alpha RGBA.
   Sprite FromImage(std::string name, Image straight, glm::vec2 pivot = {0.5f, 0.5f});
 
-  // A sprite with the same geometry and file whose picture is held at half its stored size, with
-  // the mipmap levels below that, for places that draw it at half that size or less (a model in
-  // a list's card): it takes a quarter of the memory and draws the same pixels there. It loads,
-  // drops and counts against the budget apart from the full sprite. The same sprite for one
-  // that cannot be reduced: atlas sprites, blank ones, pictures made while running.
-  Sprite Reduced(Sprite sprite);
-
   const SpriteGeometry& Geometry(Sprite sprite) const;
   // Loads the pixels when they are not in memory and marks the sprite used this frame. A file
   // that cannot be read gives the white texture and is logged once. A sprite asked for ahead

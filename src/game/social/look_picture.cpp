@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/rect_transform.h"
 #include "engine/scene/transform.h"
-#include "engine/ui/image.h"
-#include "engine/ui/ui_services.h"
 #include "game/social/compose/look_data.h"
 #include "game/social/social_common.h"
 #include "game/studio/role/role_boady_data.h"
@@ -17,22 +14,6 @@ namespace {
 
 // A whole look has one name per layer; anything beyond the model tree is dropped.
 constexpr std::size_t kMaxLookNames = 4 * RoleBoadyData::kModelImages;
-
-// A card shows its model at the size the tree gives it; a layer stored at least twice that size
-// (the close-up layers) is held as the library's reduced copy there, which draws the same pixels
-// at a quarter of the memory. The full picture stays for the screens that show the model large.
-void HoldLargeLayersReduced(const std::vector<engine::Handle<engine::Image>>& layers) {
-  render::SpriteLibrary* library = engine::UiServices::Get().sprites;
-  if (library == nullptr) return;
-  for (const engine::Handle<engine::Image>& handle : layers) {
-    engine::Image* image = handle.Get();
-    if (image == nullptr || !image->sprite() || image->rectTransform() == nullptr) continue;
-    const glm::vec2 stored = library->Geometry(image->sprite()).size;
-    const glm::vec2 drawn = image->rectTransform()->size();
-    if (drawn.x <= 0 || drawn.y <= 0 || drawn.x * 2 > stored.x || drawn.y * 2 > stored.y) continue;
-    image->SetSprite(library->Reduced(image->sprite()));
-  }
-}
 
 template <class T>
 std::vector<T> Cut(const std::vector<T>& list, std::size_t most) {
@@ -110,7 +91,6 @@ void ApplyLookToBody(engine::GameObject& body, const std::vector<std::string>& i
   RoleBoadyData::SetRoleBoadyImageList(Cut(images, RoleBoadyData::kModelImages),
                                        Cut(names, kMaxLookNames), Cut(flags, kMaxLookNames));
   RoleBoadyData::SetRoleBoadyImage(body);
-  HoldLargeLayersReduced(RoleBoadyData::RoleBoadyList);
   RoleBoadyData::RoleBoadyList.clear();
 }
 

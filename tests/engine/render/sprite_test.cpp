@@ -170,48 +170,6 @@ TEST_F(SpriteTest, PicturesAskedForAheadAreReadInTheBackground) {
   EXPECT_TRUE(missing.texture.is_white());
 }
 
-// A reduced copy keeps the sprite's rectangle and file but holds the full picture's first smaller
-// level, with the levels below it, whether read here or ahead; it loads apart from the full one.
-TEST_F(SpriteTest, AReducedCopyHoldsTheFirstSmallerLevel) {
-  SpriteLibrary sprites(index, textures);
-  const Sprite full = *sprites.Find("top_1");
-  const Sprite reduced = sprites.Reduced(full);
-  ASSERT_NE(reduced, full);
-  EXPECT_EQ(sprites.Reduced(full), reduced);
-  EXPECT_EQ(sprites.Reduced(reduced), reduced);
-  EXPECT_EQ(sprites.Geometry(reduced).name, "top_1");
-  EXPECT_EQ(sprites.Geometry(reduced).trim_max, sprites.Geometry(full).trim_max);
-
-  const auto check = [&](const SpriteTexture& texture) {
-    ASSERT_TRUE(texture.ready);
-    EXPECT_TRUE(texture.opaque);
-    const TextureStore::Entry* entry = textures.Find(texture.texture);
-    ASSERT_NE(entry, nullptr);
-    // 10 x 20 is held as 5 x 10, then 2 x 5, 1 x 2, 1 x 1.
-    EXPECT_EQ(entry->pixels.width, 5);
-    EXPECT_EQ(entry->pixels.height, 10);
-    ASSERT_EQ(entry->levels.size(), 3u);
-    EXPECT_EQ(entry->levels[0].width, 2);
-    EXPECT_EQ(entry->levels.back().rgba[0], 255);
-  };
-  check(sprites.Texture(reduced));
-  EXPECT_FALSE(sprites.IsLoaded(full));
-  EXPECT_EQ(sprites.loaded_bytes(), 5u * 10u * 4u);
-  EXPECT_NE(sprites.Texture(full).texture, sprites.Texture(reduced).texture);
-
-  for (int i = 0; i < 3; ++i) sprites.EndFrame(2);
-  ASSERT_FALSE(sprites.IsLoaded(reduced));
-  sprites.Prefetch(reduced);
-  sprites.FinishReading();
-  check(sprites.Texture(reduced));
-
-  // Nothing to reduce: atlas sprites and blank ones stay themselves.
-  const Sprite star = *sprites.Find("star");
-  EXPECT_EQ(sprites.Reduced(star), star);
-  const Sprite nothing = *sprites.Find("nothing");
-  EXPECT_EQ(sprites.Reduced(nothing), nothing);
-}
-
 // A frame's list is built collecting the pictures it meets for the first time; they are read
 // together, and the list built again finds every one of them ready.
 TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {
