@@ -138,7 +138,11 @@ void AudioSystem::StartLoading(std::string_view address) {
   impl_->loading.emplace(
       std::string(address),
       std::async(std::launch::async, [path = impl_->index.PathOf(entry->file).string()] {
-        return Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        // The library keeps its error text per thread; a thread it did not start must free that
+        // itself, or a clip that fails to decode leaves the text behind when the thread ends.
+        SDL_TLSCleanup();
+        return chunk;
       }));
 }
 
