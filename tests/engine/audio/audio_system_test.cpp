@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/testing/temp_folder.h"
+
 namespace hemline::audio {
 namespace {
 
@@ -43,9 +45,6 @@ void WriteTone(const fs::path& path, double seconds) {
 class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("hemline-audio-" +
-              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder / "index");
     fs::create_directories(folder / "sound");
     WriteTone(folder / "sound/click.wav", 0.2);
@@ -56,9 +55,9 @@ class AudioTest : public ::testing::Test {
       "broken": {"file": "sound/none.ogg"}}})";
     index = render::AssetIndex::Load(folder);
   }
-  void TearDown() override { fs::remove_all(folder); }
 
-  fs::path folder;
+  platform::testing::TempFolder temp;
+  const fs::path& folder = temp.path();
   render::AssetIndex index;
 };
 

@@ -54,6 +54,23 @@ class GuideTest : public engine::testing::EngineTest {
     auto it = Global::GuideList.find(name);
     return it != Global::GuideList.end() && it->second.contains(step);
   }
+  // A root the size of the design screen, its lower left corner at the origin.
+  static GameObject& ScreenRoot(const char* name, bool canvas) {
+    GameObject& root = GameObject::CreateRect(name);
+    if (canvas) root.AddComponent<engine::Canvas>();
+    root.rectTransform()->SetAnchors({0, 0}, {0, 0});
+    root.rectTransform()->SetPivot({0, 0});
+    root.rectTransform()->SetSizeDelta({1080, 1920});
+    return root;
+  }
+  // The overlay's dim over the whole of `parent`, with the hole it cuts around a target.
+  static GameObject& MaskWithHole(GameObject& parent) {
+    GameObject& mask = GameObject::CreateRect("mask", &parent);
+    mask.rectTransform()->SetAnchors({0, 0}, {1, 1});
+    mask.rectTransform()->SetSizeDelta({0, 0});
+    GameObject::CreateRect("TargetArea", &mask);
+    return mask;
+  }
   GuideView& Overlay() {
     GameObject& root = GameObject::CreateRect("GuideView");
     GuideView& view = root.AddComponent<GuideView>();
@@ -210,15 +227,8 @@ TEST_F(GuideTest, AnUnregisteredStepReleasesThePlayer) {
 // A step whose target is hidden (the colour strip of a category without colours) shows no hole
 // over the empty spot: the player may go on, and the hole comes once the target shows.
 TEST_F(GuideTest, AHiddenTargetReleasesThePlayerUntilItShows) {
-  GameObject& root = GameObject::CreateRect("GuideView");
-  root.AddComponent<engine::Canvas>();
-  root.rectTransform()->SetAnchors({0, 0}, {0, 0});
-  root.rectTransform()->SetPivot({0, 0});
-  root.rectTransform()->SetSizeDelta({1080, 1920});
-  GameObject& mask_object = GameObject::CreateRect("mask", &root);
-  mask_object.rectTransform()->SetAnchors({0, 0}, {1, 1});
-  mask_object.rectTransform()->SetSizeDelta({0, 0});
-  GameObject::CreateRect("TargetArea", &mask_object);
+  GameObject& root = ScreenRoot("GuideView", true);
+  GameObject& mask_object = MaskWithHole(root);
   mask_object.SetActive(false);
   GameObject& background = GameObject::CreateRect("imgBG", &root);
   GuideView& view = root.AddComponent<GuideView>();
@@ -242,10 +252,7 @@ TEST_F(GuideTest, AHiddenTargetReleasesThePlayerUntilItShows) {
 // The guide's card keeps clear of what its tip talks about: above the bottom bar as a rule, just
 // under a target that it would cover, or just over it when there is no room beneath.
 TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
-  GameObject& root = GameObject::CreateRect("GuideView");
-  root.rectTransform()->SetAnchors({0, 0}, {0, 0});
-  root.rectTransform()->SetPivot({0, 0});
-  root.rectTransform()->SetSizeDelta({1080, 1920});
+  GameObject& root = ScreenRoot("GuideView", false);
   GuideView& view = root.AddComponent<GuideView>();
   GameObject& leader = GameObject::CreateRect("goLeader", &root);
   leader.rectTransform()->SetAnchors({0, 0}, {0, 0});
@@ -295,15 +302,8 @@ TEST_F(GuideTest, TheHandStandsAtItsFractionOfTheTarget) {
 
 // The mask's hole: touches inside it reach the target, every other touch is swallowed.
 TEST_F(GuideTest, TheMaskSwallowsTouchesOutsideTheHole) {
-  GameObject& canvas = GameObject::CreateRect("canvas");
-  canvas.AddComponent<engine::Canvas>();
-  canvas.rectTransform()->SetAnchors({0, 0}, {0, 0});
-  canvas.rectTransform()->SetPivot({0, 0});
-  canvas.rectTransform()->SetSizeDelta({1080, 1920});
-  GameObject& mask_object = GameObject::CreateRect("mask", &canvas);
-  mask_object.rectTransform()->SetAnchors({0, 0}, {1, 1});
-  mask_object.rectTransform()->SetSizeDelta({0, 0});
-  GameObject::CreateRect("TargetArea", &mask_object);
+  GameObject& canvas = ScreenRoot("canvas", true);
+  GameObject& mask_object = MaskWithHole(canvas);
   GuideMask& mask = mask_object.AddComponent<GuideMask>();
   GameObject& button = GameObject::CreateRect("button", &canvas);
   button.rectTransform()->SetSizeDelta({200, 100});

@@ -17,6 +17,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_services.h"
 #include "game/social/user_data_item.h"
+#include "platform/testing/temp_folder.h"
 
 namespace hemline::game {
 namespace {
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 class CardPicture : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("hemline-card-picture-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder_ / "index");
     fs::create_directories(folder_ / "sprites/model");
     WritePng("sprites/model/bg.png");
@@ -41,10 +39,7 @@ class CardPicture : public engine::testing::EngineTest {
     engine::UiServices::Get() = {};
     engine::UiServices::Get().sprites = sprites_.get();
   }
-  void TearDown() override {
-    engine::UiServices::Get() = {};
-    fs::remove_all(folder_);
-  }
+  void TearDown() override { engine::UiServices::Get() = {}; }
 
   void WritePng(const std::string& name) {
     const auto png = render::EncodePng(render::MakeImage(8, 8));
@@ -112,7 +107,8 @@ class CardPicture : public engine::testing::EngineTest {
     return Window(card).GetChild(0).activeSelf() && !Window(card).Find("Placeholder")->activeSelf();
   }
 
-  fs::path folder_;
+  platform::testing::TempFolder temp_;
+  const fs::path& folder_ = temp_.path();
   render::AssetIndex index_;
   render::TextureStore textures_;
   std::unique_ptr<render::SpriteLibrary> sprites_;
