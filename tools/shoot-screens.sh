@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Shoots every screen and pop-up of the game outside the social ones, in several languages, by
+# Shoots every screen and pop-up of the game, the social ones too, in several languages, by
 # playing the tours in tools/screens/ through the playtest driver, and puts a contact sheet of each
 # language beside the pictures, to look over text and art after a change.
 #

@@ -66,12 +66,16 @@ constexpr std::size_t kShortestLastLine = 3;
 
 // What a break between two such characters may split: a run of Han characters, of katakana, or a
 // number from the counter or unit after it ("1つ"). Between kana and Han it falls at the seam of
-// two words more often than not.
+// two words more often than not. The middle dot that parts the words of a long loanword
+// ("ウィンター・ワンダーランド") and the double hyphen are punctuation, not letters of a word.
+constexpr char32_t kKatakanaMiddleDot = 0x30fb;
+constexpr char32_t kKatakanaDoubleHyphen = 0x30a0;
 enum class Script : std::uint8_t { kHan, kKatakana, kHiragana, kLatinOrDigit, kOther };
 Script ScriptOf(char32_t c) {
   if ((c >= 0x4e00 && c <= 0x9fff) || (c >= 0x3400 && c <= 0x4dbf) ||
       (c >= 0xf900 && c <= 0xfaff) || c == 0x3005)
     return Script::kHan;
+  if (c == kKatakanaMiddleDot || c == kKatakanaDoubleHyphen) return Script::kOther;
   if (c >= 0x30a0 && c <= 0x30ff) return Script::kKatakana;
   if (c >= 0x3040 && c <= 0x309f) return Script::kHiragana;
   const bool ascii = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

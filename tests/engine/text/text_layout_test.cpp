@@ -225,6 +225,8 @@ TEST_F(TextLayoutTest, AJapaneseLineEndsBetweenWordsRatherThanInsideOne) {
       {"モデルをコーデして、背景とステッカーを追加", "モデルをコーデして、背景とス", 13},
       {"今日のテーマはウィンターワンダーランドです", "今日のテーマはウィンターワン", 7},
       {"次のコンテストはガーデンパーティー", "次のコンテストはガーデンパー", 8},
+      // A loanword of two words parted by a middle dot breaks after the dot, not inside a word.
+      {"ウィンター・ワンダーランド", "ウィンター・ワンダ", 6},
   };
   for (const HorizontalAlign align : {HorizontalAlign::kLeft, HorizontalAlign::kCenter}) {
     for (const Case& c : cases) {
