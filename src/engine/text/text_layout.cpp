@@ -373,8 +373,9 @@ struct TextEngine::Impl {
     close(*chosen, text.size());
   }
 
+  // `cuts_word`, when given, is set when a line had to be cut inside a word.
   TextLayout LayoutAt(const std::u32string& text, const TextStyle& style, glm::vec2 box, int size,
-                      bool produce_quads) {
+                      bool produce_quads, bool* cuts_word = nullptr) {
     TextLayout layout;
     layout.size = static_cast<float>(size);
     const auto chain = Chain(FaceForText(text, style.font), style.language);
@@ -386,7 +387,8 @@ struct TextEngine::Impl {
     std::vector<float> advance(text.size(), 0.0f);
     for (const ShapedGlyph& g : glyphs) advance[g.cluster] += g.advance;
 
-    std::vector<Line> lines = BreakLines(text, advance, style.language, box.x, style.wrap);
+    std::vector<Line> lines =
+        BreakLines(text, advance, style.language, box.x, style.wrap, cuts_word);
     if (style.wrap && style.align == HorizontalAlign::kCenter)
       lines = Balance(std::move(lines), text, advance, style.language);
 
@@ -465,18 +467,34 @@ struct TextEngine::Impl {
     const int largest = std::max(1, static_cast<int>(std::lround(style.size)));
     if (style.overflow != Overflow::kShrinkToFit) return LayoutAt(text, style, box, largest, true);
     const int smallest = std::clamp(static_cast<int>(std::lround(style.min_size)), 1, largest);
-    // The largest size that fits, found by halving; the smallest is used when none fits.
+    // A word cut in two ("Winterwunderla" over "nd") reads worse than the same word a few sizes
+    // smaller on one line: the largest size that keeps every word whole is taken, and only a text
+    // with a word too long for the box at any size may be cut.
+    const auto fits_whole = [&](int size) {
+      bool cut = false;
+      return LayoutAt(text, style, box, size, false, &cut).fits && !cut;
+    };
+    const auto fits = [&](int size) { return LayoutAt(text, style, box, size, false).fits; };
+    const int size = fits_whole(smallest) ? LargestFitting(smallest, largest, fits_whole)
+                                          : LargestFitting(smallest, largest, fits);
+    return LayoutAt(text, style, box, size, true);
+  }
+
+  // The largest size from `smallest` to `largest` at which `fits` holds, found by halving; the
+  // smallest when it holds at none.
+  template <class Fits>
+  static int LargestFitting(int smallest, int largest, const Fits& fits) {
     int low = smallest;
     int high = largest;
     while (low < high) {
       const int middle = (low + high + 1) / 2;
-      if (LayoutAt(text, style, box, middle, false).fits) {
+      if (fits(middle)) {
         low = middle;
       } else {
         high = middle - 1;
       }
     }
-    return LayoutAt(text, style, box, low, true);
+    return low;
   }
 };
 

@@ -346,6 +346,40 @@ TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
   for (const GlyphQuad& q : cut.quads) EXPECT_GE(q.min.y, -12);  // no line below the box
 }
 
+// Shrinking to fit keeps every word whole where some size allows it: a long word goes down to one
+// line rather than be cut at a larger size, words still wrap at their spaces, and a word too long
+// for the box even at the smallest size is cut as before.
+TEST_F(TextLayoutTest, ShrinkingToFitCutsAWordOnlyWhenNoSizeKeepsItWhole) {
+  struct Case {
+    const char* text;
+    float fit_at;  // the width is the text's own, unwrapped, at this size
+    bool wrapped;  // over two lines or more, at a size above fit_at
+  };
+  const Case cases[] = {
+      {"Winterwunderland", 24, false},  // one word: one line, a few sizes down
+      {"Winter Wonderland", 24, true},  // two words: wrapped at the space, larger
+      {"Winterwunderland", 8, true},    // too long for any size from 12: cut
+  };
+  for (const Case& c : cases) {
+    TextStyle style;
+    style.size = 32;
+    style.min_size = 12;
+    style.align = HorizontalAlign::kCenter;
+    style.overflow = Overflow::kShrinkToFit;
+    TextStyle measured = style;
+    measured.size = c.fit_at;
+    const float width = engine.Measure(c.text, measured).x + 1;
+    const TextLayout layout = engine.Layout(c.text, style, {width, 100});
+    EXPECT_TRUE(layout.fits) << c.text << " at " << c.fit_at;
+    if (c.wrapped) {
+      EXPECT_GE(layout.lines, 2) << c.text << " at " << c.fit_at;
+      EXPECT_GT(layout.size, c.fit_at) << c.text << " at " << c.fit_at;
+    } else {
+      EXPECT_EQ(layout.lines, 1) << c.text << " at " << c.fit_at;
+    }
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsInBothDirections) {
   TextStyle style;
   const glm::vec2 box{600, 300};
