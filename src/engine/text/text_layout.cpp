@@ -98,6 +98,9 @@ std::size_t MostCharactersPulled(std::size_t line_length) {
 
 }  // namespace
 
+constexpr std::string_view kRegularSuffix = "-Regular";
+constexpr std::string_view kBoldSuffix = "-Bold";
+
 struct TextEngine::Impl {
   std::shared_ptr<FontLibrary> fonts;
   GlyphAtlas atlas;
@@ -115,8 +118,22 @@ struct TextEngine::Impl {
       }
     };
     add(font);
-    for (const std::string& fallback : fonts->fallbacks()) add(fallback);
+    for (const std::string& fallback : fonts->fallbacks()) add(InTheWeightOf(fallback, font));
     return chain;
+  }
+
+  // The fallbacks are the interface's bold faces. A text asked for in a regular face keeps that
+  // weight when it falls back, so that a Russian or Japanese comment reads as light as an English
+  // one, wherever the fallback's family has a regular face.
+  std::string InTheWeightOf(std::string_view fallback, std::string_view font) const {
+    const auto ends = [](std::string_view text, std::string_view end) {
+      return text.size() > end.size() && text.substr(text.size() - end.size()) == end;
+    };
+    if (!ends(font, kRegularSuffix) || !ends(fallback, kBoldSuffix)) return std::string(fallback);
+    const std::string regular =
+        std::string(fallback.substr(0, fallback.size() - kBoldSuffix.size())) +
+        std::string(kRegularSuffix);
+    return fonts->Find(regular) != nullptr ? regular : std::string(fallback);
   }
 
   // A bold face may carry fewer letters than the regular face of its family (no accents, no
@@ -126,7 +143,7 @@ struct TextEngine::Impl {
   std::string FaceForText(const std::u32string& text, std::string_view font) const {
     const std::size_t dash = font.rfind('-');
     if (dash == std::string_view::npos) return std::string(font);
-    const std::string regular = std::string(font.substr(0, dash)) + "-Regular";
+    const std::string regular = std::string(font.substr(0, dash)) + std::string(kRegularSuffix);
     FontLibrary::Face* asked = fonts->Find(font);
     FontLibrary::Face* sibling = fonts->Find(regular);
     if (regular == font || asked == nullptr || sibling == nullptr) return std::string(font);

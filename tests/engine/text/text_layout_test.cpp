@@ -346,6 +346,22 @@ TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
   for (const GlyphQuad& q : cut.quads) EXPECT_GE(q.min.y, -12);  // no line below the box
 }
 
+// A text asked for in the regular face stays regular where its letters come from a fallback:
+// Russian and Japanese put down clearly less ink in the regular face than in the bold one, as
+// English does.
+TEST_F(TextLayoutTest, AFallbackKeepsTheWeightTheTextAskedFor) {
+  for (const char* text : {"Thank you, so pretty", "Спасибо, очень красиво", "ありがとう、かわいい"}) {
+    TextStyle regular;
+    regular.font = "Quicksand-Regular";
+    regular.language = "ja";
+    TextStyle bold = regular;
+    bold.font = "Quicksand-Bold";
+    const float light = Ink(engine.Layout(text, regular, {2000, 200}));
+    const float heavy = Ink(engine.Layout(text, bold, {2000, 200}));
+    EXPECT_LT(light, heavy * 0.9f) << text;
+  }
+}
+
 // Shrinking to fit keeps every word whole where some size allows it: a long word goes down to one
 // line rather than be cut at a larger size, words still wrap at their spaces, and a word too long
 // for the box even at the smallest size is cut as before.
