@@ -350,7 +350,8 @@ TEST_F(TextLayoutTest, ShrinksToFitBetweenItsSizesAndTruncatesWholeLines) {
 // Russian and Japanese put down clearly less ink in the regular face than in the bold one, as
 // English does.
 TEST_F(TextLayoutTest, AFallbackKeepsTheWeightTheTextAskedFor) {
-  for (const char* text : {"Thank you, so pretty", "Спасибо, очень красиво", "ありがとう、かわいい"}) {
+  for (const char* text :
+       {"Thank you, so pretty", "Спасибо, очень красиво", "ありがとう、かわいい"}) {
     TextStyle regular;
     regular.font = "Quicksand-Regular";
     regular.language = "ja";
