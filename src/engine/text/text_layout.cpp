@@ -51,6 +51,10 @@ bool JoinsPrevious(char32_t c) {
 }
 
 bool IsCyrillic(char32_t c) { return c >= 0x0400 && c <= 0x052f; }
+bool IsLatinLetter(char32_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+         (c >= 0xc0 && c <= 0x24f && c != 0xd7 && c != 0xf7);
+}
 
 // Japanese and Chinese are written without spaces and may break between almost any two
 // characters (Han, kana, their punctuation and full-width forms), which can leave one or two of
@@ -167,16 +171,24 @@ struct TextEngine::Impl {
 
   // A font without Cyrillic leaves Russian to a fallback of another design, so a Latin name or
   // number inside a Russian sentence ("Нравится Hemline?") would stand out in the first font's
-  // heavier letters. Where the text has Cyrillic in a fallback face, the characters the first
-  // font took are drawn in that face too, wherever it has them.
+  // heavier letters. Where the text is mostly Cyrillic, in a fallback face, the characters the
+  // first font took are drawn in that face too, wherever it has them. A Latin text behind a short
+  // Russian label ("Ответить:" before an English comment) keeps the first font.
   static void DrawLatinInTheCyrillicFace(const std::u32string& text,
                                          const std::vector<FontLibrary::Face*>& chain,
                                          std::vector<FontLibrary::Face*>& faces) {
     FontLibrary::Face* cyrillic = nullptr;
-    for (std::size_t i = 0; i < text.size() && cyrillic == nullptr; ++i) {
-      if (IsCyrillic(text[i]) && faces[i] != chain.front()) cyrillic = faces[i];
+    std::size_t cyrillic_letters = 0;
+    std::size_t latin_letters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (IsCyrillic(text[i]) && faces[i] != chain.front()) {
+        if (cyrillic == nullptr) cyrillic = faces[i];
+        ++cyrillic_letters;
+      } else if (IsLatinLetter(text[i])) {
+        ++latin_letters;
+      }
     }
-    if (cyrillic == nullptr) return;
+    if (cyrillic == nullptr || latin_letters > cyrillic_letters) return;
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (faces[i] == chain.front() && cyrillic->HasGlyph(text[i])) faces[i] = cyrillic;
     }

@@ -251,7 +251,7 @@ TEST_F(TextLayoutTest, AJapaneseLineEndsBetweenWordsRatherThanInsideOne) {
 
 // The first font has no Cyrillic: a Russian sentence falls back to another design, and a Latin
 // word inside it follows the sentence's face rather than standing out in the first font. Latin
-// inside Japanese, and a text with no Cyrillic, keep the first font.
+// inside Japanese, a text with no Cyrillic, and a mostly Latin text, keep the first font.
 TEST_F(TextLayoutTest, ALatinWordInARussianSentenceTakesTheSentencesFont) {
   if (FaceHas("Quicksand-Bold", U'Н')) GTEST_SKIP() << "this machine's first font has Cyrillic";
   TextStyle cyrillic_face;
@@ -266,6 +266,8 @@ TEST_F(TextLayoutTest, ALatinWordInARussianSentenceTakesTheSentencesFont) {
       {"Открыть за", " 15", true},
       {"Enjoying", " Hemline", false},
       {"気に入った", "Hemline", false},
+      // An English comment behind a Russian reply label is an English text.
+      {"Ответить:", "Mila Rose Eek, thank you! I was so nervous to post.", false},
   };
   for (const Case& c : cases) {
     const std::string before = c.before;
@@ -273,7 +275,9 @@ TEST_F(TextLayoutTest, ALatinWordInARussianSentenceTakesTheSentencesFont) {
     const float in_cyrillic_face = engine.Measure(c.word, cyrillic_face).x;
     ASSERT_GT(std::abs(in_first_font - in_cyrillic_face), 2) << c.word << ": the faces must differ";
     const float word = engine.Measure(before + c.word, {}).x - engine.Measure(before, {}).x;
-    EXPECT_NEAR(word, c.follows_the_sentence ? in_cyrillic_face : in_first_font, 1) << c.before;
+    // The mark between label and word may change face with it: a little slack for a long word.
+    const float slack = std::max(1.0f, std::abs(in_first_font - in_cyrillic_face) / 4);
+    EXPECT_NEAR(word, c.follows_the_sentence ? in_cyrillic_face : in_first_font, slack) << c.before;
   }
 }
 
