@@ -499,14 +499,18 @@ struct TextEngine::Impl {
     // A word cut in two ("Winterwunderla" over "nd") reads worse than the same word a few sizes
     // smaller on one line: the largest size that keeps every word whole is taken, and only a text
     // with a word too long for the box at any size may be cut.
+    // The search for the largest size that fits comes first; only a text it left with a cut
+    // word is searched again.
+    const auto fits = [&](int size) { return LayoutAt(text, style, box, size, false).fits; };
     const auto fits_whole = [&](int size) {
       bool cut = false;
       return LayoutAt(text, style, box, size, false, &cut).fits && !cut;
     };
-    const auto fits = [&](int size) { return LayoutAt(text, style, box, size, false).fits; };
-    const int size = fits_whole(smallest) ? LargestFitting(smallest, largest, fits_whole)
-                                          : LargestFitting(smallest, largest, fits);
-    return LayoutAt(text, style, box, size, true);
+    bool cut = false;
+    TextLayout layout =
+        LayoutAt(text, style, box, LargestFitting(smallest, largest, fits), true, &cut);
+    if (!cut || !fits_whole(smallest)) return layout;
+    return LayoutAt(text, style, box, LargestFitting(smallest, largest, fits_whole), true);
   }
 
   // The largest size from `smallest` to `largest` at which `fits` holds, found by halving; the
