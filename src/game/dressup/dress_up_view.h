@@ -53,7 +53,6 @@ class DressUpView : public ViewBase {
   // The model's current look; the bars read it to know what is worn.
   std::shared_ptr<RoleBodyData> ShowRoleData() const;
   PrimpType CurPrimpType() const { return _curPrimpType; }
-  bool IsUIShow() const { return _isUIShow; }
   bool IsToggleMaskSwitchShow() const { return _isToggleMaskSwitchShow; }
 
   // ---- Modes and controls ----
