@@ -171,6 +171,9 @@ class DressUpView : public ViewBase {
                          bool color);
   void FreshBtnBottomOf(BarShowStute statu, ItemID itemid, int price, UnlockHandler handler,
                         bool color);
+  void BringBackControlQ();
+  void SlideInUnlockBar(BarShowStute statu, ItemID itemid, int price, UnlockHandler handler,
+                        bool color);
   FinishInput FinishInputNow(int step) const;
   void OpenFight();
   // The answers to a finish whose look the rules stop or question.
