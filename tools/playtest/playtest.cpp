@@ -762,6 +762,48 @@ std::filesystem::path DefaultAssets(const char* program) {
 
 void Answer(const Json& answer) { std::cout << answer.dump() << std::endl; }
 
+// Standard output carries only answers; the game's log goes to its file in the data folder.
+void LogToFile(const std::filesystem::path& data_dir) {
+  std::filesystem::create_directories(data_dir);
+  auto logger = std::make_shared<spdlog::logger>(
+      "hemline",
+      std::make_shared<spdlog::sinks::basic_file_sink_mt>((data_dir / "hemline.log").string()));
+  logger->flush_on(spdlog::level::warn);
+  spdlog::set_default_logger(logger);
+}
+
+// Answers one command line; `#` starts a comment. Blank lines get no answer.
+std::optional<Json> RunLine(Playtest& playtest, std::string line) {
+  if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  const auto words = Words(line);
+  if (words.empty()) return std::nullopt;
+  Json answer{{"ok", true}};
+  try {
+    const Json result = playtest.Run(words, line);
+    for (auto it = result.begin(); it != result.end(); ++it) answer[it.key()] = it.value();
+  } catch (const Failure& failure) {
+    answer = {{"ok", false}, {"error", failure.error}};
+  } catch (const std::exception& failure) {
+    answer = {{"ok", false}, {"error", failure.what()}};
+  }
+  return answer;
+}
+
+// Runs every command of `in`, answering each; false when one failed.
+bool RunCommands(Playtest& playtest, std::istream& in, bool stop_at_failure) {
+  bool failed = false;
+  for (std::string line; std::getline(in, line);) {
+    const std::optional<Json> answer = RunLine(playtest, line);
+    if (!answer) continue;
+    Answer(*answer);
+    if (!(*answer)["ok"].get<bool>()) {
+      failed = true;
+      if (stop_at_failure) break;
+    }
+  }
+  return !failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -794,14 +836,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
-  // Standard output carries only answers; the game's log goes to its file.
-  std::filesystem::create_directories(data_dir);
-  auto logger = std::make_shared<spdlog::logger>(
-      "hemline", std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-                     (std::filesystem::path(data_dir) / "hemline.log").string()));
-  logger->flush_on(spdlog::level::warn);
-  spdlog::set_default_logger(logger);
-
+  LogToFile(data_dir);
   Playtest playtest(options);
   std::string error;
   if (!playtest.Launch(error)) {
@@ -818,26 +853,8 @@ int main(int argc, char** argv) {
     }
   }
   std::istream& in = script.empty() ? std::cin : file;
-  bool failed = false;
-  for (std::string line; std::getline(in, line);) {
-    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    const auto words = Words(line);
-    if (words.empty()) continue;
-    Json answer{{"ok", true}};
-    try {
-      const Json result = playtest.Run(words, line);
-      for (auto it = result.begin(); it != result.end(); ++it) answer[it.key()] = it.value();
-    } catch (const Failure& failure) {
-      answer = {{"ok", false}, {"error", failure.error}};
-    } catch (const std::exception& failure) {
-      answer = {{"ok", false}, {"error", failure.what()}};
-    }
-    Answer(answer);
-    if (!answer["ok"].get<bool>()) {
-      failed = true;
-      if (!script.empty()) break;
-    }
-  }
+  // A script stops at its first failure; standard input goes on, as someone typing would.
+  const bool failed = !RunCommands(playtest, in, !script.empty());
   spdlog::default_logger()->flush();
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
