@@ -160,6 +160,9 @@ class MapView : public ViewBase {
   MapCityFlag* Flag(int level) const;
   glm::vec3 CityPos(int level) const;
   void ShowCardOf(int level);
+  // After the plane's flight (or a replayed city): marks the city, opens its card centred on the
+  // map and puts the landing effect away.
+  void LandOn(int level);
   void AfterArrival(int level);
   void FollowGps();
   // Asks ahead for the map tiles outside the viewport, which the glide to a city crosses.
