@@ -128,7 +128,7 @@ class MapView : public ViewBase {
   // ---- Set by the template ----
   engine::Handle<engine::GameObject> MapObj;
   engine::Handle<engine::GameObject> CityCard;
-  engine::Handle<engine::Image> CC_icon;
+  engine::Handle<engine::Image> CC_icon;  // CC_: the city card's parts
   engine::Handle<engine::Text> CC_lv;
   engine::Handle<engine::Text> CC_name;
   engine::Handle<engine::Image> CC_passed;
@@ -137,7 +137,7 @@ class MapView : public ViewBase {
   engine::Handle<engine::GameObject> MapBtnGPS;
   engine::Handle<engine::GameObject> PlaneObj;
   engine::Handle<engine::GameObject> PlaneLine;
-  engine::Handle<engine::GameObject> Eff_feixing_End;
+  engine::Handle<engine::GameObject> Eff_feixing_End;  // the landing burst (feixing: flying)
 
   const LevelConfig* LevelConfigData = nullptr;
 
