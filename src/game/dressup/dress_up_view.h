@@ -146,6 +146,9 @@ class DressUpView : public ViewBase {
   void SetUpModel();
   void StartFromSavedLook();
   void BackToClothesAtOnce();
+  // The wings and the light stand behind the model in clothes mode only, and the unlock bar sits
+  // where each mode keeps it.
+  void DressStageFor(PrimpType p);
   void FillBars(int themeid);
   void OpenContestLayout();
   void OpenPostLayout();
