@@ -229,13 +229,20 @@ void GuideView::Close() {
 
 // ---- Giving way to a pop-up ----
 
-void GuideView::OnLateUpdate() { StepAside(PopUpCoversHole()); }
+// A pop-up over the hole is answered with the overlay out of the way; a target that hides under
+// the hole (its box closed by the back key) lets the player go until it shows again, as before a
+// hole shows.
+void GuideView::OnLateUpdate() {
+  const TapBlocker blocker = WhatKeepsTapsFromHole();
+  StepAside(blocker == TapBlocker::PopUpOver);
+  if (blocker == TapBlocker::Hidden) WaitForTarget();
+}
 
-bool GuideView::PopUpCoversHole() const {
+GuideView::TapBlocker GuideView::WhatKeepsTapsFromHole() const {
   const bool hole = stepped_aside_.empty() ? mask && mask->gameObject().activeSelf() : true;
   const GuideInfoData* info = hole ? CurrentInfo() : nullptr;
   const engine::Transform* target = info ? TargetOf(*info) : nullptr;
-  return target && WhatKeepsTapsFrom(*target) == TapBlocker::PopUpOver;
+  return target ? WhatKeepsTapsFrom(*target) : TapBlocker::None;
 }
 
 void GuideView::StepAside(bool aside) {

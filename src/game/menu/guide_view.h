@@ -131,9 +131,10 @@ class GuideView : public ViewBase {
   void ResetPot(const GuideInfoData& info, engine::RectTransform& target);
   void ShowHandAnim(const GuideInfoData& info);
   GuideInfoData* CurrentInfo() const;
-  // Whether a pop-up on top of every screen leaves out the target of the hole now shown: an error
-  // box, a prize. It covers the hole, and this overlay covers its buttons.
-  bool PopUpCoversHole() const;
+  // What keeps a tap from the target of the hole now shown (or stepped aside for a pop-up). A
+  // pop-up on top of every screen that leaves the target out (an error box, a prize) covers the
+  // hole, and this overlay covers its buttons.
+  TapBlocker WhatKeepsTapsFromHole() const;
   // Hides the overlay while such a pop-up is answered, and brings it back after.
   void StepAside(bool aside);
 

@@ -262,6 +262,29 @@ TEST_F(GuideTest, AHiddenTargetReleasesThePlayerUntilItShows) {
   EXPECT_EQ(view.CurrentStep(), 1);
 }
 
+// A target that hides while its hole shows (the make-up question closed by the back key) leaves no
+// hole over the empty spot either: the player goes on, and the hole comes back with the target.
+TEST_F(GuideTest, ATargetThatHidesUnderItsHoleReleasesThePlayer) {
+  GameObject& root = ScreenRoot("GuideView", true);
+  GameObject& mask_object = MaskWithHole(root);
+  GuideView& view = root.AddComponent<GuideView>();
+  view.mask = mask_object.AddComponent<GuideMask>();
+  view.Init(nullptr);
+  GameObject& button = GameObject::CreateRect("button", &root);
+  button.rectTransform()->SetSizeDelta({340, 130});
+  Global::AddGuideInfo("DressUpView", 1, button.transform());
+  Open(view, "DressUpView");
+  RunFor(0.3);
+  ASSERT_TRUE(mask_object.activeSelf());
+  button.SetActive(false);
+  RunFor(0.1);
+  EXPECT_FALSE(mask_object.activeSelf());
+  button.SetActive(true);
+  RunFor(0.3);
+  EXPECT_TRUE(mask_object.activeSelf());
+  EXPECT_EQ(view.CurrentStep(), 1);
+}
+
 // The guide's card keeps clear of what its tip talks about: above the bottom bar as a rule, just
 // under a target that it would cover, or just over it when there is no room beneath.
 TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
