@@ -100,11 +100,7 @@ def jobs(garments, ways, cache):
         for way in g.colourways:
             if id(way) not in ways:
                 continue
-            for slot, drawing in g.layers.items():
-                close = (g.category, slot) in template.CLOSE_UP
-                view = template.close_up_view(g.category, slot) if close else (0, 0, 800, 1700)
-                zoom = template.CLOSE_UP_ZOOM if close else 1
-                yield tables.sprite_name(g, way, slot), (drawing, way.colours, view, zoom, str(cache))
+            yield from raster.slot_jobs(g, way, template, tables, cache)
         if g.mask:
             yield tables.mask_name(g), (g.mask, {}, (0, 0, 800, 1700), 1, str(cache))
 

@@ -36,7 +36,6 @@
 #include "game/app/global.h"
 #include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
-#include "game/data/config_tables.h"
 #include "game/data/custom_theme_data.h"
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
@@ -45,11 +44,14 @@
 #include "host/game_host.h"
 #include "object_path.h"
 #include "platform/file_io.h"
+#include "tutorial_probe.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 using hemline::engine::GameObject;
+using hemline::playtest::MapTakesTaps;
+using hemline::playtest::TutorialStep;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr double kUntilLimit = 30;
@@ -78,6 +80,13 @@ constexpr int kMonkeyToldSteps = 20;
 struct Failure {
   std::string error;
 };
+
+// Replay lines as a script, one a line.
+std::string ReplayScript(const std::vector<std::string>& lines) {
+  std::string script;
+  for (const auto& line : lines) script += line + "\n";
+  return script;
+}
 
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> words;
@@ -538,10 +547,8 @@ class Playtest {
     Json targets = Targets();
     for (double waited = 0; targets.empty(); waited += kFrame) {
       if (waited >= kUntilLimit) {
-        std::string script;
-        for (const auto& line : replay) script += line + "\n";
         throw Failure{"nothing to tap for 30 s on " + Views().dump() + TutorialStep() +
-                      "; replay with:\n" + script};
+                      "; replay with:\n" + ReplayScript(replay)};
       }
       Frame();
       targets = Targets();
@@ -549,74 +556,21 @@ class Playtest {
     return targets;
   }
 
-  // Whether a tap would reach a control of the city map: the map is in front and takes taps.
-  static bool MapTakesTaps() {
-    hemline::playtest::Resolved map = hemline::playtest::ResolveObject("MapView");
-    if (!map.object || !map.object->activeInHierarchy()) return false;
-    for (const auto& target : hemline::engine::UiWalker::ListTapTargets()) {
-      GameObject* control = target.control.Get();
-      if (control && (control == map.object || control->IsChildOf(*map.object))) return true;
-    }
-    return false;
-  }
-
-  // What the tutorial points at while one of its steps holds the screen: the guide's OK button
-  // while she talks, else the step's target showing through the overlay's hole. Nothing when no
-  // step holds the screen, or when no tap would reach what it points at.
+  // What the tutorial points at, as the one control to follow it on, and its gesture.
   struct Guided {
     hemline::engine::TapTarget target;
     hemline::game::GuideType gesture = hemline::game::GuideType::Click;
   };
   std::optional<Guided> GuidedTarget() {
-    using namespace hemline::game;
-    ViewManager* views = ViewManager::Instance();
-    if (!views || !views->IsViewOpened<GuideView>()) return std::nullopt;
-    GuideView* guide = views->GetView<GuideView>();
-    GameObject* pointed = nullptr;
-    GuideType gesture = GuideType::Click;
-    if (guide->btnOk && guide->btnOk->gameObject().activeInHierarchy()) {
-      pointed = &guide->btnOk->gameObject();
-    } else if (const GuideInfoData* step = CurrentGuideStep(*guide)) {
-      const auto* target =
-          std::any_cast<hemline::engine::Handle<hemline::engine::Transform>>(&step->Target);
-      if (target && target->Get()) pointed = &(*target)->gameObject();
-      gesture = step->GuideTp;
-    }
-    if (!pointed) return std::nullopt;
-    std::vector<hemline::engine::TapTarget> matches;
-    for (const auto& target : hemline::engine::UiWalker::ListTapTargets()) {
-      GameObject* control = target.control.Get();
-      if (control &&
-          (control == pointed || control->IsChildOf(*pointed) || pointed->IsChildOf(*control)))
-        matches.push_back(target);
-    }
-    if (matches.empty()) return std::nullopt;
+    std::optional<hemline::playtest::GuidedControls> guided =
+        hemline::playtest::WhatTheTutorialPointsAt();
+    if (!guided) return std::nullopt;
     // Any one of them: a step that points at a whole bar is done by the right one of its
     // controls, which the first alone may never be.
+    const auto& controls = guided->controls;
     return Guided{
-        matches[std::uniform_int_distribution<std::size_t>(0, matches.size() - 1)(Chance())],
-        gesture};
-  }
-
-  // Where the tutorial overlay stands, for a failure's message: " (tutorial NAME at step N)", or
-  // nothing while no tutorial is open.
-  static std::string TutorialStep() {
-    using namespace hemline::game;
-    ViewManager* views = ViewManager::Instance();
-    if (!views || !views->IsViewOpened<GuideView>()) return "";
-    const GuideView* guide = views->GetView<GuideView>();
-    if (!guide->data()) return "";
-    return " (tutorial " + guide->data()->GuideName + " at step " +
-           std::to_string(guide->CurrentStep()) + ")";
-  }
-
-  static const hemline::game::GuideInfoData* CurrentGuideStep(
-      const hemline::game::GuideView& guide) {
-    if (!guide.data()) return nullptr;
-    const auto steps = hemline::game::Global::GuideList.find(guide.data()->GuideName);
-    if (steps == hemline::game::Global::GuideList.end()) return nullptr;
-    const auto step = steps->second.find(guide.CurrentStep());
-    return step == steps->second.end() ? nullptr : step->second;
+        controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(Chance())],
+        guided->gesture};
   }
 
   // Does what the tutorial asks at its target: a tap, or a swipe across it the way its hand
@@ -700,13 +654,12 @@ class Playtest {
       Frames(kHomeSettle);
     }
     if (MapTakesTaps()) return {{"taps", tapped}, {"guided", guided_taps}};
-    std::string script;
-    for (const auto& line : replay) script += line + "\n";
     Json names = Json::array();
     for (const auto& target : Targets()) names.push_back(target["name"]);
     throw Failure{"home: the map cannot be reached in " + std::to_string(taps) + " taps (and " +
                   std::to_string(guided_taps) + " the tutorial asked for) from " + Views().dump() +
-                  TutorialStep() + " with " + names.dump() + " to tap; the taps were:\n" + script};
+                  TutorialStep() + " with " + names.dump() + " to tap; the taps were:\n" +
+                  ReplayScript(replay)};
   }
 
   // `full`: the saves cannot grow, as on a full disk; `ok`: files grow again. Writes that would
@@ -762,6 +715,48 @@ std::filesystem::path DefaultAssets(const char* program) {
 
 void Answer(const Json& answer) { std::cout << answer.dump() << std::endl; }
 
+// Standard output carries only answers; the game's log goes to its file in the data folder.
+void LogToFile(const std::filesystem::path& data_dir) {
+  std::filesystem::create_directories(data_dir);
+  auto logger = std::make_shared<spdlog::logger>(
+      "hemline",
+      std::make_shared<spdlog::sinks::basic_file_sink_mt>((data_dir / "hemline.log").string()));
+  logger->flush_on(spdlog::level::warn);
+  spdlog::set_default_logger(logger);
+}
+
+// Answers one command line; `#` starts a comment. Blank lines get no answer.
+std::optional<Json> RunLine(Playtest& playtest, std::string line) {
+  if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  const auto words = Words(line);
+  if (words.empty()) return std::nullopt;
+  Json answer{{"ok", true}};
+  try {
+    const Json result = playtest.Run(words, line);
+    for (auto it = result.begin(); it != result.end(); ++it) answer[it.key()] = it.value();
+  } catch (const Failure& failure) {
+    answer = {{"ok", false}, {"error", failure.error}};
+  } catch (const std::exception& failure) {
+    answer = {{"ok", false}, {"error", failure.what()}};
+  }
+  return answer;
+}
+
+// Runs every command of `in`, answering each; false when one failed.
+bool RunCommands(Playtest& playtest, std::istream& in, bool stop_at_failure) {
+  bool failed = false;
+  for (std::string line; std::getline(in, line);) {
+    const std::optional<Json> answer = RunLine(playtest, line);
+    if (!answer) continue;
+    Answer(*answer);
+    if (!(*answer)["ok"].get<bool>()) {
+      failed = true;
+      if (stop_at_failure) break;
+    }
+  }
+  return !failed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -794,14 +789,7 @@ int main(int argc, char** argv) {
     return EXIT_FAILURE;
   }
 
-  // Standard output carries only answers; the game's log goes to its file.
-  std::filesystem::create_directories(data_dir);
-  auto logger = std::make_shared<spdlog::logger>(
-      "hemline", std::make_shared<spdlog::sinks::basic_file_sink_mt>(
-                     (std::filesystem::path(data_dir) / "hemline.log").string()));
-  logger->flush_on(spdlog::level::warn);
-  spdlog::set_default_logger(logger);
-
+  LogToFile(data_dir);
   Playtest playtest(options);
   std::string error;
   if (!playtest.Launch(error)) {
@@ -818,26 +806,8 @@ int main(int argc, char** argv) {
     }
   }
   std::istream& in = script.empty() ? std::cin : file;
-  bool failed = false;
-  for (std::string line; std::getline(in, line);) {
-    if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    const auto words = Words(line);
-    if (words.empty()) continue;
-    Json answer{{"ok", true}};
-    try {
-      const Json result = playtest.Run(words, line);
-      for (auto it = result.begin(); it != result.end(); ++it) answer[it.key()] = it.value();
-    } catch (const Failure& failure) {
-      answer = {{"ok", false}, {"error", failure.error}};
-    } catch (const std::exception& failure) {
-      answer = {{"ok", false}, {"error", failure.what()}};
-    }
-    Answer(answer);
-    if (!answer["ok"].get<bool>()) {
-      failed = true;
-      if (!script.empty()) break;
-    }
-  }
+  // A script stops at its first failure; standard input goes on, as someone typing would.
+  const bool failed = !RunCommands(playtest, in, !script.empty());
   spdlog::default_logger()->flush();
   return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }

@@ -42,7 +42,6 @@ class RetryingLogin {
   // Tries again now, unless a reply has come.
   void Retry();
   bool answered() const { return answered_; }
-  int attempts() const { return attempt_; }
 
  private:
   void Send();

@@ -61,10 +61,8 @@ void AddTaskProgress(EveryTaskID task, int count) { EveryTaskLogic::AddTaskProgr
 void CleanTask(EveryTaskID task) { EveryTaskLogic::CleanTask(task); }
 
 void OpenContestDressUp() {
-  auto data = std::make_shared<DressUpData>();
-  data->DressOpenType = ViewData::DressViewOpenType::Level;
-  data->DressMode = DressUpMode::Fight;
-  if (ViewManager* vm = ViewManager::Instance()) vm->OpenView<DressUpView>(data);
+  if (ViewManager* vm = ViewManager::Instance())
+    vm->OpenView<DressUpView>(DressUpData::ForContest());
 }
 
 void PrefetchContestDressUp(int level, int theme) {

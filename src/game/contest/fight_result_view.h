@@ -66,8 +66,8 @@ class FightResultView : public ViewBase {
   void OnClickedFirstGet();
 
   // ---- Set by the template ----
-  engine::Handle<engine::GameObject> jsBox;
-  engine::Handle<MultipleWheel> fanbeiList;
+  engine::Handle<engine::GameObject> jsBox;  // the multiplier box (js: settlement)
+  engine::Handle<MultipleWheel> fanbeiList;  // the multiplier wheel (fanbei: multiply)
   engine::Handle<engine::Button> btnClose;
   engine::Handle<engine::Button> btnDouble;
   engine::Handle<engine::GameObject> WinAndLoseTitle;
@@ -83,7 +83,7 @@ class FightResultView : public ViewBase {
   engine::Handle<engine::Image> avatar2;
   engine::Handle<engine::Text> name2;
   engine::Handle<engine::Text> score2;
-  engine::Handle<engine::GameObject> Eff_PK_Win;
+  engine::Handle<engine::GameObject> Eff_PK_Win;  // the burst of a won contest
 
   // ---- State ----
   std::shared_ptr<FightResultViewData> receiveData;

@@ -355,6 +355,14 @@ void MapView::HideCityCard(float animDuration) {
   });
 }
 
+void MapView::LandOn(int level) {
+  ShowCurrSeleCityEff(level);
+  SetCityCardContent(level);
+  MoveTheCitySetViewportCenter(level);
+  ShowCityCard();
+  Show(Eff_feixing_End, false);
+}
+
 void MapView::ShowCardOf(int level) {
   MoveTheCitySetViewportCenter(level);
   SetCityCardContent(level);
@@ -497,14 +505,7 @@ void MapView::UnlockNextLevel() {
     IsHideCityCarding = false;
     InputMask(false);
     GameDataTool::ResetSelectStage();
-    Tweens::DelayedCall(id(), kReplayCardAfter, [this] {
-      const int level = GameDataTool::Select_stage();
-      ShowCurrSeleCityEff(level);
-      SetCityCardContent(level);
-      MoveTheCitySetViewportCenter(level);
-      ShowCityCard();
-      Show(Eff_feixing_End, false);
-    });
+    Tweens::DelayedCall(id(), kReplayCardAfter, [this] { LandOn(GameDataTool::Select_stage()); });
     return;
   }
   StopCardOpening();
@@ -553,13 +554,7 @@ void MapView::AfterArrival(int level) {
     Eff_feixing_End->SetActive(true);
   }
   if (Global::A) Global::A->PlaySound(Audio::到达新关卡);
-  Tweens::DelayedCall(id(), kCardAfterArrival, [this, level] {
-    ShowCurrSeleCityEff(level);
-    SetCityCardContent(level);
-    MoveTheCitySetViewportCenter(level);
-    ShowCityCard();
-    Show(Eff_feixing_End, false);
-  });
+  Tweens::DelayedCall(id(), kCardAfterArrival, [this, level] { LandOn(level); });
 }
 
 void MapView::SetPlayLevel() {

@@ -128,7 +128,7 @@ class MapView : public ViewBase {
   // ---- Set by the template ----
   engine::Handle<engine::GameObject> MapObj;
   engine::Handle<engine::GameObject> CityCard;
-  engine::Handle<engine::Image> CC_icon;
+  engine::Handle<engine::Image> CC_icon;  // CC_: the city card's parts
   engine::Handle<engine::Text> CC_lv;
   engine::Handle<engine::Text> CC_name;
   engine::Handle<engine::Image> CC_passed;
@@ -137,7 +137,7 @@ class MapView : public ViewBase {
   engine::Handle<engine::GameObject> MapBtnGPS;
   engine::Handle<engine::GameObject> PlaneObj;
   engine::Handle<engine::GameObject> PlaneLine;
-  engine::Handle<engine::GameObject> Eff_feixing_End;
+  engine::Handle<engine::GameObject> Eff_feixing_End;  // the landing burst (feixing: flying)
 
   const LevelConfig* LevelConfigData = nullptr;
 
@@ -160,6 +160,9 @@ class MapView : public ViewBase {
   MapCityFlag* Flag(int level) const;
   glm::vec3 CityPos(int level) const;
   void ShowCardOf(int level);
+  // After the plane's flight (or a replayed city): marks the city, opens its card centred on the
+  // map and puts the landing effect away.
+  void LandOn(int level);
   void AfterArrival(int level);
   void FollowGps();
   // Asks ahead for the map tiles outside the viewport, which the glide to a city crosses.

@@ -2,6 +2,7 @@
 // What the dress-up screen is opened with, and how its unlock bar ended.
 
 #include <boost/describe/enum.hpp>
+#include <memory>
 
 #include "game/app/view/view_data.h"
 
@@ -19,6 +20,15 @@ struct DressUpData : ViewData {
   int ID = 0;  // the saved look edited in Edit mode
   int ThemeID = 0;
   DressViewOpenType m_DressViewOpenType = DressViewOpenType::No;
+
+  // What a contest opens the screen with, from the map's start or from home: the level's
+  // dressing in contest mode.
+  static std::shared_ptr<DressUpData> ForContest() {
+    auto data = std::make_shared<DressUpData>();
+    data->DressOpenType = DressViewOpenType::Level;
+    data->DressMode = DressUpMode::Fight;
+    return data;
+  }
 };
 
 using DressUpMode = DressUpData::DressUpMode;

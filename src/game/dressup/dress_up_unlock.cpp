@@ -166,36 +166,19 @@ void DressUpView::ShowBottomContent(BarShowStute statu, ItemID itemid, int price
 
 void DressUpView::FreshBtnBottomOf(BarShowStute statu, ItemID itemid, int price,
                                    UnlockHandler handler, bool color) {
-  engine::Button* q = ControlQ();
-  const bool makeUp = _curPrimpType == PrimpType::MakeUp;
   SetShown(goMakeUpUnlockbox, false);
   SetClickable(btnBg.Get(), false);
   SetShown(ImgUnlockBg, false);
   if (statu == BarShowStute::Hide) {
     ShowBottomContent(statu, itemid, price, std::move(handler), color);
-    if (!q) return;
-    engine::Tweens::Kill(q->gameObject());
-    engine::Handle<engine::Button> handle = q;
-    auto* rect = q->gameObject().rectTransform();
-    if (makeUp) {
-      if (!q->gameObject().activeSelf()) return;
-      q->SetInteractable(false);
-      engine::Tweens::AnchorMoveY(*rect, kButtonHiddenY, kMoveSeconds)
-          .SetEase(engine::Ease::InCubic)
-          .OnComplete([handle] { SetShown(handle, false); });
-    } else if (_isUIShow) {
-      q->gameObject().SetActive(true);
-      engine::Tweens::AnchorMoveY(*rect, kButtonShownY, kMoveSeconds).OnComplete([handle] {
-        if (auto* b = handle.Get()) b->SetInteractable(true);
-      });
-    }
+    BringBackControlQ();
     return;
   }
   const bool diamonds = itemid == ItemID::Diamond;
   SetShown(btnAD, !diamonds);
   SetShown(btnBuy, !diamonds);
   SetShown(btnDiamond, diamonds);
-  if (makeUp) {
+  if (_curPrimpType == PrimpType::MakeUp) {
     ShowBottomContent(statu, itemid, price, std::move(handler), color);
     SetShown(goMakeUpUnlockbox, true);
     SetClickable(btnHideUI.Get(), false);
@@ -203,33 +186,62 @@ void DressUpView::FreshBtnBottomOf(BarShowStute statu, ItemID itemid, int price,
     SetShown(btnHideUI, false);
     SetShown(btnNext, false);
   } else {
-    auto reveal = [this, statu, itemid, price, handler, color] {
-      SetShown(ImgUnlockBg, true);
-      if (auto* bg = ImgUnlockBg.Get()) {
-        bg->SetAlpha(0);
-        engine::Tweens::Fade(*bg, 1, kFadeInSeconds);
-      }
-      ShowBottomContent(statu, itemid, price, handler, color);
-    };
-    if (q && q->gameObject().activeSelf()) {
-      q->SetInteractable(false);
-      engine::Tweens::Kill(q->gameObject());
-      engine::Handle<engine::Button> handle = q;
-      // The bar's content is in place at once, so a quick tap never meets an empty bar.
-      ShowBottomContent(statu, itemid, price, handler, color);
-      engine::Tweens::AnchorMoveY(*q->gameObject().rectTransform(), kButtonHiddenY, kMoveSeconds)
-          .SetEase(engine::Ease::InCubic)
-          .OnComplete([handle, reveal] {
-            SetShown(handle, false);
-            reveal();
-          });
-    } else {
-      reveal();
-    }
-    SetClickable(btnBg.Get(), true);
+    SlideInUnlockBar(statu, itemid, price, std::move(handler), color);
   }
   SetShown(btnBackDressUp, false);
   if (dressup::IsShown(toggleMaskSwitchParent)) SetShown(toggleMaskSwitchParent, false);
+}
+
+// With the unlock bar gone, the screen's bottom control comes back in the clothes mode (while the
+// controls show), and in the make-up mode slides away.
+void DressUpView::BringBackControlQ() {
+  engine::Button* q = ControlQ();
+  if (!q) return;
+  engine::Tweens::Kill(q->gameObject());
+  engine::Handle<engine::Button> handle = q;
+  auto* rect = q->gameObject().rectTransform();
+  if (_curPrimpType == PrimpType::MakeUp) {
+    if (!q->gameObject().activeSelf()) return;
+    q->SetInteractable(false);
+    engine::Tweens::AnchorMoveY(*rect, kButtonHiddenY, kMoveSeconds)
+        .SetEase(engine::Ease::InCubic)
+        .OnComplete([handle] { SetShown(handle, false); });
+  } else if (_isUIShow) {
+    q->gameObject().SetActive(true);
+    engine::Tweens::AnchorMoveY(*rect, kButtonShownY, kMoveSeconds).OnComplete([handle] {
+      if (auto* b = handle.Get()) b->SetInteractable(true);
+    });
+  }
+}
+
+// In the clothes mode the unlock bar fades in once the bottom control has slid out of its way.
+void DressUpView::SlideInUnlockBar(BarShowStute statu, ItemID itemid, int price,
+                                   UnlockHandler handler, bool color) {
+  auto reveal = [this, statu, itemid, price, handler, color] {
+    SetShown(ImgUnlockBg, true);
+    if (auto* bg = ImgUnlockBg.Get()) {
+      bg->SetAlpha(0);
+      engine::Tweens::Fade(*bg, 1, kFadeInSeconds);
+    }
+    ShowBottomContent(statu, itemid, price, handler, color);
+  };
+  engine::Button* q = ControlQ();
+  if (q && q->gameObject().activeSelf()) {
+    q->SetInteractable(false);
+    engine::Tweens::Kill(q->gameObject());
+    engine::Handle<engine::Button> handle = q;
+    // The bar's content is in place at once, so a quick tap never meets an empty bar.
+    ShowBottomContent(statu, itemid, price, handler, color);
+    engine::Tweens::AnchorMoveY(*q->gameObject().rectTransform(), kButtonHiddenY, kMoveSeconds)
+        .SetEase(engine::Ease::InCubic)
+        .OnComplete([handle, reveal] {
+          SetShown(handle, false);
+          reveal();
+        });
+  } else {
+    reveal();
+  }
+  SetClickable(btnBg.Get(), true);
 }
 
 void DressUpView::UnlockCompleted(GetWay way) {

@@ -177,10 +177,7 @@ void DressUpView::BackToClothesAtOnce() {
   if (_makeUpBar) _makeUpBar->gameObject().SetActive(false);
   SetShown(makeupZhuanchang1, false);
   SetShown(makeupZhuanchang2, false);
-  SetShown(m_Wing, true);
-  SetShown(m_Light, true);
-  if (BtnBottom && m_BtnPos)
-    BtnBottom->transform().SetLocalPosition(m_BtnPos->transform().localPosition());
+  DressStageFor(PrimpType::DressUp);
   if (auto* model = _roleBody ? _roleBody->gameObject().rectTransform() : nullptr) {
     engine::Tweens::Kill(*_roleBody);
     const float z = model->localScale().z;
@@ -557,6 +554,18 @@ void DressUpView::OnSwitchDressUpOrMakeUp(PrimpType p) {
   RecordMakeUp();
 }
 
+void DressUpView::DressStageFor(PrimpType p) {
+  const bool clothes = p == PrimpType::DressUp;
+  SetShown(m_Wing, clothes);
+  SetShown(m_Light, clothes);
+  if (!BtnBottom) return;
+  if (clothes && m_BtnPos) {
+    BtnBottom->transform().SetLocalPosition(m_BtnPos->transform().localPosition());
+  } else if (!clothes && goBottomBtnMakeUpDot) {
+    BtnBottom->transform().SetPosition(goBottomBtnMakeUpDot->transform().position());
+  }
+}
+
 void DressUpView::ZoomInto(PrimpType p) {
   if (!_roleBody) return;
   auto* model = _roleBody->gameObject().rectTransform();
@@ -568,10 +577,7 @@ void DressUpView::ZoomInto(PrimpType p) {
   zooming_ = true;
   if (p == PrimpType::MakeUp) {
     PlayWipe(makeupZhuanchang1);
-    SetShown(m_Wing, false);
-    SetShown(m_Light, false);
-    if (BtnBottom && goBottomBtnMakeUpDot)
-      BtnBottom->transform().SetPosition(goBottomBtnMakeUpDot->transform().position());
+    DressStageFor(PrimpType::MakeUp);
     engine::Tweens::DelayedCall(id(), kIntoMakeUpDelay, [this, model, makeAt, z] {
       if (!model) return ZoomDone(PrimpType::MakeUp);
       model->SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -582,10 +588,7 @@ void DressUpView::ZoomInto(PrimpType p) {
     return;
   }
   PlayWipe(makeupZhuanchang2);
-  SetShown(m_Wing, true);
-  SetShown(m_Light, true);
-  if (BtnBottom && m_BtnPos)
-    BtnBottom->transform().SetLocalPosition(m_BtnPos->transform().localPosition());
+  DressStageFor(PrimpType::DressUp);
   engine::Tweens::DelayedCall(id(), kBackToDressDelay, [this, model, makeAt, dressAt, z] {
     if (!model) return ZoomDone(PrimpType::DressUp);
     model->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});

@@ -53,7 +53,6 @@ class DressUpView : public ViewBase {
   // The model's current look; the bars read it to know what is worn.
   std::shared_ptr<RoleBodyData> ShowRoleData() const;
   PrimpType CurPrimpType() const { return _curPrimpType; }
-  bool IsUIShow() const { return _isUIShow; }
   bool IsToggleMaskSwitchShow() const { return _isToggleMaskSwitchShow; }
 
   // ---- Modes and controls ----
@@ -147,6 +146,9 @@ class DressUpView : public ViewBase {
   void SetUpModel();
   void StartFromSavedLook();
   void BackToClothesAtOnce();
+  // The wings and the light stand behind the model in clothes mode only, and the unlock bar sits
+  // where each mode keeps it.
+  void DressStageFor(PrimpType p);
   void FillBars(int themeid);
   void OpenContestLayout();
   void OpenPostLayout();
@@ -171,6 +173,9 @@ class DressUpView : public ViewBase {
   void ShowBottomContent(BarShowStute statu, ItemID itemid, int price, UnlockHandler handler,
                          bool color);
   void FreshBtnBottomOf(BarShowStute statu, ItemID itemid, int price, UnlockHandler handler,
+                        bool color);
+  void BringBackControlQ();
+  void SlideInUnlockBar(BarShowStute statu, ItemID itemid, int price, UnlockHandler handler,
                         bool color);
   FinishInput FinishInputNow(int step) const;
   void OpenFight();

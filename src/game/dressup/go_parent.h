@@ -201,10 +201,7 @@ class GoParent : public engine::Component {
   GoColor* ColorTile(int dressid) const;
   // The tile listing the dress among those shown, or null.
   GoShopList* TileOfDress(int dressid) const;
-  GoodsType CurShowType() const { return _curShowType; }
   PrimpType CurPrimpType() const { return _primpType; }
-  BarShowStute BarStute() const { return _barStute; }
-  BarShowStute ColorBarStute() const { return _colorBarStute; }
   const RoleBodyData& RecordBodyData() const { return *recordBodyData; }
   const OrderedMap<GoodsType, OrderedMap<int, std::vector<int>>>& DressUpDic() const {
     return _dressupdic;

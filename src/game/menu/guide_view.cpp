@@ -65,6 +65,12 @@ GuideInfoData* StepOf(const std::string& name, int step) {
   return it == steps->end() ? nullptr : it->second;
 }
 
+bool IsWithin(const engine::Transform& object, const engine::Transform& ancestor) {
+  for (const engine::Transform* at = &object; at; at = at->parent())
+    if (at == &ancestor) return true;
+  return false;
+}
+
 engine::Transform* TargetOf(const GuideInfoData& info) {
   if (const auto* handle = std::any_cast<engine::Handle<engine::Transform>>(&info.Target))
     return handle->Get();
@@ -223,19 +229,20 @@ void GuideView::Close() {
 
 // ---- Giving way to a pop-up ----
 
-void GuideView::OnLateUpdate() { StepAside(PopUpCoversHole()); }
+// A pop-up over the hole is answered with the overlay out of the way; a target that hides under
+// the hole (its box closed by the back key) lets the player go until it shows again, as before a
+// hole shows.
+void GuideView::OnLateUpdate() {
+  const TapBlocker blocker = WhatKeepsTapsFromHole();
+  StepAside(blocker == TapBlocker::PopUpOver);
+  if (blocker == TapBlocker::Hidden) WaitForTarget();
+}
 
-bool GuideView::PopUpCoversHole() const {
+GuideView::TapBlocker GuideView::WhatKeepsTapsFromHole() const {
   const bool hole = stepped_aside_.empty() ? mask && mask->gameObject().activeSelf() : true;
   const GuideInfoData* info = hole ? CurrentInfo() : nullptr;
   const engine::Transform* target = info ? TargetOf(*info) : nullptr;
-  ViewManager* views = ViewManager::Instance();
-  const ViewBase* top = target && views ? views->CurrentView() : nullptr;
-  if (!top || (top->GetDepth() != ViewDepth::PopUI && top->GetDepth() != ViewDepth::TipsUI))
-    return false;
-  for (const engine::Transform* at = target; at; at = at->parent())
-    if (at == &top->transform()) return false;
-  return true;
+  return target ? WhatKeepsTapsFrom(*target) : TapBlocker::None;
 }
 
 void GuideView::StepAside(bool aside) {
@@ -412,22 +419,29 @@ void GuideView::ShowAreaStep() {
       true);
 }
 
-// Whether a tap on the target could reach it now: it shows, and nothing stands over the screen it
-// belongs to, neither another screen of the back stack nor a social screen over an ordinary one
-// (the map opened beneath the feed). A hole over a hidden target, or over a store or the feed on
-// top of the target's screen, would hold the player with nothing in it that moves the step on.
-bool GuideView::CanTakeTaps(const engine::Transform& target) {
-  if (!target.gameObject().activeInHierarchy()) return false;
+// What keeps a tap from reaching the target now, checked before a hole shows and on every frame
+// while it shows. First a pop-up on top of every screen that leaves the target out (an error box, a
+// prize): it answers before anything else. Then a hidden target, and a screen over the one the
+// target belongs to: another screen of the back stack, or a social screen over an ordinary one
+// (the map opened beneath the feed). A hole over a hidden or covered target would hold the player
+// with nothing in it that moves the step on.
+GuideView::TapBlocker GuideView::WhatKeepsTapsFrom(const engine::Transform& target) {
   ViewManager* views = ViewManager::Instance();
-  if (!views) return true;
+  const ViewBase* top = views ? views->CurrentView() : nullptr;
+  if (top && (top->GetDepth() == ViewDepth::PopUI || top->GetDepth() == ViewDepth::TipsUI) &&
+      !IsWithin(target, top->transform()))
+    return TapBlocker::PopUpOver;
+  if (!target.gameObject().activeInHierarchy()) return TapBlocker::Hidden;
+  if (!views) return TapBlocker::None;
   const std::vector<ViewBase*> stack = views->Stack();
   for (const engine::GameObject* at = &target.gameObject(); at; at = at->parent()) {
     ViewBase* owner = at->GetComponent<ViewBase>();
     if (!owner || std::find(stack.begin(), stack.end(), owner) == stack.end()) continue;
-    if (owner->GetDepth() == ViewDepth::NormalUI && SocialScreenShows()) return false;
-    return views->CurrentView() == owner;
+    if (owner->GetDepth() == ViewDepth::NormalUI && SocialScreenShows())
+      return TapBlocker::ScreenOver;
+    return top == owner ? TapBlocker::None : TapBlocker::ScreenOver;
   }
-  return true;
+  return TapBlocker::None;
 }
 
 // Until its target can take taps the step lets the player go, and looks again now and then: the
@@ -449,7 +463,7 @@ void GuideView::WaitForTarget() {
 }
 
 void GuideView::ShowHole(const GuideInfoData& info, engine::Transform& target) {
-  if (!CanTakeTaps(target)) {
+  if (WhatKeepsTapsFrom(target) != TapBlocker::None) {
     WaitForTarget();
     return;
   }

@@ -102,6 +102,16 @@ class GuideView : public ViewBase {
   // Where the hand stands in the pointer frame for a fraction of the target's width and height.
   static glm::vec3 PointInFrame(const engine::RectTransform& frame, glm::vec2 fraction);
 
+  // What keeps a tap from reaching a step's target now, if anything. A hole shows only over a
+  // target with nothing in its way, and the overlay steps aside while a pop-up leaves it out.
+  enum class TapBlocker {
+    None,        // the target shows in front and takes taps
+    PopUpOver,   // a pop-up on top of every screen leaves the target out
+    Hidden,      // the target does not show
+    ScreenOver,  // another screen stands over the target's own
+  };
+  static TapBlocker WhatKeepsTapsFrom(const engine::Transform& target);
+
   int CurrentStep() const { return _curID; }
   void OnLateUpdate() override;
   const std::shared_ptr<GuideViewData>& data() const { return _data; }
@@ -116,15 +126,15 @@ class GuideView : public ViewBase {
   void OnClickOk();
   void ShowAreaStep();
   void ShowHole(const GuideInfoData& info, engine::Transform& target);
-  static bool CanTakeTaps(const engine::Transform& target);
   void WaitForTarget();
   void ReleaseBackground();
   void ResetPot(const GuideInfoData& info, engine::RectTransform& target);
   void ShowHandAnim(const GuideInfoData& info);
   GuideInfoData* CurrentInfo() const;
-  // A pop-up on top of every screen that leaves out the target of the hole now shown: an error
-  // box, a prize. It covers the hole, and this overlay covers its buttons.
-  bool PopUpCoversHole() const;
+  // What keeps a tap from the target of the hole now shown (or stepped aside for a pop-up). A
+  // pop-up on top of every screen that leaves the target out (an error box, a prize) covers the
+  // hole, and this overlay covers its buttons.
+  TapBlocker WhatKeepsTapsFromHole() const;
   // Hides the overlay while such a pop-up is answered, and brings it back after.
   void StepAside(bool aside);
 

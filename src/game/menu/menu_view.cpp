@@ -52,6 +52,17 @@ bool TakenToday(bool taken, VipType tier) {
   return !Utils::IsNewDayWithDay(Storage::GetVipLoginDate(tier));
 }
 
+// With no bar to fly to, the currencies among `items` are credited at once, so nothing earned is
+// lost.
+void CreditAtOnce(const std::vector<std::pair<int, int>>& items,
+                  const std::function<void()>& onCredited, const std::function<void()>& callback) {
+  for (auto [id, count] : items)
+    if (id == static_cast<int>(ItemID::Cash) || id == static_cast<int>(ItemID::Diamond))
+      Storage::Add_Item<int>(static_cast<ItemID>(id), count);
+  if (onCredited) onCredited();
+  if (callback) callback();
+}
+
 }  // namespace
 
 CurrencyMode TopModeFor(const std::string& screen_name) {
@@ -172,11 +183,7 @@ void MenuView::ShowFlyItems(std::vector<std::pair<int, int>> items, engine::Tran
                           start == nullptr);
     return;
   }
-  for (auto [id, count] : items)
-    if (id == static_cast<int>(ItemID::Cash) || id == static_cast<int>(ItemID::Diamond))
-      Storage::Add_Item<int>(static_cast<ItemID>(id), count);
-  if (onCredited) onCredited();
-  if (callback) callback();
+  CreditAtOnce(items, onCredited, callback);
 }
 
 void MenuView::ShowFlyReward(int id, int count, engine::Transform* start,
@@ -186,11 +193,7 @@ void MenuView::ShowFlyReward(int id, int count, engine::Transform* start,
                            start == nullptr);
     return;
   }
-  // No bar to fly to: credit at once, so nothing earned is lost.
-  if (id == static_cast<int>(ItemID::Cash) || id == static_cast<int>(ItemID::Diamond))
-    Storage::Add_Item<int>(static_cast<ItemID>(id), count);
-  if (onCredited) onCredited();
-  if (callback) callback();
+  CreditAtOnce({{id, count}}, onCredited, callback);
 }
 
 void MenuView::OnFresh() {

@@ -22,10 +22,7 @@ void StoreScroll(ViewBase& store, ItemID shelf) {
 }
 
 void OpenContestDressUp() {
-  auto data = std::make_shared<DressUpData>();
-  data->DressOpenType = ViewData::DressViewOpenType::Level;
-  data->DressMode = DressUpMode::Fight;
-  if (Global::VM) Global::VM->OpenView("DressUpView", data);
+  if (Global::VM) Global::VM->OpenView("DressUpView", DressUpData::ForContest());
 }
 
 void HideCityCard(ViewBase& map) {

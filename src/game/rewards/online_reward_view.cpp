@@ -53,10 +53,6 @@ void RequestInterstitial(AdDes placement) {
 
 }  // namespace
 
-void OpenOnlineRewardView() {
-  if (ViewManager* vm = ViewManager::Instance()) vm->OpenView<OnlineRewardView>();
-}
-
 // ---- Item cells --------------------------------------------------------------------------------
 
 void PartDressItem::Open(ViewDataPtr data) {

@@ -229,10 +229,3 @@ class OnlineRewardView : public ViewBase {
 };
 
 }  // namespace hemline::game
-
-namespace hemline::game {
-
-// What the map's online-reward button runs: opens the online-reward screen without data.
-void OpenOnlineRewardView();
-
-}  // namespace hemline::game

@@ -54,9 +54,6 @@ class SettingView : public ViewBase {
   PlayerInfoData MyInfo;
   int _CurrentPlayGameLevel = 1;
 
-  // The avatar confirmed for the server: the saved one until a choice is confirmed.
-  int ConfirmedAvatar() const { return confirmedAvatar_; }
-
  private:
   void BuildAvatarCells();
   void FreshAvatarCells();

@@ -200,6 +200,4 @@ void StoreView::OnBack() {
   if (fromPost_) InstallPostFlowBack();
 }
 
-void StoreView::OnSecondBack() { PostFlowSecondBack(); }
-
 }  // namespace hemline::game

@@ -130,7 +130,6 @@ class StoreView : public ViewBase {
   void BuildShelves();
   float TargetY(ItemID id) const;
   void OnBack();
-  void OnSecondBack();
 
   void StopMoving();
 

@@ -78,6 +78,33 @@ void InputPump::ReleasePress(std::vector<InputEvent>& events) {
   events.push_back(PointerEvent{PointerEvent::Kind::kUp, last_position_, false});
 }
 
+void InputPump::HandleWindow(const SDL_WindowEvent& window, std::vector<InputEvent>& events) {
+  const bool gone =
+      window.event == SDL_WINDOWEVENT_MINIMIZED || window.event == SDL_WINDOWEVENT_HIDDEN;
+  if (gone || window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleasePress(events);
+  if (gone) {
+    minimised_ = true;
+    events.push_back(WindowEvent{WindowEvent::Kind::kMinimised});
+  } else if (window.event == SDL_WINDOWEVENT_RESTORED || window.event == SDL_WINDOWEVENT_SHOWN) {
+    if (minimised_) events.push_back(WindowEvent{WindowEvent::Kind::kRestored});
+    minimised_ = false;
+  } else if (window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+    events.push_back(WindowEvent{WindowEvent::Kind::kResized});
+  }
+}
+
+void InputPump::HandleButton(const SDL_MouseButtonEvent& button, std::vector<InputEvent>& events) {
+  if (button.button != SDL_BUTTON_LEFT) return;
+  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  if (down == pressed_) return;  // an up after the press was already let go
+  pressed_ = down;
+  last_position_ = window_.ToLogical({button.x, button.y});
+  // A finger dragged out of the window is still followed until it lets go.
+  SDL_CaptureMouse(down ? SDL_TRUE : SDL_FALSE);
+  events.push_back(PointerEvent{down ? PointerEvent::Kind::kDown : PointerEvent::Kind::kUp,
+                                last_position_, down});
+}
+
 void InputPump::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
   switch (e.type) {
     case SDL_QUIT:
@@ -85,34 +112,12 @@ void InputPump::Handle(const SDL_Event& e, std::vector<InputEvent>& events) {
       events.push_back(WindowEvent{WindowEvent::Kind::kQuit});
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-          e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-        ReleasePress(events);
-      }
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-        minimised_ = true;
-        events.push_back(WindowEvent{WindowEvent::Kind::kMinimised});
-      } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                 e.window.event == SDL_WINDOWEVENT_SHOWN) {
-        if (minimised_) events.push_back(WindowEvent{WindowEvent::Kind::kRestored});
-        minimised_ = false;
-      } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-        events.push_back(WindowEvent{WindowEvent::Kind::kResized});
-      }
+      HandleWindow(e.window, events);
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      if (e.button.button != SDL_BUTTON_LEFT) break;
-      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-      if (down == pressed_) break;  // an up after the press was already let go
-      pressed_ = down;
-      last_position_ = window_.ToLogical({e.button.x, e.button.y});
-      // A finger dragged out of the window is still followed until it lets go.
-      SDL_CaptureMouse(down ? SDL_TRUE : SDL_FALSE);
-      events.push_back(PointerEvent{down ? PointerEvent::Kind::kDown : PointerEvent::Kind::kUp,
-                                    last_position_, down});
+    case SDL_MOUSEBUTTONUP:
+      HandleButton(e.button, events);
       break;
-    }
     case SDL_MOUSEMOTION:
       last_position_ = window_.ToLogical({e.motion.x, e.motion.y});
       events.push_back(PointerEvent{PointerEvent::Kind::kMove, last_position_, pressed_});

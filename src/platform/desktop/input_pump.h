@@ -11,6 +11,8 @@
 #include "platform/desktop/window.h"
 
 union SDL_Event;
+struct SDL_WindowEvent;
+struct SDL_MouseButtonEvent;
 
 namespace hemline::platform::desktop {
 
@@ -75,6 +77,8 @@ class InputPump {
 
  private:
   void Handle(const SDL_Event& event, std::vector<InputEvent>& events);
+  void HandleWindow(const SDL_WindowEvent& window, std::vector<InputEvent>& events);
+  void HandleButton(const SDL_MouseButtonEvent& button, std::vector<InputEvent>& events);
   // A press never outlives the window's focus: switching away lets go of it where it was.
   void ReleasePress(std::vector<InputEvent>& events);
 

@@ -12,6 +12,7 @@
 #include "engine/ui/selectable.h"
 #include "game/app/event_hub.h"
 #include "game/app/global.h"
+#include "game/app/view/view_manager.h"
 #include "game/app/widgets/typewriter_effect.h"
 #include "game/data/config_tables.h"
 #include "game/data/memory_preferences.h"
@@ -22,6 +23,18 @@ namespace hemline::game {
 namespace {
 
 using engine::GameObject;
+
+struct BoardView : ViewBase {};   // an ordinary screen
+struct AlbumView : ViewBase {};   // a screen of its own over the ordinary ones
+struct ShelfView : ViewBase {};   // a pop-up
+struct NoticeView : ViewBase {};  // a pop-up over every other one
+
+template <class T>
+ViewConfig ScreenTemplate(GameObject& parent, ViewDepth depth) {
+  GameObject& object = GameObject::CreateRect(engine::TypeName<T>(), &parent);
+  object.AddComponent<T>();
+  return ViewConfig{object, depth};
+}
 
 GuideInfoData Row(const char* name, int id, float delay = 0.1f) {
   GuideInfoData row;
@@ -249,6 +262,29 @@ TEST_F(GuideTest, AHiddenTargetReleasesThePlayerUntilItShows) {
   EXPECT_EQ(view.CurrentStep(), 1);
 }
 
+// A target that hides while its hole shows (the make-up question closed by the back key) leaves no
+// hole over the empty spot either: the player goes on, and the hole comes back with the target.
+TEST_F(GuideTest, ATargetThatHidesUnderItsHoleReleasesThePlayer) {
+  GameObject& root = ScreenRoot("GuideView", true);
+  GameObject& mask_object = MaskWithHole(root);
+  GuideView& view = root.AddComponent<GuideView>();
+  view.mask = mask_object.AddComponent<GuideMask>();
+  view.Init(nullptr);
+  GameObject& button = GameObject::CreateRect("button", &root);
+  button.rectTransform()->SetSizeDelta({340, 130});
+  Global::AddGuideInfo("DressUpView", 1, button.transform());
+  Open(view, "DressUpView");
+  RunFor(0.3);
+  ASSERT_TRUE(mask_object.activeSelf());
+  button.SetActive(false);
+  RunFor(0.1);
+  EXPECT_FALSE(mask_object.activeSelf());
+  button.SetActive(true);
+  RunFor(0.3);
+  EXPECT_TRUE(mask_object.activeSelf());
+  EXPECT_EQ(view.CurrentStep(), 1);
+}
+
 // The guide's card keeps clear of what its tip talks about: above the bottom bar as a rule, just
 // under a target that it would cover, or just over it when there is no room beneath.
 TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
@@ -320,6 +356,47 @@ TEST_F(GuideTest, TheMaskSwallowsTouchesOutsideTheHole) {
   button.rectTransform()->SetAnchoredPosition({2000, 0});  // off the screen
   EXPECT_FALSE(mask.Play(button.transform(), 0.6f, [] {}));
   EXPECT_FALSE(mask_object.activeSelf());
+}
+
+// One check answers, before a hole shows and while it shows, what stands between the player and the
+// target: a pop-up that leaves the target out comes first, even over a hidden target, so that the
+// overlay steps aside for it; then a hidden target and a screen over the target's own.
+TEST_F(GuideTest, WhatKeepsTapsFromTheTarget) {
+  using Blocker = GuideView::TapBlocker;
+  ViewManager::Begin();
+  GameObject& hub = GameObject::CreateRect("Hub");
+  GameObject& templates = GameObject::CreateRect("Templates");
+  templates.SetActive(false);
+  ViewManager& views =
+      ViewManager::Create(hub, {ScreenTemplate<BoardView>(templates, ViewDepth::NormalUI),
+                                ScreenTemplate<AlbumView>(templates, ViewDepth::UserDataUI),
+                                ScreenTemplate<ShelfView>(templates, ViewDepth::PopUI),
+                                ScreenTemplate<NoticeView>(templates, ViewDepth::TipsUI)});
+  views.OpenView<BoardView>();
+  GameObject& on_board = GameObject::CreateRect("tile", &views.GetView<BoardView>()->gameObject());
+  GameObject& on_bar = GameObject::CreateRect("tab", &hub);  // a bar that is not on the stack
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_board.transform()), Blocker::None);
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_bar.transform()), Blocker::None);
+  on_board.SetActive(false);
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_board.transform()), Blocker::Hidden);
+  on_board.SetActive(true);
+  views.OpenView<AlbumView>();
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_board.transform()), Blocker::ScreenOver);
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_bar.transform()), Blocker::None);
+  views.CloseView<AlbumView>();
+
+  views.OpenView<ShelfView>();  // a store over the board
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_board.transform()), Blocker::PopUpOver);
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_bar.transform()), Blocker::PopUpOver);
+  GameObject& on_shelf = GameObject::CreateRect("buy", &views.GetView<ShelfView>()->gameObject());
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_shelf.transform()), Blocker::None);
+
+  views.OpenView<NoticeView>();  // an error box over the store
+  on_shelf.SetActive(false);
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_shelf.transform()), Blocker::PopUpOver);
+  GameObject& on_notice = GameObject::CreateRect("ok", &views.GetView<NoticeView>()->gameObject());
+  EXPECT_EQ(GuideView::WhatKeepsTapsFrom(on_notice.transform()), Blocker::None);
+  ViewManager::Begin();
 }
 
 }  // namespace

@@ -20,6 +20,16 @@ def start(tools_art, drawings):
         importlib.import_module(path.stem)
 
 
+def slot_jobs(g, way, template, tables, cache):
+    """The job of each slot that a colourway of garment `g` fills, by sprite name. A slot of the face
+    close-up is drawn at the close-up's scale; every other slot on the whole canvas."""
+    for slot, drawing in g.layers.items():
+        close = (g.category, slot) in template.CLOSE_UP
+        view = template.close_up_view(g.category, slot) if close else (0, 0, 800, 1700)
+        zoom = template.CLOSE_UP_ZOOM if close else 1
+        yield tables.sprite_name(g, way, slot), (drawing, way.colours, view, zoom, str(cache))
+
+
 def layer(job):
     """job: (drawing, colours, view, zoom, cache folder). Gives the cached picture's file and placement."""
     from render import drawing, frame, png, trimmed

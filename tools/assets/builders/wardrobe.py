@@ -100,15 +100,12 @@ def load_theme_lists(path):
 
 def jobs(garments, template, tables, cache):
     """One rasterising job per (garment, colourway, slot), plus one per mask shape."""
+    from wardrobe import raster
     for g in garments:
         if g.prebuilt:
             continue
         for way in g.colourways:
-            for slot, drawing in g.layers.items():
-                close = (g.category, slot) in template.CLOSE_UP
-                view = template.close_up_view(g.category, slot) if close else (0, 0, 800, 1700)
-                zoom = template.CLOSE_UP_ZOOM if close else 1
-                yield tables.sprite_name(g, way, slot), (drawing, way.colours, view, zoom, str(cache))
+            yield from raster.slot_jobs(g, way, template, tables, cache)
             if g.tile:
                 yield TILE + tables.icon_name(g, way), (g.tile, way.colours, (0, 0, 400, 400), 1, str(cache))
         if g.mask:

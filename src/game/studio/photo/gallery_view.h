@@ -122,8 +122,6 @@ class GalleryView : public ViewBase {
   // What confirming the delete runs: the shown photo leaves the album and the folder.
   void RemoveShown();
 
-  PhotoItem* CurShowItem() const { return _curShowItem.Get(); }
-
  private:
   void FillList();
   bool HasShownPicture() const;

@@ -91,7 +91,6 @@ class PhotoView : public ViewBase {
 
   const std::string& PhotoFilePath() const { return _photoFilePath; }
   const std::optional<std::string>& PhotoFileBytes() const { return _photoFileBytes; }
-  const std::vector<engine::Handle<DecorateItem>>& PlacedStickers() const { return _listDecoItem; }
 
  private:
   void BuildPicker();

@@ -53,7 +53,6 @@ class RoleBody : public ViewBase {
   const std::shared_ptr<RoleBodyData>& Data() const { return _data; }
   void SetData(std::shared_ptr<RoleBodyData> data) { _data = std::move(data); }
   bool Is_Show_MakeUp_Effect() const { return _is_show_makeup_effect; }
-  void SetIs_Show_MakeUp_Effect(bool on) { _is_show_makeup_effect = on; }
   bool IsOnlyShowRole() const { return _isOnlyShowRole; }
 
   // ---- Changing items ----
