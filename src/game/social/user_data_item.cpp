@@ -77,11 +77,15 @@ bool ModelFrameIsQuiet() {
   return frame > g_model_busy_frame + 1;
 }
 
-void MakeSpareModelWhenQuiet(const engine::GameObject& tree) {
+bool SpareModelWanted() {
+  if (!ModelFrameIsQuiet()) return false;
   std::erase_if(g_spare_models, [](const engine::Handle<engine::GameObject>& spare) {
     return !spare || spare->isDestroying();
   });
-  if (g_spare_models.size() >= kSpareModels || !ModelFrameIsQuiet()) return;
+  return g_spare_models.size() < kSpareModels;
+}
+
+void MakeSpareModel(const engine::GameObject& tree) {
   engine::GameObject& spare = engine::Instantiate(tree, tree.parent());
   spare.SetActive(false);
   g_spare_models.emplace_back(&spare);
@@ -304,7 +308,8 @@ bool UserDataItem::NearScreen(float margin) const {
 }
 
 void UserDataItem::OnUpdate() {
-  if (m_RoleBodyObj) MakeSpareModelWhenQuiet(*m_RoleBodyObj);
+  // Only the feed recycles its cards; a profile makes all of its own as it opens.
+  if (m_RoleBodyObj && SpareModelWanted() && OwnerIsFeed()) MakeSpareModel(*m_RoleBodyObj);
   if (picture_state_ == PictureState::kShown) return;
   if (!engine::UiServices::Get().sprites) return RevealPicture();
   switch (picture_state_) {
