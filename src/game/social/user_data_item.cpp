@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/scene/instantiate.h"
-#include "engine/time/time.h"
 #include "engine/time/timer_scheduler.h"
 #include "engine/ui/cached_picture.h"
 #include "engine/ui/layout.h"
@@ -63,46 +62,6 @@ engine::GameObject* PictureLayer(engine::Image* window) {
 
 engine::GameObject* Placeholder(engine::Image* window) {
   return window ? window->gameObject().Find(kPlaceholderName) : nullptr;
-}
-
-// Copies of the model tree (about 56 objects each) made ahead, one in a frame where no card took
-// or copied one, so that a card shown another post takes its models ready-made rather than
-// copying them all in the frame it moves. They wait hidden beside the tree they copy.
-constexpr std::size_t kSpareModels = 2;
-std::vector<engine::Handle<engine::GameObject>> g_spare_models;
-std::uint64_t g_model_busy_frame = 0;  // the last frame a model was taken, copied or made
-
-bool ModelFrameIsQuiet() {
-  const std::uint64_t frame = engine::Time::FrameCount();
-  return frame > g_model_busy_frame + 1;
-}
-
-bool SpareModelWanted() {
-  if (!ModelFrameIsQuiet()) return false;
-  std::erase_if(g_spare_models, [](const engine::Handle<engine::GameObject>& spare) {
-    return !spare || spare->isDestroying();
-  });
-  return g_spare_models.size() < kSpareModels;
-}
-
-void MakeSpareModel(const engine::GameObject& tree) {
-  engine::GameObject& spare = engine::Instantiate(tree, tree.parent());
-  spare.SetActive(false);
-  g_spare_models.emplace_back(&spare);
-  g_model_busy_frame = engine::Time::FrameCount();
-}
-
-// A fresh copy of the model tree under `layer`: a spare when one is ready.
-engine::GameObject& NewModel(const engine::GameObject& tree, engine::GameObject& layer) {
-  g_model_busy_frame = engine::Time::FrameCount();
-  while (!g_spare_models.empty()) {
-    engine::GameObject* spare = g_spare_models.back().Get();
-    g_spare_models.pop_back();
-    if (!spare || spare->isDestroying() || spare->parent() != tree.parent()) continue;
-    spare->SetParent(&layer, false);
-    return *spare;
-  }
-  return engine::Instantiate(tree, &layer);
 }
 
 }  // namespace
@@ -308,8 +267,6 @@ bool UserDataItem::NearScreen(float margin) const {
 }
 
 void UserDataItem::OnUpdate() {
-  // Only the feed recycles its cards; a profile makes all of its own as it opens.
-  if (m_RoleBodyObj && SpareModelWanted() && OwnerIsFeed()) MakeSpareModel(*m_RoleBodyObj);
   if (picture_state_ == PictureState::kShown) return;
   if (!engine::UiServices::Get().sprites) return RevealPicture();
   switch (picture_state_) {
@@ -359,7 +316,7 @@ void UserDataItem::ShowOneBody(const SendTweetParamImg& img) {
   PreparePictureWindow(img);
   engine::GameObject* layer = PictureLayer(m_ShowImage.Get());
   if (!layer || !m_RoleBodyObj) return;
-  engine::GameObject& body = NewModel(*m_RoleBodyObj, *layer);
+  engine::GameObject& body = engine::Instantiate(*m_RoleBodyObj, layer);
   ApplyLookToBody(body, img.imagelist, img.objnamelist, img.objboollist);
   body.SetActive(true);
   body.transform().SetLocalScale({1, 1, 1});
@@ -375,7 +332,7 @@ void UserDataItem::ShowElements(const SendTweetParamImg& img) {
     if (element.model) {
       if (!m_RoleBodyObj) continue;
       const NewModelList& entry = img.ornmodellist[element.entry];
-      made = &NewModel(*m_RoleBodyObj, *layer);
+      made = &engine::Instantiate(*m_RoleBodyObj, layer);
       ApplyLookToBody(*made, entry.imagelist, entry.objnamelist, entry.objboollist);
       m_OrnIndexNewModelList[made] = entry;
     } else {
