@@ -27,8 +27,9 @@ class CachedPicture : public Component {
   bool IsCurrent() const;
   // The texture the picture is drawn into; the white one before the first drawn frame.
   render::TextureId texture() const { return texture_; }
-  // Pictures let go after this many walks that did not show them.
-  static constexpr std::uint64_t kKeepWalks = 30;
+  // Pictures let go after this many walks that did not show them: a few, so that one at the
+  // edge of a list is not drawn again and again, and a list scrolled on keeps only those it shows.
+  static constexpr std::uint64_t kKeepWalks = 4;
 
  protected:
   void OnEnable() override;
