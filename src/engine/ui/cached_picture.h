@@ -52,6 +52,8 @@ class CachedPicture : public Component {
   glm::vec2 phase_{0};
   std::uint32_t stamp_ = 1;
   std::uint64_t shown_walk_ = 0;
+  // The last walk over the children found a layer whose pixels were still being read.
+  bool children_waiting_ = false;
 
  public:
   BOOST_DESCRIBE_CLASS(CachedPicture, (Component), (), (), ())

@@ -225,9 +225,12 @@ class UiWalk {
     const bool as_picture = !clipped_away && parts->picture && rect &&
                             ShowCachedPicture(*parts->picture, object, context, world, local);
     if (!clipped_away && !as_picture) {
+      const bool outer_waiting = std::exchange(waiting_, false);
       for (std::size_t i = 0; i < object.childCount(); ++i) {
         Visit(object.GetChild(i), context, world, local);
       }
+      if (parts->picture) parts->picture->children_waiting_ = waiting_;
+      waiting_ = outer_waiting || waiting_;
     }
     for (int i = 0; i < pushed; ++i) list_->PopMask();
   }
@@ -250,7 +253,9 @@ class UiWalk {
       if (list_) AddPicture(picture, box, context.alpha);
       return true;
     }
-    if (!list_) return false;
+    // While layers are still being read the children are drawn as they are, and the picture is
+    // drawn once, when they are all in, rather than again on every frame that brings one more.
+    if (!list_ || picture.children_waiting_) return false;
     // The picture's pixels lie on the screen's: its corner is the pixel the rectangle starts in,
     // and one pixel more each way holds the rectangle wherever inside that pixel it starts.
     const glm::vec2 corner = glm::floor(box.min());
@@ -270,8 +275,12 @@ class UiWalk {
       Visit(object.GetChild(i), inside, world, local);
     }
     into.DropHidden();
-    // A layer whose pixels are still being read is missing from this picture: draw it again.
-    if (waiting_) picture.Redraw();
+    // A layer whose pixels are still being read is missing from this picture: draw it again
+    // once they are in.
+    if (waiting_) {
+      picture.Redraw();
+      picture.children_waiting_ = true;
+    }
     list_ = outer;
     pass_ready_ = outer_ready;
     waiting_ = outer_waiting || waiting_;

@@ -14,6 +14,13 @@
 namespace hemline::engine {
 namespace {
 
+// A box whose picture is still being read until it is told otherwise.
+class ReadingImage : public Image {
+ public:
+  bool WaitsForPixels() const override { return reading; }
+  bool reading = true;
+};
+
 // A window on a fractional place of the screen, clipped to itself, holding a sheet larger than
 // it, a small opaque box and a half-transparent one over both.
 class CachedPictureTest : public render::testing::GlTest {
@@ -138,6 +145,28 @@ TEST_F(CachedPictureTest, LetsItsTextureGoWhenHiddenOrLongUnseen) {
   window_->rectTransform()->SetAnchoredPosition({100, -1000});
   for (std::uint64_t i = 0; i <= CachedPicture::kKeepWalks; ++i) DrawFrame();
   EXPECT_EQ(textures.Find(again), nullptr);
+}
+
+TEST_F(CachedPictureTest, WhileALayerIsBeingReadTheChildrenAreDrawnAndThePictureOnceItIsIn) {
+  ReadingImage& layer = Box("layer", *window_, {5, 5, 10, 10}).AddComponent<ReadingImage>();
+  // The first frame finds the layer unread: that picture is drawn, and is out of date.
+  DrawFrame();
+  EXPECT_EQ(list_.targets().size(), 1u);
+  EXPECT_FALSE(picture_->IsCurrent());
+  // Until the layer is in, the children are drawn one by one rather than the picture over again.
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawFrame();
+    EXPECT_TRUE(list_.targets().empty());
+    EXPECT_GT(UiWalker::LastStats().graphics_drawn, 2);
+  }
+  layer.reading = false;
+  DrawFrame();  // the children are walked once more and found all in
+  DrawFrame();
+  EXPECT_EQ(list_.targets().size(), 1u);
+  EXPECT_TRUE(picture_->IsCurrent());
+  DrawFrame();
+  EXPECT_TRUE(list_.targets().empty());
+  EXPECT_EQ(UiWalker::LastStats().graphics_drawn, 2);
 }
 
 }  // namespace
