@@ -57,6 +57,7 @@ GameHost::~GameHost() {
   audio_.reset();
   templates_.reset();
   engine::UiServices::Get().sprites = nullptr;
+  engine::UiServices::Get().textures = nullptr;
   engine::UiServices::Get().text = nullptr;
   text_.reset();
   sprites_.reset();
@@ -122,6 +123,7 @@ std::unique_ptr<GameHost> GameHost::Open(const HostOptions& options, std::string
                                                      *host->textures_);
     engine::RegisterUiComponents();
     engine::UiServices::Get().sprites = host->sprites_.get();
+    engine::UiServices::Get().textures = host->textures_.get();
     engine::UiServices::Get().text = host->text_.get();
 
     engine::EngineOptions engine_options;

@@ -207,6 +207,23 @@ void DrawList::Clear() {
   passes_.clear();
   masks_.clear();
   hiders_.clear();
+  for (std::size_t i = 0; i < targets_used_; ++i) targets_[i].list.Clear();
+  targets_used_ = 0;
+}
+
+DrawList& DrawList::AddTarget(TextureId texture, int width, int height, std::uint32_t stamp) {
+  if (targets_used_ == targets_.size()) targets_.emplace_back();
+  Target& target = targets_[targets_used_++];
+  target.texture = texture;
+  target.width = width;
+  target.height = height;
+  target.stamp = stamp;
+  target.list.Clear();
+  return target.list;
+}
+
+std::span<const DrawList::Target> DrawList::targets() const {
+  return std::span(targets_).first(targets_used_);
 }
 
 void DrawList::HideBeneath(glm::vec2 min, glm::vec2 max) {

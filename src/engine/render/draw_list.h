@@ -16,6 +16,9 @@
 // of its own would cost more than blending its few pixels. A part of a mesh can be named opaque
 // too (the centre of a panel): once the list is whole, DropHidden cuts away what rectangles
 // added before such a part have beneath it.
+//
+// A list can carry lists of its own, each drawn into a target texture of the store before the
+// list's passes (AddTarget), so that what they draw can be shown as one picture.
 
 #include <cstdint>
 #include <glm/mat4x4.hpp>
@@ -160,6 +163,14 @@ class DrawList {
   // Empties the list, keeping its memory for the next frame.
   void Clear();
 
+  // A list to draw into `texture` (a target of the store, `width` x `height` pixels) before this
+  // list's own passes, in the order added; the renderer notes `stamp` as drawn into it. The
+  // caller fills it, starting with a pass; the reference stays good until the next AddTarget or
+  // Clear.
+  struct Target;
+  DrawList& AddTarget(TextureId texture, int width, int height, std::uint32_t stamp);
+  std::span<const Target> targets() const;
+
   // Seconds since start, for effects that move by themselves (the shine sweep).
   float time_seconds = 0;
 
@@ -209,6 +220,18 @@ class DrawList {
   // Appends what is left of the quad at `at` once the hiders added after it are cut away;
   // false when it is no such quad, or when it is best drawn whole.
   bool CutQuad(std::uint32_t pass, std::uint32_t at, std::vector<std::uint32_t>& out);
+
+  // Kept from frame to frame, like the list's own memory; only the first targets_used_ count.
+  std::vector<Target> targets_;
+  std::size_t targets_used_ = 0;
+};
+
+struct DrawList::Target {
+  TextureId texture;
+  int width = 0;
+  int height = 0;
+  std::uint32_t stamp = 0;
+  DrawList list;
 };
 
 }  // namespace hemline::render

@@ -210,6 +210,12 @@ struct Renderer::Impl {
   GLuint vertex_buffer = 0;
   GLuint index_buffer = 0;
   GLuint white = 0;
+  GLuint transparent = 0;  // a target not drawn into yet
+  // Where targets are drawn: one framebuffer, and a stencil as large as the largest target.
+  GLuint target_framebuffer = 0;
+  GLuint target_stencil = 0;
+  int stencil_width = 0;
+  int stencil_height = 0;
   std::unordered_map<std::uint32_t, GlTexture> textures;
   std::deque<TextureId> ahead;  // added to the store, waiting to be sent
   std::uint32_t seen_releases = 0;
@@ -236,12 +242,16 @@ struct Renderer::Impl {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, colour)));
     glBindVertexArray(0);
-    white = MakeWhite();
+    white = MakeOnePixel(255);
+    transparent = MakeOnePixel(0);
   }
 
   ~Impl() {
     for (auto& [id, texture] : textures) glDeleteTextures(1, &texture.name);
     glDeleteTextures(1, &white);
+    glDeleteTextures(1, &transparent);
+    if (target_framebuffer != 0) glDeleteFramebuffers(1, &target_framebuffer);
+    if (target_stencil != 0) glDeleteRenderbuffers(1, &target_stencil);
     glDeleteBuffers(1, &vertex_buffer);
     glDeleteBuffers(1, &index_buffer);
     glDeleteVertexArrays(1, &vao);
@@ -280,14 +290,15 @@ struct Renderer::Impl {
                 static_cast<float>(drawing_viewport.height));
   }
 
-  // The built-in 1 x 1 opaque white texture.
-  static GLuint MakeWhite() {
-    const std::uint8_t opaque_white[4] = {255, 255, 255, 255};
+  // A 1 x 1 texture of one premultiplied grey level and alpha: the built-in opaque white, or
+  // nothing at all.
+  static GLuint MakeOnePixel(std::uint8_t level) {
+    const std::uint8_t pixel[4] = {level, level, level, level};
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, opaque_white);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     SetSampling({.mipmaps = false});
     return name;
   }
@@ -356,6 +367,7 @@ struct Renderer::Impl {
     const TextureStore::Entry* entry = store.Find(id);
     if (entry == nullptr) return white;
     if (IsCurrent(id, *entry)) return textures[id.value].name;
+    if (entry->target) return transparent;  // drawn into by a list, and not yet
     if (entry->pixels.empty() || entry->pixels.rgba.empty()) return white;
     GlTexture& texture = textures[id.value];
     // A picture partly sent ahead is finished; any other starts over.
@@ -371,7 +383,8 @@ struct Renderer::Impl {
     while (!ahead.empty() && budget > 0) {
       const TextureId id = ahead.front();
       const TextureStore::Entry* entry = store.Find(id);
-      if (entry == nullptr || entry->pixels.rgba.empty() || IsCurrent(id, *entry)) {
+      if (entry == nullptr || entry->target || entry->pixels.rgba.empty() ||
+          IsCurrent(id, *entry)) {
         ahead.pop_front();
         continue;
       }
@@ -446,10 +459,70 @@ struct Renderer::Impl {
     }
   }
 
-  void Draw(const DrawList& list, const Viewport& viewport, int fb_width, int fb_height,
-            glm::vec4 bars) {
-    CollectReleased();
-    draw_calls = 0;
+  // The GL texture of a target, made (or made again at another size) as it is first drawn into.
+  GlTexture& TargetTexture(TextureId id, const TextureStore::Entry& entry) {
+    GlTexture& texture = textures[id.value];
+    const int width = entry.pixels.width, height = entry.pixels.height;
+    const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
+    if (texture.name != 0 && texture.bytes == bytes) return texture;
+    if (texture.name == 0) glGenTextures(1, &texture.name);
+    glBindTexture(GL_TEXTURE_2D, texture.name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(entry.options);
+    texture.version = entry.version;
+    texture.rows_sent = height;
+    texture.complete = true;
+    texture.bytes = bytes;
+    return texture;
+  }
+
+  void EnsureTargetStencil(int width, int height) {
+    if (target_framebuffer == 0) glGenFramebuffers(1, &target_framebuffer);
+    if (target_stencil == 0) glGenRenderbuffers(1, &target_stencil);
+    if (width <= stencil_width && height <= stencil_height) return;
+    stencil_width = std::max(width, stencil_width);
+    stencil_height = std::max(height, stencil_height);
+    glBindRenderbuffer(GL_RENDERBUFFER, target_stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, stencil_width, stencil_height);
+  }
+
+  void SendGeometry(const DrawList& list) {
+    const auto vertices = list.vertices();
+    const auto indices = list.indices();
+    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
+                 indices.data(), GL_STREAM_DRAW);
+  }
+
+  // Draws the lists a list carries into their targets, those they carry first. Leaves the
+  // target framebuffer bound.
+  void DrawTargets(const DrawList& list) {
+    for (const DrawList::Target& target : list.targets()) {
+      DrawTargets(target.list);
+      const TextureStore::Entry* entry = store.Find(target.texture);
+      if (entry == nullptr || !entry->target || entry->pixels.width != target.width ||
+          entry->pixels.height != target.height)
+        continue;
+      GlTexture& texture = TargetTexture(target.texture, *entry);
+      EnsureTargetStencil(target.width, target.height);
+      glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                target_stencil);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) continue;
+      const Viewport whole{0, 0, target.width, target.height};
+      BeginDrawing(target.list, whole, whole.width, whole.height, {0, 0, 0, 0});
+      for (const Pass& pass : target.list.passes()) DrawPass(target.list, pass);
+      store.MarkDrawn(target.texture, target.stamp);
+    }
+  }
+
+  // Clears the framebuffer bound now (bars around the viewport), sets the state every command
+  // starts from and sends the list's geometry.
+  void BeginDrawing(const DrawList& list, const Viewport& viewport, int fb_width, int fb_height,
+                    glm::vec4 bars) {
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, fb_width, fb_height);
     glClearColor(bars.r * bars.a, bars.g * bars.a, bars.b * bars.a, bars.a);
@@ -469,14 +542,20 @@ struct Renderer::Impl {
     glActiveTexture(GL_TEXTURE0);
 
     glBindVertexArray(vao);
-    const auto vertices = list.vertices();
-    const auto indices = list.indices();
-    glBindBuffer(GL_ARRAY_BUFFER, vertex_buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()),
-                 indices.data(), GL_STREAM_DRAW);
+    SendGeometry(list);
+  }
 
+  void Draw(const DrawList& list, const Viewport& viewport, int fb_width, int fb_height,
+            glm::vec4 bars) {
+    CollectReleased();
+    draw_calls = 0;
+    if (!list.targets().empty()) {
+      GLint bound = 0;
+      glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+      DrawTargets(list);
+      glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    }
+    BeginDrawing(list, viewport, fb_width, fb_height, bars);
     for (const Pass& pass : list.passes()) DrawPass(list, pass);
 
     glBindVertexArray(0);

@@ -25,6 +25,23 @@ void TextureStore::Release(TextureId id) {
   if (entries_.erase(id.value) > 0) ++releases_;
 }
 
+TextureId TextureStore::AddTarget(int width, int height) {
+  const TextureId id{next_id_++};
+  Entry entry;
+  entry.pixels.width = width;
+  entry.pixels.height = height;
+  entry.options.mipmaps = false;  // drawn at the size it shows
+  entry.version = 1;
+  entry.target = true;
+  entries_.emplace(id.value, std::move(entry));
+  return id;
+}
+
+void TextureStore::MarkDrawn(TextureId id, std::uint32_t stamp) {
+  const auto found = entries_.find(id.value);
+  if (found != entries_.end() && found->second.target) found->second.drawn = stamp;
+}
+
 void TextureStore::DropUploadedPixels(TextureId id) {
   const auto found = entries_.find(id.value);
   if (found == entries_.end() || found->second.options.keep_pixels) return;

@@ -38,6 +38,9 @@ class TextureStore {
     std::vector<Image> levels;
     TextureOptions options;
     std::uint32_t version = 0;  // grows with every change, so a renderer knows to upload again
+    // A picture drawn by the renderer itself (see AddTarget): no pixels in memory, only its size.
+    bool target = false;
+    std::uint32_t drawn = 0;  // of a target, the stamp of the last list drawn into it
   };
 
   // Takes premultiplied pixels and returns their new id.
@@ -47,6 +50,11 @@ class TextureStore {
   // Marks a texture as changed after its pixels were edited in place through Edit.
   Image* Edit(TextureId id);
   void Release(TextureId id);
+  // A texture the renderer draws a list into (DrawList::AddTarget) rather than one sent from
+  // memory: it starts transparent, holds no pixels here, and is drawn with like any other.
+  TextureId AddTarget(int width, int height);
+  // Notes that the list with `stamp` has been drawn into a target; nothing for other textures.
+  void MarkDrawn(TextureId id, std::uint32_t stamp);
   // Lets go of a texture's pixels once a renderer has uploaded them; its size and version stay.
   // Textures that keep their pixels are left alone.
   void DropUploadedPixels(TextureId id);

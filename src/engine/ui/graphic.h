@@ -74,6 +74,8 @@ class Graphic : public Component, public HitTarget, public AlphaTarget, public C
   bool HitTest(glm::vec2 screen) const override;
   // Whether the last walk reached it (shown, and not wholly clipped away).
   bool reachedLastWalk() const;
+  // Whether its mesh lacks pixels still being read, so a picture made of it now would miss them.
+  virtual bool WaitsForPixels() const { return false; }
 
  protected:
   // Fills the mesh for the rectangle `rect` (rect space). `colour` is the graphic's colour with

@@ -39,6 +39,7 @@ class Image : public Graphic, public LayoutSource, public LoadCheck {
 
   // An address the sprite library lacks.
   std::optional<std::string> CheckLoaded() const override;
+  bool WaitsForPixels() const override { return !texture_.ready; }
 
  protected:
   void PopulateMesh(UiMesh& mesh, const Rect& rect, render::Rgba8 colour) override;

@@ -5,6 +5,7 @@
 #include "engine/input/collider_2d.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/component_type.h"
+#include "engine/ui/cached_picture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -25,6 +26,7 @@ void RegisterUiComponents() {
   ComponentRegistry::Register<Text>();
   ComponentRegistry::Register<Mask>();
   ComponentRegistry::Register<RectMask2D>();
+  ComponentRegistry::Register<CachedPicture>();
   ComponentRegistry::Register<Button>();
   ComponentRegistry::Register<Toggle>();
   ComponentRegistry::Register<ToggleGroup>();

@@ -12,6 +12,7 @@ namespace hemline::engine {
 
 class Canvas;
 class CanvasGroup;
+class CachedPicture;
 class Graphic;
 class LayoutElement;
 class Mask;
@@ -25,6 +26,7 @@ struct UiParts {
   CanvasGroup* group = nullptr;
   Canvas* canvas = nullptr;
   LayoutElement* element = nullptr;
+  CachedPicture* picture = nullptr;
 };
 
 class UiRegistry {

@@ -10,7 +10,8 @@
 
 namespace hemline::render {
 class SpriteLibrary;
-}
+class TextureStore;
+}  // namespace hemline::render
 namespace hemline::text {
 class TextEngine;
 }
@@ -29,6 +30,7 @@ struct UiServices {
   render::SpriteLibrary* sprites = nullptr;
   text::TextEngine* text = nullptr;
   const TextResolver* texts = nullptr;
+  render::TextureStore* textures = nullptr;  // where cached pictures keep their textures
 
   static UiServices& Get();
   // Call after the language changes: every text shown by id looks its text up again.

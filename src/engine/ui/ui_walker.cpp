@@ -4,18 +4,21 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/input/input_dispatcher.h"
 #include "engine/scene/camera.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/cached_picture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_registry.h"
+#include "engine/ui/ui_services.h"
 
 namespace hemline::engine {
 namespace {
@@ -83,6 +86,7 @@ class UiWalk {
     });
     for (const auto& [canvas, path] : keyed) DrawCanvas(*canvas);
     if (list_) list_->DropHidden();
+    if (list_) CachedPicture::ReleaseUnshown(g_walks);
   }
 
  private:
@@ -186,6 +190,7 @@ class UiWalk {
       graphic->BeforeWalk();
       graphic->walk_ = {g_walks, ++order_, context.clip, context.blocks, world_space_};
       if (!mask || mask->showMaskGraphic()) Draw(*graphic, context.alpha, local, world);
+      if (graphic->WaitsForPixels()) waiting_ = true;
     }
     int pushed = 0;
     if (mask && graphic && rect) {
@@ -217,12 +222,95 @@ class UiWalk {
     }
     const bool clipped_away =
         context.clip && (context.clip->width <= 0 || context.clip->height <= 0);
-    if (!clipped_away) {
+    const bool as_picture = !clipped_away && parts->picture && rect &&
+                            ShowCachedPicture(*parts->picture, object, context, world, local);
+    if (!clipped_away && !as_picture) {
+      const bool outer_waiting = std::exchange(waiting_, false);
       for (std::size_t i = 0; i < object.childCount(); ++i) {
         Visit(object.GetChild(i), context, world, local);
       }
+      if (parts->picture) parts->picture->children_waiting_ = waiting_;
+      waiting_ = outer_waiting || waiting_;
     }
     for (int i = 0; i < pushed; ++i) list_->PopMask();
+  }
+
+  // Shows an object's children as its cached picture, drawing them into it first when it is out
+  // of date. False where they are to be walked as usual: the picture cannot stand in for them (no
+  // texture store, a turned or mirrored object, a world canvas), or it is out of date on a frame
+  // that draws nothing.
+  bool ShowCachedPicture(CachedPicture& picture, GameObject& object, const Context& context,
+                         const glm::mat4& world, const Rect& local) {
+    const bool upright = world[0][1] == 0 && world[1][0] == 0 && world[0][0] > 0 && world[1][1] > 0;
+    if (!UiServices::Get().textures || world_space_ || !upright) return false;
+    const Rect box = Box(local, world);
+    // Off the screen it is neither drawn nor counted as shown.
+    const Rect screen{0, 0, kScreenWidth, kScreenHeight};
+    if (box.width <= 0 || box.height <= 0 || !Overlaps(box, screen)) return true;
+    picture.shown_walk_ = g_walks;
+    const bool same_size = !picture.texture_.is_white() && SameSize(box.size(), picture.size_);
+    if (same_size && picture.IsCurrent()) {
+      if (list_) AddPicture(picture, box, context.alpha);
+      return true;
+    }
+    // While layers are still being read the children are drawn as they are, and the picture is
+    // drawn once, when they are all in, rather than again on every frame that brings one more.
+    if (!list_ || picture.children_waiting_) return false;
+    // The picture's pixels lie on the screen's: its corner is the pixel the rectangle starts in,
+    // and one pixel more each way holds the rectangle wherever inside that pixel it starts.
+    const glm::vec2 corner = glm::floor(box.min());
+    const glm::ivec2 pixels = glm::ivec2(glm::ceil(box.size())) + 1;
+    const render::TextureId texture = picture.TargetFor(box.size(), pixels);
+    if (texture.is_white()) return false;
+    picture.phase_ = box.min() - corner;
+    render::DrawList& into = list_->AddTarget(texture, pixels.x, pixels.y, picture.stamp_);
+    into.BeginPass(glm::ortho(corner.x, corner.x + pixels.x, corner.y, corner.y + pixels.y),
+                   glm::vec4(0));
+    render::DrawList* outer = std::exchange(list_, &into);
+    const bool outer_ready = std::exchange(pass_ready_, true);
+    const bool outer_waiting = std::exchange(waiting_, false);
+    // Drawn whole and unfaded, whatever part of it the masks around show now.
+    const Context inside{1, context.blocks, box};
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+      Visit(object.GetChild(i), inside, world, local);
+    }
+    into.DropHidden();
+    // A layer whose pixels are still being read is missing from this picture: draw it again
+    // once they are in.
+    if (waiting_) {
+      picture.Redraw();
+      picture.children_waiting_ = true;
+    }
+    list_ = outer;
+    pass_ready_ = outer_ready;
+    waiting_ = outer_waiting || waiting_;
+    AddPicture(picture, box, context.alpha);
+    return true;
+  }
+
+  // Within what moving a rectangle about the screen changes of its size by rounding.
+  static bool SameSize(glm::vec2 a, glm::vec2 b) {
+    constexpr float kSizeTolerance = 1.0f / 64;
+    return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec2(kSizeTolerance)));
+  }
+
+  // The picture over the rectangle `box`, moved by whole pixels from where it was drawn.
+  void AddPicture(const CachedPicture& picture, const Rect& box, float alpha) {
+    if (alpha <= 0) return;
+    const glm::vec2 corner = glm::round(box.min() - picture.phase_);
+    const glm::vec2 pixels(picture.pixels_);
+    render::Quad quad;
+    quad.min = corner + picture.phase_;
+    quad.max = quad.min + picture.size_;
+    // Drawn bottom row first, so v runs up.
+    quad.uv_min = picture.phase_ / pixels;
+    quad.uv_max = (picture.phase_ + picture.size_) / pixels;
+    quad.colour = render::Premultiplied(1, 1, 1, alpha);
+    render::DrawState state;
+    state.texture = picture.texture_;
+    BeginPass();
+    list_->AddQuad(state, quad);
+    ++g_stats.graphics_drawn;
   }
 
   render::DrawState State(const Graphic& graphic) const {
@@ -318,6 +406,7 @@ class UiWalk {
   const GameObject* root_ = nullptr;
   bool world_space_ = false;
   bool pass_ready_ = false;
+  bool waiting_ = false;  // a graphic drawn since the last cached picture began lacks pixels
   std::int64_t order_ = 0;
 };
 

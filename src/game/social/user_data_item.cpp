@@ -9,6 +9,7 @@
 #include "engine/core/screen.h"
 #include "engine/scene/instantiate.h"
 #include "engine/time/timer_scheduler.h"
+#include "engine/ui/cached_picture.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_services.h"
 #include "game/app/net/player_server_data.h"
@@ -194,6 +195,15 @@ void UserDataItem::ShowPicture(const SendTweetParamImg& img) {
       if (m_ShowImage) m_ShowImage->gameObject().SetActive(false);
       break;
   }
+  RedrawLook();
+}
+
+// The window shows its look as one picture drawn from the layers; it is drawn again whenever
+// what the layers show changes.
+void UserDataItem::RedrawLook() {
+  engine::Image* window = m_ShowImage.Get();
+  if (auto* picture = window ? window->gameObject().GetComponent<engine::CachedPicture>() : nullptr)
+    picture->Redraw();
 }
 
 void UserDataItem::HoldPictureUntilRead() {
@@ -240,6 +250,7 @@ void UserDataItem::RevealPicture() {
   if (engine::GameObject* layer = PictureLayer(m_ShowImage.Get())) layer->SetActive(true);
   if (engine::GameObject* placeholder = Placeholder(m_ShowImage.Get()))
     placeholder->SetActive(false);
+  RedrawLook();
 }
 
 // Whether the card lies within `margin` screen heights above or below the screen.

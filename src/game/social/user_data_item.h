@@ -99,6 +99,7 @@ class UserDataItem : public engine::Component {
   void ShowOneBody(const SendTweetParamImg& img);
   void ShowElements(const SendTweetParamImg& img);
   void ClearPicture();
+  void RedrawLook();
   void BindButtons(std::vector<PlayerSendData>& list, int index);
   void OpenAuthorProfile(const PlayerSendData& post);
   void OpenComments(const PlayerSendData& post);
