@@ -134,6 +134,17 @@ std::string ResidentShares() {
   return line;
 }
 
+// What the heap would still hand back if asked now, and how long asking takes: the part of the
+// resident memory that is free pages the allocator keeps.
+void PrintWhatTrimmingGives() {
+  const double before = ResidentMegabytes();
+  const auto start = Clock::now();
+  malloc_trim(0);
+  const double ms = Ms(Clock::now() - start);
+  std::printf("handing the heap's free pages back now: %.0f MB less resident (%.1f ms)\n",
+              before - ResidentMegabytes(), ms);
+}
+
 std::filesystem::path BuiltAssets() {
   std::error_code error;
   const auto self = std::filesystem::canonical("/proc/self/exe", error);
@@ -624,9 +635,11 @@ int RunTour(const char* name, bool every_screen) {
     tour.VisitSocialScreens(PrintRow);
     PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
     std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
-    if (every_screen)
+    if (every_screen) {
       std::printf("resident memory after the tour: %.0f MB (%s; %s)\n", ResidentMegabytes(),
                   tour.PictureMemory().c_str(), ResidentShares().c_str());
+      PrintWhatTrimmingGives();
+    }
   } catch (const std::exception& failure) {
     std::printf("%s: %s\n", name, failure.what());
     return 1;

@@ -1,8 +1,8 @@
 #pragma once
 // Draws draw lists with OpenGL ES 3.0. It needs a current context (the desktop window or an
 // off-screen one) for its whole life, and mirrors the texture store's pixels into GL textures:
-// after each frame it sends a share of the pictures added since, and a list that uses one not yet
-// sent (or only partly) sends the rest of it there and then.
+// after each frame it sends a share of the pictures added since (those asked for this frame first),
+// and a list that uses one not yet sent (or only partly) sends the rest of it there and then.
 
 #include <memory>
 
@@ -40,6 +40,10 @@ class Renderer {
   // and reads it back, first row at the top, with premultiplied alpha as drawn.
   Image DrawToImage(const DrawList& list, int width = static_cast<int>(kScreenWidth),
                     int height = static_cast<int>(kScreenHeight));
+
+  // What Draw does after drawing, for frames that are not drawn: frees the GL copies of textures
+  // the store let go and sends a share of the new pictures ahead of their first use.
+  void SendAhead();
 
   // Frees the GL copies of textures the store no longer holds. Draw does this by itself.
   void CollectReleased();

@@ -143,6 +143,8 @@ struct Record {
   std::uint64_t last_used = 0;
   std::size_t bytes = 0;             // decoded size while loaded and not pinned
   std::shared_ptr<Reading> reading;  // while asked for ahead and not yet taken in
+  // Started because a frame met it rather than asked for ahead: a drawn frame waits for it.
+  bool met = false;
 };
 
 SpriteGeometry GeometryOf(const std::string& name, const SpriteEntry& entry) {
@@ -216,6 +218,7 @@ struct SpriteLibrary::Impl {
   std::size_t budget = kDefaultBudgetBytes;
   bool wait_for_reading = false;
   bool collect_missing = false;
+  bool start_missing = false;
   std::size_t taken_this_frame = 0;
   std::vector<std::uint32_t> being_read;
   std::vector<std::uint32_t> collected;  // started by a caller that will wait for them together
@@ -257,6 +260,7 @@ struct SpriteLibrary::Impl {
   void TakeIn(Record& r, std::optional<Image> image, std::vector<Image> levels = {},
               std::optional<bool> opaque = {}) {
     r.reading.reset();
+    r.met = false;
     if (!image) {
       spdlog::warn("sprite \"{}\": cannot read {}", r.geometry.name, r.file);
       r.failed = true;
@@ -285,23 +289,38 @@ struct SpriteLibrary::Impl {
     Record& r = records[id];
     r.last_used = frame;
     if (r.loaded || r.failed || r.geometry.blank) return;
-    if (r.reading) {
-      if (!r.reading->done.load(std::memory_order_acquire)) {
-        if (!wait_for_reading) {
-          readers.Hurry(r.reading);
-          return;
-        }
-        readers.Wait(r.reading);
-      }
-      if (!FrameIsFull()) TakeInRead(r);
-      return;
-    }
-    if (collect_missing) {
+    if (r.reading) return AwaitReading(id);
+    if (collect_missing || start_missing) {
       Prefetch(id, true);
-      collected.push_back(id);
+      records[id].met = true;
+      if (collect_missing) collected.push_back(id);
       return;
     }
     TakeIn(r, Read(r.file));
+  }
+
+  // A picture already on the readers: taken in when it is done and the frame has room, waited
+  // for where the run waits for pictures, and left to a drawn frame's collected ones when a frame
+  // met it first.
+  void AwaitReading(std::uint32_t id) {
+    Record& r = records[id];
+    const bool drawn_frame_waits = collect_missing && r.met;
+    if (!r.reading->done.load(std::memory_order_acquire)) {
+      if (drawn_frame_waits) {
+        collected.push_back(id);
+        return;
+      }
+      if (!wait_for_reading) {
+        readers.Hurry(r.reading);
+        return;
+      }
+      readers.Wait(r.reading);
+    }
+    if (!FrameIsFull()) {
+      TakeInRead(r);
+    } else if (drawn_frame_waits) {
+      collected.push_back(id);
+    }
   }
 
   void Prefetch(std::uint32_t id, bool urgent = false) {
@@ -355,7 +374,11 @@ struct SpriteLibrary::Impl {
     std::vector<std::uint32_t> old;
     for (std::uint32_t id = 1; id < records.size(); ++id) {
       const Record& r = records[id];
-      if (r.loaded && !r.pinned && r.last_used + kRecentFrames < frame) old.push_back(id);
+      // One still waiting for the renderer has not been seen yet: it stays until it has.
+      if (r.loaded && !r.pinned && r.last_used + kRecentFrames < frame &&
+          !textures.IsWaitingToSend(r.texture.texture)) {
+        old.push_back(id);
+      }
     }
     std::sort(old.begin(), old.end(), [&](std::uint32_t a, std::uint32_t b) {
       return records[a].last_used < records[b].last_used;
@@ -512,6 +535,11 @@ SpriteTexture SpriteLibrary::Texture(Sprite sprite) {
   impl_->Load(sprite.index);
   const Record& r = impl_->records[sprite.index];
   if (r.reading) return {.ready = false};
+  // Wanted now: if it is still waiting for the renderer, it goes before those asked for ahead.
+  // A frame that draws it sends the rest of it first, so it never shows half sent.
+  if (r.loaded && impl_->textures.IsWaitingToSend(r.texture.texture)) {
+    impl_->textures.Hurry(r.texture.texture);
+  }
   return r.texture;
 }
 
@@ -533,6 +561,8 @@ bool SpriteLibrary::waits_for_reading() const { return impl_->wait_for_reading; 
 
 void SpriteLibrary::SetCollectMissing(bool collect) { impl_->collect_missing = collect; }
 
+void SpriteLibrary::SetStartMissing(bool start) { impl_->start_missing = start; }
+
 bool SpriteLibrary::ReadCollected() { return impl_->ReadCollected(); }
 
 void SpriteLibrary::EndFrame(int frames) {
@@ -548,11 +578,15 @@ void SpriteLibrary::EndFrame(int frames) {
 }
 
 bool SpriteLibrary::IsLoaded(Sprite sprite) const {
-  return sprite.index < impl_->records.size() && impl_->records[sprite.index].loaded;
+  if (sprite.index >= impl_->records.size()) return false;
+  const Record& r = impl_->records[sprite.index];
+  return r.loaded && !impl_->textures.IsWaitingToSend(r.texture.texture);
 }
 
 bool SpriteLibrary::IsReading(Sprite sprite) const {
-  return sprite.index < impl_->records.size() && impl_->records[sprite.index].reading != nullptr;
+  if (sprite.index >= impl_->records.size()) return false;
+  const Record& r = impl_->records[sprite.index];
+  return r.reading != nullptr || (r.loaded && impl_->textures.IsWaitingToSend(r.texture.texture));
 }
 
 std::size_t SpriteLibrary::loaded_bytes() const { return impl_->loaded_bytes; }

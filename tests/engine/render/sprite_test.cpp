@@ -210,6 +210,47 @@ TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {
   EXPECT_FALSE(sprites.ReadCollected());
 }
 
+// A frame that is not drawn only starts the pictures it meets; the next drawn frame that meets
+// one still being read waits for it with its own, so it never shows without it.
+TEST_F(SpriteTest, PicturesAnUndrawnFrameMeetsAreReadInTheBackgroundAndADrawnFrameWaits) {
+  SpriteLibrary sprites(index, textures, "");
+  const Sprite top = *sprites.Find("top_1");
+  sprites.SetStartMissing(true);
+  EXPECT_FALSE(sprites.Texture(top).ready);
+  EXPECT_FALSE(sprites.IsLoaded(top)) << "not read on the caller's thread";
+  sprites.SetStartMissing(false);
+  EXPECT_FALSE(sprites.ReadCollected()) << "nobody waits for it yet";
+
+  sprites.SetCollectMissing(true);
+  const bool ready_at_once = sprites.Texture(top).ready;  // the readers may have finished
+  sprites.SetCollectMissing(false);
+  EXPECT_NE(ready_at_once, sprites.ReadCollected());
+  const SpriteTexture drawn = sprites.Texture(top);
+  ASSERT_TRUE(drawn.ready);
+  EXPECT_EQ(textures.Find(drawn.texture)->pixels.width, 10);
+}
+
+// Where a renderer takes the pictures, one read ahead is shown only once the renderer has all of
+// it, and it is not let go for the budget before it has been.
+TEST_F(SpriteTest, APictureReadAheadIsNotReadyToShowUntilTheRendererHasIt) {
+  textures.TrackAdded();  // as a renderer does
+  SpriteLibrary sprites(index, textures, "");
+  sprites.SetBudget(0);
+  const Sprite top = *sprites.Find("top_1");
+  sprites.Prefetch(top);
+  sprites.FinishReading();
+  for (int frame = 0; frame < 20; ++frame) sprites.EndFrame();
+  EXPECT_TRUE(sprites.IsReading(top));
+  EXPECT_FALSE(sprites.IsLoaded(top));
+  const TextureId texture = sprites.Texture(top).texture;
+  ASSERT_NE(textures.Find(texture), nullptr);
+  EXPECT_EQ(textures.TakeHurried(), std::vector<TextureId>{texture}) << "wanted: sent first";
+
+  textures.MarkSent(texture);
+  EXPECT_FALSE(sprites.IsReading(top));
+  EXPECT_TRUE(sprites.IsLoaded(top));
+}
+
 TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
   WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
   index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",
