@@ -367,6 +367,7 @@ class Tour {
     double draw_max_ms = 0;
     double quad_ms = 0;
     double update_p99_ms = 0;
+    double undrawn_p99_ms = 0;  // the frames between, which run the game and lay it out only
     int draw_calls = 0;
     std::vector<std::pair<int, std::size_t>> objects;  // posts reached, objects in the scene
   };
@@ -381,7 +382,7 @@ class Tour {
     }
     ShowLatest(*feed);
     for (int i = 0; i < kSocialReplyFrames; ++i) FullFrame();
-    std::vector<double> draws, updates, quads;
+    std::vector<double> draws, updates, quads, undrawn;
     int next_count = kScrollObjectsEvery;
     while (PostsReached(*feed) < posts && scroll.frames < kScrollFrameLimit) {
       ScrollFeed(*feed, kScrollPixelsPerFrame);
@@ -394,7 +395,9 @@ class Tour {
         // along it, and the figure is set against their median.
         if (draws.size() % kScrollQuadEvery == 1) quads.push_back(QuadMs(kScrollQuadDraws));
       } else {
+        const auto start = Clock::now();
         Frame();
+        undrawn.push_back(Ms(Clock::now() - start));
       }
       ++scroll.frames;
       if (PostsReached(*feed) >= next_count) {
@@ -413,6 +416,7 @@ class Tour {
     scroll.draw_ms = Percentile(draws, 0.5);
     scroll.draw_max_ms = Percentile(draws, 1.0);
     scroll.update_p99_ms = Percentile(updates, 0.99);
+    scroll.undrawn_p99_ms = Percentile(undrawn, 0.99);
     scroll.quad_ms = Percentile(quads, 0.5);
     return scroll;
   }
@@ -598,10 +602,11 @@ void PrintScroll(const Tour::Scroll& scroll) {
   std::printf(
       "%d posts in %d frames, %d drawn: draw median %.2f ms (slowest %.2f), quad along it %.2f ms: "
       "%.1fx%s "
-      "(target at most %.0fx), up to %d calls, update+list p99 %.2f ms\n",
+      "(target at most %.0fx), up to %d calls, update+list p99 %.2f ms (the undrawn frames' update "
+      "and walk %.2f ms)\n",
       scroll.posts, scroll.frames, scroll.drawn, scroll.draw_ms, scroll.draw_max_ms, scroll.quad_ms,
       times, Over(times > kDrawTimesQuadScrolled), kDrawTimesQuadScrolled, scroll.draw_calls,
-      scroll.update_p99_ms);
+      scroll.update_p99_ms, scroll.undrawn_p99_ms);
   std::size_t least = SIZE_MAX, most = 0;
   std::printf("objects in the scene at");
   for (const auto& [posts, objects] : scroll.objects) {
