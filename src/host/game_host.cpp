@@ -204,17 +204,18 @@ void GameHost::BuildDrawList() {
 }
 
 void GameHost::Walk() {
-  // Nothing is drawn, so the pictures the walk meets first are only started on the readers; a
-  // drawn frame that needs one before it is in waits for it there. A run that waits for every
+  // The pictures the walk meets first are read side by side on the readers while it waits, as a
+  // drawn frame's are, rather than decoded here one after another. A run that waits for every
   // picture where it is met keeps doing so.
-  sprites_->SetStartMissing(!sprites_->waits_for_reading());
+  const bool collect = !sprites_->waits_for_reading();
+  sprites_->SetCollectMissing(collect);
   engine::UiWalker::Update();
-  sprites_->SetStartMissing(false);
+  sprites_->SetCollectMissing(false);
+  // Laid out again with them, so taps find the screen as it will be drawn.
+  if (collect && sprites_->ReadCollected()) engine::UiWalker::Update();
   // A frame that is not drawn still counts for the pictures: those read in the background are
-  // taken in, the unused ones age, and a share of the new ones is sent to the renderer, as on a
-  // frame that is.
+  // taken in, and the unused ones age, as on a frame that is.
   sprites_->EndFrame();
-  renderer_->SendAhead();
   engine_->FinishFrame();
 }
 

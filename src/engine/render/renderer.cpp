@@ -178,10 +178,17 @@ struct Spare {
   std::uint64_t since_frame = 0;
 };
 
-// Spare textures are kept up to this many bytes of top levels, and for this many frames (about
-// two seconds): enough for a screen's backdrops and a card's layers coming back as another's.
-constexpr std::size_t kSpareBytes = std::size_t{24} << 20;
-constexpr std::uint64_t kSpareFrames = 120;
+// Spare textures are kept up to this many bytes with their smaller levels, and for this many
+// frames (one second): room for one screen's full-screen backdrop, which the next screen's takes.
+// They are memory held for nothing until then, so they are few and short-lived.
+constexpr std::size_t kSpareBytes = std::size_t{12} << 20;
+constexpr std::uint64_t kSpareFrames = 60;
+
+// What the drawing library holds for a texture: its top level, and a third more for the smaller
+// levels.
+std::size_t HeldBytes(const GlTexture& texture) {
+  return texture.mipmaps ? texture.bytes + texture.bytes / 3 : texture.bytes;
+}
 
 // The drawing library frees a deleted texture's memory into the process heap, which keeps it, and
 // so does the store when it lets go of pixels once sent. Once this much has been freed, the heap's
@@ -363,26 +370,26 @@ struct Renderer::Impl {
     });
     if (found == spares.end()) return;
     texture = found->texture;
-    spare_bytes -= found->texture.bytes;
+    spare_bytes -= HeldBytes(found->texture);
     spares.erase(found);
   }
 
   // Keeps a whole texture the store let go as a spare, past the spares' room deleting the oldest.
   void Retire(const GlTexture& texture) {
-    if (!texture.complete || texture.bytes > kSpareBytes) {
-      Delete(texture.name, texture.bytes);
+    if (!texture.complete || HeldBytes(texture) > kSpareBytes) {
+      Delete(texture.name, HeldBytes(texture));
       return;
     }
     spares.push_back({texture, frames});
-    spare_bytes += texture.bytes;
+    spare_bytes += HeldBytes(texture);
     while (spare_bytes > kSpareBytes) DeleteOldestSpare();
   }
 
   void DeleteOldestSpare() {
     const GlTexture oldest = spares.front().texture;
     spares.erase(spares.begin());
-    spare_bytes -= oldest.bytes;
-    Delete(oldest.name, oldest.bytes);
+    spare_bytes -= HeldBytes(oldest);
+    Delete(oldest.name, HeldBytes(oldest));
   }
 
   // Spares nobody took for a while go, so memory falls once the screens settle.
@@ -503,7 +510,7 @@ struct Renderer::Impl {
     });
   }
 
-  // After a frame, drawn or not: the new pictures' share, and memory handed back.
+  // After a frame's drawing: the new pictures' share, and memory handed back.
   void FinishFrame() {
     ++frames;
     UploadAhead(kUploadAheadBytesPerFrame);
@@ -661,11 +668,6 @@ Image Renderer::DrawToImage(const DrawList& list, int width, int height) {
   glDeleteRenderbuffers(2, buffers);
   glDeleteFramebuffers(1, &framebuffer);
   return image;
-}
-
-void Renderer::SendAhead() {
-  impl_->CollectReleased();
-  impl_->FinishFrame();
 }
 
 void Renderer::CollectReleased() { impl_->CollectReleased(); }

@@ -41,10 +41,6 @@ class Renderer {
   Image DrawToImage(const DrawList& list, int width = static_cast<int>(kScreenWidth),
                     int height = static_cast<int>(kScreenHeight));
 
-  // What Draw does after drawing, for frames that are not drawn: frees the GL copies of textures
-  // the store let go and sends a share of the new pictures ahead of their first use.
-  void SendAhead();
-
   // Frees the GL copies of textures the store no longer holds. Draw does this by itself.
   void CollectReleased();
 

@@ -143,8 +143,6 @@ struct Record {
   std::uint64_t last_used = 0;
   std::size_t bytes = 0;             // decoded size while loaded and not pinned
   std::shared_ptr<Reading> reading;  // while asked for ahead and not yet taken in
-  // Started because a frame met it rather than asked for ahead: a drawn frame waits for it.
-  bool met = false;
 };
 
 SpriteGeometry GeometryOf(const std::string& name, const SpriteEntry& entry) {
@@ -218,7 +216,6 @@ struct SpriteLibrary::Impl {
   std::size_t budget = kDefaultBudgetBytes;
   bool wait_for_reading = false;
   bool collect_missing = false;
-  bool start_missing = false;
   std::size_t taken_this_frame = 0;
   std::vector<std::uint32_t> being_read;
   std::vector<std::uint32_t> collected;  // started by a caller that will wait for them together
@@ -260,7 +257,6 @@ struct SpriteLibrary::Impl {
   void TakeIn(Record& r, std::optional<Image> image, std::vector<Image> levels = {},
               std::optional<bool> opaque = {}) {
     r.reading.reset();
-    r.met = false;
     if (!image) {
       spdlog::warn("sprite \"{}\": cannot read {}", r.geometry.name, r.file);
       r.failed = true;
@@ -289,38 +285,23 @@ struct SpriteLibrary::Impl {
     Record& r = records[id];
     r.last_used = frame;
     if (r.loaded || r.failed || r.geometry.blank) return;
-    if (r.reading) return AwaitReading(id);
-    if (collect_missing || start_missing) {
+    if (r.reading) {
+      if (!r.reading->done.load(std::memory_order_acquire)) {
+        if (!wait_for_reading) {
+          readers.Hurry(r.reading);
+          return;
+        }
+        readers.Wait(r.reading);
+      }
+      if (!FrameIsFull()) TakeInRead(r);
+      return;
+    }
+    if (collect_missing) {
       Prefetch(id, true);
-      records[id].met = true;
-      if (collect_missing) collected.push_back(id);
+      collected.push_back(id);
       return;
     }
     TakeIn(r, Read(r.file));
-  }
-
-  // A picture already on the readers: taken in when it is done and the frame has room, waited
-  // for where the run waits for pictures, and left to a drawn frame's collected ones when a frame
-  // met it first.
-  void AwaitReading(std::uint32_t id) {
-    Record& r = records[id];
-    const bool drawn_frame_waits = collect_missing && r.met;
-    if (!r.reading->done.load(std::memory_order_acquire)) {
-      if (drawn_frame_waits) {
-        collected.push_back(id);
-        return;
-      }
-      if (!wait_for_reading) {
-        readers.Hurry(r.reading);
-        return;
-      }
-      readers.Wait(r.reading);
-    }
-    if (!FrameIsFull()) {
-      TakeInRead(r);
-    } else if (drawn_frame_waits) {
-      collected.push_back(id);
-    }
   }
 
   void Prefetch(std::uint32_t id, bool urgent = false) {
@@ -560,8 +541,6 @@ void SpriteLibrary::SetWaitForReading(bool wait) { impl_->wait_for_reading = wai
 bool SpriteLibrary::waits_for_reading() const { return impl_->wait_for_reading; }
 
 void SpriteLibrary::SetCollectMissing(bool collect) { impl_->collect_missing = collect; }
-
-void SpriteLibrary::SetStartMissing(bool start) { impl_->start_missing = start; }
 
 bool SpriteLibrary::ReadCollected() { return impl_->ReadCollected(); }
 

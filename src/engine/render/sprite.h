@@ -106,10 +106,6 @@ class SpriteLibrary {
   // Waits for the pictures collected since the last call and takes them in; false when there
   // were none.
   bool ReadCollected();
-  // While on, a picture asked for that is neither in memory nor being read is started on the
-  // readers and given as not ready, and nobody waits for it: for frames that are not drawn, which
-  // need no pixels. A drawn frame that meets it before it is in collects it with its own.
-  void SetStartMissing(bool start);
 
   // Counts frames; pixels unused for `frames` frames are dropped (atlas pages and pictures made
   // by FromImage stay). Beyond the budget, the pictures used longest ago go first, but none used

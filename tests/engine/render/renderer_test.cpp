@@ -286,9 +286,8 @@ TEST_F(RendererTest, ATextureSentOverALetGoOneShowsOnlyTheNewPixelsAtEverySize) 
   }
 }
 
-// Pictures asked for this frame go before those read further ahead, and a frame that is not drawn
-// sends its share too.
-TEST_F(RendererTest, PicturesWantedSoonAreSentFirstAndUndrawnFramesSendToo) {
+// Pictures asked for this frame go before those read further ahead.
+TEST_F(RendererTest, PicturesWantedSoonAreSentFirst) {
   constexpr int kBig = 1024;  // 4 MB each: more than one frame's share
   const auto big = [&] {
     Image pixels = MakeImage(kBig, kBig);
@@ -298,10 +297,11 @@ TEST_F(RendererTest, PicturesWantedSoonAreSentFirstAndUndrawnFramesSendToo) {
   const TextureId first = big();
   const TextureId second = big();
   textures.Hurry(second);
-  for (int frame = 0; frame < 2; ++frame) renderer->SendAhead();
+  DrawList empty = Start();
+  for (int frame = 0; frame < 2; ++frame) Render(empty);
   EXPECT_FALSE(textures.IsWaitingToSend(second));
   EXPECT_TRUE(textures.IsWaitingToSend(first));
-  for (int frame = 0; frame < 2; ++frame) renderer->SendAhead();
+  for (int frame = 0; frame < 2; ++frame) Render(empty);
   EXPECT_FALSE(textures.IsWaitingToSend(first));
 }
 

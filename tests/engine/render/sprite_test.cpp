@@ -210,26 +210,6 @@ TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {
   EXPECT_FALSE(sprites.ReadCollected());
 }
 
-// A frame that is not drawn only starts the pictures it meets; the next drawn frame that meets
-// one still being read waits for it with its own, so it never shows without it.
-TEST_F(SpriteTest, PicturesAnUndrawnFrameMeetsAreReadInTheBackgroundAndADrawnFrameWaits) {
-  SpriteLibrary sprites(index, textures, "");
-  const Sprite top = *sprites.Find("top_1");
-  sprites.SetStartMissing(true);
-  EXPECT_FALSE(sprites.Texture(top).ready);
-  EXPECT_FALSE(sprites.IsLoaded(top)) << "not read on the caller's thread";
-  sprites.SetStartMissing(false);
-  EXPECT_FALSE(sprites.ReadCollected()) << "nobody waits for it yet";
-
-  sprites.SetCollectMissing(true);
-  const bool ready_at_once = sprites.Texture(top).ready;  // the readers may have finished
-  sprites.SetCollectMissing(false);
-  EXPECT_NE(ready_at_once, sprites.ReadCollected());
-  const SpriteTexture drawn = sprites.Texture(top);
-  ASSERT_TRUE(drawn.ready);
-  EXPECT_EQ(textures.Find(drawn.texture)->pixels.width, 10);
-}
-
 // Where a renderer takes the pictures, one read ahead is shown only once the renderer has all of
 // it, and it is not let go for the budget before it has been.
 TEST_F(SpriteTest, APictureReadAheadIsNotReadyToShowUntilTheRendererHasIt) {
