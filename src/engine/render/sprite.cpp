@@ -355,11 +355,7 @@ struct SpriteLibrary::Impl {
     std::vector<std::uint32_t> old;
     for (std::uint32_t id = 1; id < records.size(); ++id) {
       const Record& r = records[id];
-      // One still waiting for the renderer has not been seen yet: it stays until it has.
-      if (r.loaded && !r.pinned && r.last_used + kRecentFrames < frame &&
-          !textures.IsWaitingToSend(r.texture.texture)) {
-        old.push_back(id);
-      }
+      if (r.loaded && !r.pinned && r.last_used + kRecentFrames < frame) old.push_back(id);
     }
     std::sort(old.begin(), old.end(), [&](std::uint32_t a, std::uint32_t b) {
       return records[a].last_used < records[b].last_used;
@@ -557,15 +553,11 @@ void SpriteLibrary::EndFrame(int frames) {
 }
 
 bool SpriteLibrary::IsLoaded(Sprite sprite) const {
-  if (sprite.index >= impl_->records.size()) return false;
-  const Record& r = impl_->records[sprite.index];
-  return r.loaded && !impl_->textures.IsWaitingToSend(r.texture.texture);
+  return sprite.index < impl_->records.size() && impl_->records[sprite.index].loaded;
 }
 
 bool SpriteLibrary::IsReading(Sprite sprite) const {
-  if (sprite.index >= impl_->records.size()) return false;
-  const Record& r = impl_->records[sprite.index];
-  return r.reading != nullptr || (r.loaded && impl_->textures.IsWaitingToSend(r.texture.texture));
+  return sprite.index < impl_->records.size() && impl_->records[sprite.index].reading != nullptr;
 }
 
 std::size_t SpriteLibrary::loaded_bytes() const { return impl_->loaded_bytes; }

@@ -111,10 +111,8 @@ class SpriteLibrary {
   // by FromImage stay). Beyond the budget, the pictures used longest ago go first, but none used
   // within the last few frames.
   void EndFrame(int frames = kDefaultKeepFrames);
-  // Whether the picture is in memory and, where a renderer takes the pictures, already sent to it.
   bool IsLoaded(Sprite sprite) const;
-  // Whether a picture asked for ahead is not ready to show yet: still being read, or read and
-  // still waiting to be sent to the renderer.
+  // Whether a picture asked for ahead is still being read.
   bool IsReading(Sprite sprite) const;
   int atlas_pages() const;
   // Bytes of the pictures loaded on demand that are in memory now (atlas pages not counted).

@@ -210,25 +210,18 @@ TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {
   EXPECT_FALSE(sprites.ReadCollected());
 }
 
-// Where a renderer takes the pictures, one read ahead is shown only once the renderer has all of
-// it, and it is not let go for the budget before it has been.
-TEST_F(SpriteTest, APictureReadAheadIsNotReadyToShowUntilTheRendererHasIt) {
+// Where a renderer takes the pictures, one a screen asks for while it still waits to be sent is
+// put before the others; once sent, asking for it hurries nothing.
+TEST_F(SpriteTest, APictureAskedForBeforeItIsSentIsHurried) {
   textures.TrackAdded();  // as a renderer does
   SpriteLibrary sprites(index, textures, "");
-  sprites.SetBudget(0);
   const Sprite top = *sprites.Find("top_1");
-  sprites.Prefetch(top);
-  sprites.FinishReading();
-  for (int frame = 0; frame < 20; ++frame) sprites.EndFrame();
-  EXPECT_TRUE(sprites.IsReading(top));
-  EXPECT_FALSE(sprites.IsLoaded(top));
   const TextureId texture = sprites.Texture(top).texture;
   ASSERT_NE(textures.Find(texture), nullptr);
-  EXPECT_EQ(textures.TakeHurried(), std::vector<TextureId>{texture}) << "wanted: sent first";
-
+  EXPECT_EQ(textures.TakeHurried(), std::vector<TextureId>{texture});
   textures.MarkSent(texture);
-  EXPECT_FALSE(sprites.IsReading(top));
-  EXPECT_TRUE(sprites.IsLoaded(top));
+  sprites.Texture(top);
+  EXPECT_TRUE(textures.TakeHurried().empty());
 }
 
 TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
