@@ -121,4 +121,35 @@ void BuildModelList(benchmark::State& state) {
 }
 BENCHMARK(BuildModelList)->Unit(benchmark::kMicrosecond);
 
+// A new full-screen picture, with its smaller levels made ahead as the picture readers make
+// them, sent to the renderer by the first frame that draws it (a small quad, so the figure is
+// the sending and the frame's clears), then let go, as screens' backgrounds come and go. With
+// argument 0 each picture is a few pixels narrower than the last, so no texture let go fits it
+// and each is made anew; with 1 they are all of one size, and each is sent over the last one's.
+void SendNewBackground(benchmark::State& state) {
+  Stage& stage = Stage::Get();
+  const bool same_size = state.range(0) != 0;
+  constexpr int kShapes = 64;
+  int shape = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const int width = same_size ? kWidth : kWidth - (shape++ % kShapes) * 4;
+    render::Image picture = render::MakeImage(width, kHeight);
+    for (std::size_t i = 0; i < picture.rgba.size(); ++i) {
+      picture.rgba[i] = static_cast<std::uint8_t>(i % 251);
+    }
+    std::vector<render::Image> levels = render::MakeMipLevels(picture);
+    state.ResumeTiming();
+    const render::TextureId texture = stage.textures.Add(std::move(picture), {}, std::move(levels));
+    render::DrawList list;
+    list.BeginCanvasPass(glm::vec4(0, 0, 0, 1));
+    list.AddQuad({.texture = texture}, {{0, 0}, {64, 64}});
+    stage.Draw(list);
+    stage.textures.Release(texture);
+    stage.renderer.CollectReleased();
+  }
+  state.SetLabel(same_size ? "over a let-go texture of its size" : "each texture made anew");
+}
+BENCHMARK(SendNewBackground)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -134,6 +134,17 @@ std::string ResidentShares() {
   return line;
 }
 
+// What the heap would still hand back if asked now, and how long asking takes: the part of the
+// resident memory that is free pages the allocator keeps.
+void PrintWhatTrimmingGives() {
+  const double before = ResidentMegabytes();
+  const auto start = Clock::now();
+  malloc_trim(0);
+  const double ms = Ms(Clock::now() - start);
+  std::printf("handing the heap's free pages back now: %.0f MB less resident (%.1f ms)\n",
+              before - ResidentMegabytes(), ms);
+}
+
 std::filesystem::path BuiltAssets() {
   std::error_code error;
   const auto self = std::filesystem::canonical("/proc/self/exe", error);
@@ -356,6 +367,7 @@ class Tour {
     double draw_max_ms = 0;
     double quad_ms = 0;
     double update_p99_ms = 0;
+    double undrawn_p99_ms = 0;  // the frames between, which run the game and lay it out only
     int draw_calls = 0;
     std::vector<std::pair<int, std::size_t>> objects;  // posts reached, objects in the scene
   };
@@ -370,7 +382,7 @@ class Tour {
     }
     ShowLatest(*feed);
     for (int i = 0; i < kSocialReplyFrames; ++i) FullFrame();
-    std::vector<double> draws, updates, quads;
+    std::vector<double> draws, updates, quads, undrawn;
     int next_count = kScrollObjectsEvery;
     while (PostsReached(*feed) < posts && scroll.frames < kScrollFrameLimit) {
       ScrollFeed(*feed, kScrollPixelsPerFrame);
@@ -383,7 +395,9 @@ class Tour {
         // along it, and the figure is set against their median.
         if (draws.size() % kScrollQuadEvery == 1) quads.push_back(QuadMs(kScrollQuadDraws));
       } else {
+        const auto start = Clock::now();
         Frame();
+        undrawn.push_back(Ms(Clock::now() - start));
       }
       ++scroll.frames;
       if (PostsReached(*feed) >= next_count) {
@@ -402,6 +416,7 @@ class Tour {
     scroll.draw_ms = Percentile(draws, 0.5);
     scroll.draw_max_ms = Percentile(draws, 1.0);
     scroll.update_p99_ms = Percentile(updates, 0.99);
+    scroll.undrawn_p99_ms = Percentile(undrawn, 0.99);
     scroll.quad_ms = Percentile(quads, 0.5);
     return scroll;
   }
@@ -587,10 +602,11 @@ void PrintScroll(const Tour::Scroll& scroll) {
   std::printf(
       "%d posts in %d frames, %d drawn: draw median %.2f ms (slowest %.2f), quad along it %.2f ms: "
       "%.1fx%s "
-      "(target at most %.0fx), up to %d calls, update+list p99 %.2f ms\n",
+      "(target at most %.0fx), up to %d calls, update+list p99 %.2f ms (the undrawn frames' update "
+      "and walk %.2f ms)\n",
       scroll.posts, scroll.frames, scroll.drawn, scroll.draw_ms, scroll.draw_max_ms, scroll.quad_ms,
       times, Over(times > kDrawTimesQuadScrolled), kDrawTimesQuadScrolled, scroll.draw_calls,
-      scroll.update_p99_ms);
+      scroll.update_p99_ms, scroll.undrawn_p99_ms);
   std::size_t least = SIZE_MAX, most = 0;
   std::printf("objects in the scene at");
   for (const auto& [posts, objects] : scroll.objects) {
@@ -624,9 +640,11 @@ int RunTour(const char* name, bool every_screen) {
     tour.VisitSocialScreens(PrintRow);
     PrintScroll(tour.ScrollThroughFeed(kFeedPosts));
     std::printf("one full-screen quad after the tour: %.2f ms\n", tour.QuadAgain());
-    if (every_screen)
+    if (every_screen) {
       std::printf("resident memory after the tour: %.0f MB (%s; %s)\n", ResidentMegabytes(),
                   tour.PictureMemory().c_str(), ResidentShares().c_str());
+      PrintWhatTrimmingGives();
+    }
   } catch (const std::exception& failure) {
     std::printf("%s: %s\n", name, failure.what());
     return 1;

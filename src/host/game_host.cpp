@@ -206,7 +206,15 @@ void GameHost::BuildDrawList() {
 }
 
 void GameHost::Walk() {
+  // The pictures the walk meets first are read side by side on the readers while it waits, as a
+  // drawn frame's are, rather than decoded here one after another. A run that waits for every
+  // picture where it is met keeps doing so.
+  const bool collect = !sprites_->waits_for_reading();
+  sprites_->SetCollectMissing(collect);
   engine::UiWalker::Update();
+  sprites_->SetCollectMissing(false);
+  // Laid out again with them, so taps find the screen as it will be drawn.
+  if (collect && sprites_->ReadCollected()) engine::UiWalker::Update();
   // A frame that is not drawn still counts for the pictures: those read in the background are
   // taken in, and the unused ones age, as on a frame that is.
   sprites_->EndFrame();

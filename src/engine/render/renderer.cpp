@@ -164,11 +164,36 @@ struct GlTexture {
   int rows_sent = 0;
   bool complete = true;
   std::size_t bytes = 0;  // of its top level, as the drawing library holds it
+  int width = 0;
+  int height = 0;
+  bool mipmaps = false;
+  bool levels_made = false;  // the smaller levels are defined at their sizes
 };
 
-// The drawing library frees a deleted texture's memory into the process heap, which keeps it;
-// once this much has been freed, the heap's unused pages are handed back, so memory falls when
-// a screen's pictures go rather than staying at the most ever held.
+// A GL texture whose picture the store let go, kept a little while for a new picture of the same
+// shape. The drawing library clears the memory of every texture it makes, and a new one's memory
+// is fresh pages besides; a picture sent into one already made is only copied.
+struct Spare {
+  GlTexture texture;
+  std::uint64_t since_frame = 0;
+};
+
+// Spare textures are kept up to this many bytes with their smaller levels, and for this many
+// frames (one second): room for one screen's full-screen backdrop, which the next screen's takes.
+// They are memory held for nothing until then, so they are few and short-lived.
+constexpr std::size_t kSpareBytes = std::size_t{12} << 20;
+constexpr std::uint64_t kSpareFrames = 60;
+
+// What the drawing library holds for a texture: its top level, and a third more for the smaller
+// levels.
+std::size_t HeldBytes(const GlTexture& texture) {
+  return texture.mipmaps ? texture.bytes + texture.bytes / 3 : texture.bytes;
+}
+
+// The drawing library frees a deleted texture's memory into the process heap, which keeps it, and
+// so does the store when it lets go of pixels once sent. Once this much has been freed, the heap's
+// unused pages are handed back at the next quiet frame (one with no picture left to send), so
+// memory falls when a screen's pictures go rather than staying at the most ever held.
 constexpr std::size_t kTrimAfterReleasedBytes = std::size_t{32} << 20;
 
 // Pictures added to the store are sent to GL ahead of their first use, this much a frame (the
@@ -220,6 +245,9 @@ struct Renderer::Impl {
   std::deque<TextureId> ahead;  // added to the store, waiting to be sent
   std::uint32_t seen_releases = 0;
   std::size_t released_bytes = 0;  // since the heap was last trimmed
+  std::vector<Spare> spares;       // oldest first
+  std::size_t spare_bytes = 0;
+  std::uint64_t frames = 0;  // frames finished, drawn or not
   int draw_calls = 0;
 
   explicit Impl(TextureStore& s) : store(s) {
@@ -248,6 +276,7 @@ struct Renderer::Impl {
 
   ~Impl() {
     for (auto& [id, texture] : textures) glDeleteTextures(1, &texture.name);
+    for (const Spare& spare : spares) glDeleteTextures(1, &spare.texture.name);
     glDeleteTextures(1, &white);
     glDeleteTextures(1, &transparent);
     if (target_framebuffer != 0) glDeleteFramebuffers(1, &target_framebuffer);
@@ -319,16 +348,71 @@ struct Renderer::Impl {
            known->second.version == entry.version;
   }
 
-  // Makes room for the top level of a texture whose rows are sent afterwards.
-  static void BeginUpload(GlTexture& texture, const TextureStore::Entry& entry) {
+  // Makes room for the top level of a texture whose rows are sent afterwards. A spare of the same
+  // shape already has it: the picture is sent over what it held, which every level's rows then
+  // replace whole.
+  void BeginUpload(GlTexture& texture, const TextureStore::Entry& entry) {
+    const Image& pixels = entry.pixels;
+    if (texture.name == 0) TakeSpare(texture, pixels.width, pixels.height, entry.options);
+    const bool same_shape = texture.name != 0 && texture.width == pixels.width &&
+                            texture.height == pixels.height &&
+                            texture.mipmaps == entry.options.mipmaps;
     if (texture.name == 0) glGenTextures(1, &texture.name);
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, entry.pixels.width, entry.pixels.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, nullptr);
+    if (!same_shape) {
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, nullptr);
+      texture.levels_made = false;
+    }
     texture.version = entry.version;
     texture.rows_sent = 0;
     texture.complete = false;
-    texture.bytes = entry.pixels.rgba.size();
+    texture.bytes = pixels.rgba.size();
+    texture.width = pixels.width;
+    texture.height = pixels.height;
+    texture.mipmaps = entry.options.mipmaps;
+  }
+
+  // Gives a fresh texture the GL texture of a spare of that shape, when there is one.
+  void TakeSpare(GlTexture& texture, int width, int height, TextureOptions options) {
+    const auto found = std::find_if(spares.begin(), spares.end(), [&](const Spare& spare) {
+      return spare.texture.width == width && spare.texture.height == height &&
+             spare.texture.mipmaps == options.mipmaps;
+    });
+    if (found == spares.end()) return;
+    texture = found->texture;
+    spare_bytes -= HeldBytes(found->texture);
+    spares.erase(found);
+  }
+
+  // Keeps a whole texture the store let go as a spare, past the spares' room deleting the oldest.
+  void Retire(const GlTexture& texture) {
+    if (!texture.complete || HeldBytes(texture) > kSpareBytes) {
+      Delete(texture.name, HeldBytes(texture));
+      return;
+    }
+    spares.push_back({texture, frames});
+    spare_bytes += HeldBytes(texture);
+    while (spare_bytes > kSpareBytes) DeleteOldestSpare();
+  }
+
+  void DeleteOldestSpare() {
+    const GlTexture oldest = spares.front().texture;
+    spares.erase(spares.begin());
+    spare_bytes -= HeldBytes(oldest);
+    Delete(oldest.name, HeldBytes(oldest));
+  }
+
+  // Spares nobody took for a while go, so memory falls once the screens settle.
+  void DeleteStaleSpares() {
+    while (!spares.empty() && spares.front().since_frame + kSpareFrames < frames) {
+      DeleteOldestSpare();
+    }
+  }
+
+  void Delete(GLuint name, std::size_t bytes) {
+    glDeleteTextures(1, &name);
+    released_bytes += bytes;
   }
 
   static void SendRows(GlTexture& texture, const TextureStore::Entry& entry, int rows) {
@@ -351,15 +435,30 @@ struct Renderer::Impl {
       // Levels made ahead are only copied; making them here would cost the drawing thread.
       for (std::size_t i = 0; i < entry.levels.size(); ++i) {
         const Image& level = entry.levels[i];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), GL_RGBA8, level.width, level.height,
-                     0, GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
+        const auto at = static_cast<GLint>(i + 1);
+        if (texture.levels_made) {
+          glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, level.width, level.height, GL_RGBA,
+                          GL_UNSIGNED_BYTE, level.rgba.data());
+        } else {
+          glTexImage2D(GL_TEXTURE_2D, at, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
+                       GL_UNSIGNED_BYTE, level.rgba.data());
+        }
       }
     } else if (entry.options.mipmaps) {
       glGenerateMipmap(GL_TEXTURE_2D);
     }
+    texture.levels_made = entry.options.mipmaps;
     SetSampling(entry.options);
     texture.complete = true;
+    store.MarkSent(id);
+    if (!entry.options.keep_pixels) released_bytes += PixelBytes(entry);
     store.DropUploadedPixels(id);
+  }
+
+  static std::size_t PixelBytes(const TextureStore::Entry& entry) {
+    std::size_t bytes = entry.pixels.rgba.size();
+    for (const Image& level : entry.levels) bytes += level.rgba.size();
+    return bytes;
   }
 
   GLuint Resolve(TextureId id) {
@@ -380,6 +479,7 @@ struct Renderer::Impl {
   // Sends pictures added to the store and not drawn yet, up to `budget` bytes.
   void UploadAhead(std::size_t budget) {
     for (const TextureId id : store.TakeAdded()) ahead.push_back(id);
+    PutHurriedFirst();
     while (!ahead.empty() && budget > 0) {
       const TextureId id = ahead.front();
       const TextureStore::Entry* entry = store.Find(id);
@@ -401,20 +501,39 @@ struct Renderer::Impl {
     }
   }
 
+  // Pictures asked for this frame, and so about to show, go before those read further ahead.
+  void PutHurriedFirst() {
+    std::vector<std::uint32_t> hurried;
+    for (const TextureId id : store.TakeHurried()) hurried.push_back(id.value);
+    if (hurried.empty()) return;
+    std::sort(hurried.begin(), hurried.end());
+    const auto is_hurried = [&](TextureId id) {
+      return std::binary_search(hurried.begin(), hurried.end(), id.value);
+    };
+    std::stable_partition(ahead.begin(), ahead.end(), is_hurried);
+  }
+
   void CollectReleased() {
     if (seen_releases == store.releases()) return;
     seen_releases = store.releases();
     std::erase_if(textures, [&](auto& item) {
       if (store.Find(TextureId{item.first}) != nullptr) return false;
-      glDeleteTextures(1, &item.second.name);
-      released_bytes += item.second.bytes;
+      Retire(item.second);
       return true;
     });
   }
 
+  // After a frame's drawing: the new pictures' share, and memory handed back.
+  void FinishFrame() {
+    ++frames;
+    UploadAhead(kUploadAheadBytesPerFrame);
+    DeleteStaleSpares();
+    TrimHeapAfterReleases();
+  }
+
   // Called after a frame's drawing, when the library has let go of what the frame released.
   void TrimHeapAfterReleases() {
-    if (released_bytes < kTrimAfterReleasedBytes) return;
+    if (released_bytes < kTrimAfterReleasedBytes || !ahead.empty()) return;
     released_bytes = 0;
     malloc_trim(0);
   }
@@ -562,8 +681,7 @@ struct Renderer::Impl {
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    UploadAhead(kUploadAheadBytesPerFrame);
-    TrimHeapAfterReleases();
+    FinishFrame();
   }
 
   void DrawPass(const DrawList& list, const Pass& pass) {

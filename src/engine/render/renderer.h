@@ -1,8 +1,8 @@
 #pragma once
 // Draws draw lists with OpenGL ES 3.0. It needs a current context (the desktop window or an
 // off-screen one) for its whole life, and mirrors the texture store's pixels into GL textures:
-// after each frame it sends a share of the pictures added since, and a list that uses one not yet
-// sent (or only partly) sends the rest of it there and then.
+// after each frame it sends a share of the pictures added since (those asked for this frame first),
+// and a list that uses one not yet sent (or only partly) sends the rest of it there and then.
 
 #include <memory>
 

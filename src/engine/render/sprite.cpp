@@ -512,6 +512,11 @@ SpriteTexture SpriteLibrary::Texture(Sprite sprite) {
   impl_->Load(sprite.index);
   const Record& r = impl_->records[sprite.index];
   if (r.reading) return {.ready = false};
+  // Wanted now: if it is still waiting for the renderer, it goes before those asked for ahead.
+  // A frame that draws it sends the rest of it first, so it never shows half sent.
+  if (r.loaded && impl_->textures.IsWaitingToSend(r.texture.texture)) {
+    impl_->textures.Hurry(r.texture.texture);
+  }
   return r.texture;
 }
 

@@ -18,6 +18,7 @@ Image* TextureStore::Edit(TextureId id) {
   const auto found = entries_.find(id.value);
   if (found == entries_.end()) return nullptr;
   ++found->second.version;
+  found->second.sent = false;
   return &found->second.pixels;
 }
 
@@ -48,6 +49,22 @@ void TextureStore::DropUploadedPixels(TextureId id) {
   // The size stays, so the entry still says what it holds; the bytes go.
   std::vector<std::uint8_t>().swap(found->second.pixels.rgba);
   std::vector<Image>().swap(found->second.levels);
+}
+
+bool TextureStore::IsWaitingToSend(TextureId id) const {
+  if (!track_added_) return false;
+  const Entry* entry = Find(id);
+  return entry != nullptr && !entry->sent;
+}
+
+void TextureStore::MarkSent(TextureId id) {
+  if (const auto found = entries_.find(id.value); found != entries_.end()) {
+    found->second.sent = true;
+  }
+}
+
+void TextureStore::Hurry(TextureId id) {
+  if (track_added_) hurried_.push_back(id);
 }
 
 std::size_t TextureStore::pixel_bytes() const {

@@ -41,6 +41,7 @@ class TextureStore {
     // A picture drawn by the renderer itself (see AddTarget): no pixels in memory, only its size.
     bool target = false;
     std::uint32_t drawn = 0;  // of a target, the stamp of the last list drawn into it
+    bool sent = false;          // a renderer holds the whole of this version
   };
 
   // Takes premultiplied pixels and returns their new id.
@@ -70,6 +71,14 @@ class TextureStore {
   // send them ahead of their first use. Off by default: a run without a renderer keeps no list.
   void TrackAdded() { track_added_ = true; }
   std::vector<TextureId> TakeAdded() { return std::exchange(added_, {}); }
+  // Where a renderer takes the textures, whether one has not reached it whole yet. Always false
+  // for a run without a renderer, whose textures are as ready as they will ever be.
+  bool IsWaitingToSend(TextureId id) const;
+  // Called by the renderer once it holds the whole of a texture's current version.
+  void MarkSent(TextureId id);
+  // Asks for a texture waiting to be sent to go before the others, as one wanted soon.
+  void Hurry(TextureId id);
+  std::vector<TextureId> TakeHurried() { return std::exchange(hurried_, {}); }
 
  private:
   std::unordered_map<std::uint32_t, Entry> entries_;
@@ -77,6 +86,7 @@ class TextureStore {
   std::uint32_t releases_ = 0;
   bool track_added_ = false;
   std::vector<TextureId> added_;
+  std::vector<TextureId> hurried_;
 };
 
 }  // namespace hemline::render

@@ -253,6 +253,58 @@ TEST_F(RendererTest, PicturesSentAheadDrawWholeWhetherOrNotTheyWereFinished) {
   EXPECT_TRUE(Near(At(out, 48, 32), {255, 255, 255, 255}));
 }
 
+// A picture let go leaves its GL texture for the next of its shape, which is sent over it: every
+// level must then hold the new picture, drawn at full size or far smaller.
+TEST_F(RendererTest, ATextureSentOverALetGoOneShowsOnlyTheNewPixelsAtEverySize) {
+  const auto solid = [](Rgba8 colour) {
+    Image pixels = MakeImage(kSize, kSize);
+    for (int i = 0; i < kSize * kSize; ++i)
+      std::copy_n(&colour.r, 4, pixels.Pixel(i % kSize, i / kSize));
+    return pixels;
+  };
+  const auto draw = [&](TextureId texture) {
+    DrawList list = Start({0, 0, 0, 1});
+    list.AddQuad({.texture = texture}, Box(0, 0, kSize, kSize));
+    list.AddQuad({.texture = texture}, Box(0, 0, 4, 4));  // the smallest levels
+    return Render(list);
+  };
+  for (const bool levels_made_ahead : {true, false}) {
+    SCOPED_TRACE(levels_made_ahead ? "levels made ahead" : "levels made by the renderer");
+    const auto add = [&](Rgba8 colour) {
+      Image pixels = solid(colour);
+      std::vector<Image> levels;
+      if (levels_made_ahead) levels = MakeMipLevels(pixels);
+      return textures.Add(std::move(pixels), {}, std::move(levels));
+    };
+    const TextureId red = add({255, 0, 0, 255});
+    draw(red);
+    textures.Release(red);
+    renderer->CollectReleased();
+    const Image out = draw(add({0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(out, 40, 40), {0, 0, 255, 255}));
+    EXPECT_TRUE(Near(At(out, 1, kSize - 2), {0, 0, 255, 255}));
+  }
+}
+
+// Pictures asked for this frame go before those read further ahead.
+TEST_F(RendererTest, PicturesWantedSoonAreSentFirst) {
+  constexpr int kBig = 1024;  // 4 MB each: more than one frame's share
+  const auto big = [&] {
+    Image pixels = MakeImage(kBig, kBig);
+    std::fill(pixels.rgba.begin(), pixels.rgba.end(), 255);
+    return textures.Add(std::move(pixels), {.mipmaps = false});
+  };
+  const TextureId first = big();
+  const TextureId second = big();
+  textures.Hurry(second);
+  DrawList empty = Start();
+  for (int frame = 0; frame < 2; ++frame) Render(empty);
+  EXPECT_FALSE(textures.IsWaitingToSend(second));
+  EXPECT_TRUE(textures.IsWaitingToSend(first));
+  for (int frame = 0; frame < 2; ++frame) Render(empty);
+  EXPECT_FALSE(textures.IsWaitingToSend(first));
+}
+
 TEST_F(RendererTest, PngRoundTripKeepsPixelsAndBadBytesDecodeToNothing) {
   DrawList list = Start({0.2f, 0.4f, 0.6f, 1});
   Image out = renderer->DrawToImage(list);

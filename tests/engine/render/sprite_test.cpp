@@ -210,6 +210,20 @@ TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {
   EXPECT_FALSE(sprites.ReadCollected());
 }
 
+// Where a renderer takes the pictures, one a screen asks for while it still waits to be sent is
+// put before the others; once sent, asking for it hurries nothing.
+TEST_F(SpriteTest, APictureAskedForBeforeItIsSentIsHurried) {
+  textures.TrackAdded();  // as a renderer does
+  SpriteLibrary sprites(index, textures, "");
+  const Sprite top = *sprites.Find("top_1");
+  const TextureId texture = sprites.Texture(top).texture;
+  ASSERT_NE(textures.Find(texture), nullptr);
+  EXPECT_EQ(textures.TakeHurried(), std::vector<TextureId>{texture});
+  textures.MarkSent(texture);
+  sprites.Texture(top);
+  EXPECT_TRUE(textures.TakeHurried().empty());
+}
+
 TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
   WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
   index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",
