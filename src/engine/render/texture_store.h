@@ -41,7 +41,7 @@ class TextureStore {
     // A picture drawn by the renderer itself (see AddTarget): no pixels in memory, only its size.
     bool target = false;
     std::uint32_t drawn = 0;  // of a target, the stamp of the last list drawn into it
-    bool sent = false;          // a renderer holds the whole of this version
+    bool sent = false;        // a renderer holds the whole of this version
   };
 
   // Takes premultiplied pixels and returns their new id.
