@@ -434,6 +434,11 @@ void FightStartView::OnClickBtnChange(ThemeGrid* cell) {
 void FightStartView::OnCloseDialog() { Show(Dialog, false); }
 
 void FightStartView::OnDialogBtnYes() {
+  // A box opened while the rival was matched stays up as the roulette spins. Like the cells and
+  // Start, it waits for the stop: a theme switched in mid-spin would replace the one the roulette
+  // is landing on, and the tutorial's contest would be dressed from a wardrobe its steps do not
+  // fit (no dresses to point at).
+  if (isPlayingSeleAnim) return;
   const int theme = currentDialogThemeID;
   if (!currChange_isVip) {
     engine::Handle<FightStartView> self = *this;

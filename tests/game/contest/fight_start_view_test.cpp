@@ -131,6 +131,27 @@ TEST_F(FightStartTest, TheTutorialClosesAThemeBoxLeftOpenWhenTheRouletteStops) {
   EXPECT_TRUE(view->btnStart->gameObject().activeSelf());
 }
 
+TEST_F(FightStartTest, AThemeBoxAnsweredWhileTheRouletteSpinsLeavesTheTutorialsTheme) {
+  // A second opening in the tutorial: the cells of the first show while the rival is matched, so
+  // a box can be opened then and answered once the roulette spins.
+  Storage::SaveVipInfoData(VipInfoData{});  // a VIP theme switches at once, with no advert
+  Storage::SetIsGuideOver(false);
+  Open();
+  RunFor(5);
+  Open();
+  view->OnClickBtnChange(CellOf(8));
+  ASSERT_TRUE(view->Dialog->activeSelf());
+  RunFor(2.8);
+  ASSERT_TRUE(view->isPlayingSeleAnim);
+  view->OnDialogBtnYes();
+  EXPECT_TRUE(view->Dialog->activeSelf());  // waits for the stop
+  RunFor(2);
+  EXPECT_FALSE(view->isPlayingSeleAnim);
+  EXPECT_EQ(view->rewardID, 4);
+  EXPECT_TRUE(CellOf(4)->selectEffect->activeSelf());
+  EXPECT_FALSE(CellOf(8)->isOpen);
+}
+
 TEST_F(FightStartTest, AVipPlayerCanGetTheVipTheme) {
   Storage::SaveVipInfoData(VipInfoData{});
   Open();
