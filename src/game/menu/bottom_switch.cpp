@@ -69,7 +69,9 @@ void BottomSwitch::FreshView() {}
 void BottomSwitch::Open(ViewDataPtr data) {
   ViewBase::Open(std::move(data));
   // Through the notifying path: a map tab that was off opens the map.
+  opening_ = true;
   if (tgMap) tgMap->SetIsOn(true);
+  opening_ = false;
 }
 
 void BottomSwitch::RegisterToggle() {
@@ -143,10 +145,13 @@ void BottomSwitch::OnClickSwitchBtn(int index, bool isOn) {
     default:
       return;
   }
-  if (ViewBase* feed = screen_links::LiveFeed(); feed && feed->gameObject().activeSelf()) {
-    feed->gameObject().SetActive(false);
-    CloseProfilesAndPostOptions();
-  }
+  ViewBase* feed = screen_links::LiveFeed();
+  const bool feed_shown = feed && feed->gameObject().activeSelf();
+  if (feed_shown) feed->gameObject().SetActive(false);
+  // A profile hides the feed it was opened from, so a tab the player presses closes them whether
+  // or not the feed shows: one that a later screen left under the menu would otherwise stay in
+  // front of every tab.
+  if (feed_shown || !opening_) CloseProfilesAndPostOptions();
   ShowMarks(index);
 }
 

@@ -59,6 +59,10 @@ class BottomSwitch : public ViewBase {
   void OnSocialTab();
   void RunSocialTutorial();
 
+  // Set while the bar itself turns the map tab on as it opens: a screen that opens the map
+  // beneath a profile it is about to show again must not lose that profile.
+  bool opening_ = false;
+
  public:
   BOOST_DESCRIBE_CLASS(BottomSwitch, (ViewBase), (tgShop, tgLevel, tgMap, tgJudge, tgTask, tgNew),
                        (), ())

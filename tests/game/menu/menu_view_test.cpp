@@ -13,6 +13,8 @@
 #include "game/menu/bottom_switch.h"
 #include "game/menu/home_view.h"
 #include "game/menu/menu_top_view.h"
+#include "game/social/social_data_view.h"
+#include "game/social/view_contr.h"
 
 namespace hemline::game::testing {
 namespace {
@@ -122,6 +124,26 @@ TEST_F(BottomMarksTest, MarkingATabSelectsItAloneAndTheTaskIndexMarksNone) {
   EXPECT_EQ(Marks(), "----STTTT-");
   bar_->NoticeOnlyToggleShow(BottomSwitch::kTaskTab);
   EXPECT_EQ(Marks(), "-----TTTTT");
+}
+
+// A profile opened from the feed hides the feed; should a later screen bring the bar back over the
+// profile, a pressed tab must still close it, or it stays in front of every screen the bar opens.
+TEST_F(BottomMarksTest, APressedTabClosesAProfileStandingOverTheHiddenFeed) {
+  auto& host_object = engine::GameObject::CreateRect("ViewContr");
+  auto& host = host_object.AddComponent<ViewContr>();
+  ViewContr::Instance = host;
+  for (int i = 0; i < ViewContr::kFixedChildren; ++i)
+    engine::GameObject::CreateRect("fixed", &host_object);
+  auto& feed = engine::GameObject::CreateRect("SocialDataView(Clone)", &host_object);
+  host.m_Social = feed.AddComponent<SocialDataView>();
+  feed.SetActive(false);
+  auto& profile = engine::GameObject::CreateRect("UserDataView(Clone)", &host_object);
+
+  bar_->OnClickSwitchBtn(BottomSwitch::kJudgeTab, true);
+
+  EXPECT_TRUE(profile.isDestroying());
+  EXPECT_FALSE(feed.isDestroying());
+  ViewContr::Instance = nullptr;
 }
 
 }  // namespace
