@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/place_box.h"
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
 
@@ -46,13 +47,7 @@ class CachedPictureTest : public render::testing::GlTest {
   ~CachedPictureTest() override { UiServices::Get() = {}; }
 
   static GameObject& Box(const char* name, GameObject& parent, Rect placed) {
-    GameObject& object = GameObject::CreateRect(name, &parent);
-    RectTransform& rect = *object.rectTransform();
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta(placed.size());
-    rect.SetAnchoredPosition(placed.min());
-    return object;
+    return testing::PlaceBox(name, parent, placed);
   }
 
   // One frame: walked into the list, then drawn.

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/place_box.h"
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
 
@@ -21,13 +22,7 @@ class MaskRenderTest : public render::testing::GlTest {
     UiServices::Get() = {};
   }
   static GameObject& Box(const char* name, GameObject& parent, Rect placed) {
-    GameObject& object = GameObject::CreateRect(name, &parent);
-    RectTransform& rect = *object.rectTransform();
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta(placed.size());
-    rect.SetAnchoredPosition(placed.min());
-    return object;
+    return testing::PlaceBox(name, parent, placed);
   }
   std::unique_ptr<Engine> engine_;
 };

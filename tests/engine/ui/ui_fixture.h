@@ -6,6 +6,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/place_box.h"
 #include "engine/ui/ui_services.h"
 #include "engine/ui/ui_walker.h"
 
@@ -21,13 +22,7 @@ class UiTest : public EngineTest {
 
   // A child placed by its lower-left corner and size, measured from the parent's lower-left.
   static GameObject& Box(std::string name, GameObject& parent, Rect placed) {
-    GameObject& object = GameObject::CreateRect(std::move(name), &parent);
-    RectTransform& rect = *object.rectTransform();
-    rect.SetAnchors({0, 0}, {0, 0});
-    rect.SetPivot({0, 0});
-    rect.SetSizeDelta(placed.size());
-    rect.SetAnchoredPosition(placed.min());
-    return object;
+    return PlaceBox(std::move(name), parent, placed);
   }
   static Image& Panel(std::string name, GameObject& parent, Rect placed) {
     return Box(std::move(name), parent, placed).AddComponent<Image>();
