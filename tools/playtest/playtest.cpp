@@ -11,15 +11,12 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <random>
-#include <regex>
-#include <set>
 #include <sstream>
 
+#include "answers.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/input/input_dispatcher.h"
@@ -34,58 +31,31 @@
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_walker.h"
 #include "game/app/global.h"
-#include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
 #include "game/data/custom_theme_data.h"
 #include "game/data/game_data_tool.h"
 #include "game/data/storage.h"
-#include "game/menu/guide_view.h"
 #include "game/studio/photo/photo_view.h"
 #include "host/game_host.h"
 #include "object_path.h"
 #include "platform/file_io.h"
-#include "tutorial_probe.h"
+#include "random_play.h"
+#include "screen_probe.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using hemline::engine::GameObject;
-using hemline::playtest::MapTakesTaps;
-using hemline::playtest::TutorialStep;
+using hemline::playtest::Failure;
+using hemline::playtest::Json;
+using hemline::playtest::kFrame;
 
-constexpr double kFrame = 1.0 / 60.0;
 constexpr double kUntilLimit = 30;
 constexpr int kFinger = 0;
-// How long `home` lets a screen settle after each tap: pop-ups open and shut in under a second.
-constexpr double kHomeSettle = 1.0;
-// Controls that lead away from the screen in front, which `home` tries before any other: those
-// that lead back first, since going on and back by turns (a post's next and back) goes nowhere.
-const std::regex kWayBack("close|back|return|exit|home|map|cancel|skip|later", std::regex::icase);
-const std::regex kWayOut(
-    "close|back|return|exit|home|map|ok|yes|confirm|cancel|skip|later|next|start|play|continue|"
-    "claim|collect|get|done|finish|save",
-    std::regex::icase);
-// How often `home` takes a way back when one shows, and how often a way back or on; else any
-// control, so that a way out that leads nowhere (a pop-up that opens again) does not hold it.
-constexpr double kWayBackChance = 0.5;
-constexpr double kWayOutChance = 0.75;
-// How many taps `home` may spend following the tutorial, over and above its own: the tutorial
-// leads through a whole contest, and one that never lets go is a dead end too.
-constexpr int kMostGuidedTaps = 200;
-// How long a swipe that the tutorial asks for takes.
-constexpr double kGuidedSwipeSeconds = 0.5;
-// Up to how many steps `monkey` answers with each step it took.
-constexpr int kMonkeyToldSteps = 20;
 
-struct Failure {
-  std::string error;
-};
-
-// Replay lines as a script, one a line.
-std::string ReplayScript(const std::vector<std::string>& lines) {
-  std::string script;
-  for (const auto& line : lines) script += line + "\n";
-  return script;
+// The line without its comment, which `#` starts.
+std::string WithoutComment(std::string line) {
+  if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  return line;
 }
 
 std::vector<std::string> Words(const std::string& line) {
@@ -133,7 +103,7 @@ std::optional<Box> ScreenBox(const GameObject& object) {
   return Box{min_x, min_y, max_x - min_x, max_y - min_y};
 }
 
-class Playtest {
+class Playtest : public hemline::playtest::Driver {
  public:
   explicit Playtest(hemline::host::HostOptions options) : options_(std::move(options)) {}
 
@@ -158,9 +128,9 @@ class Playtest {
     if (command == "key") return Key(Arg(words, 1));
     if (command == "get") return Get(Arg(words, 1));
     if (command == "expect") return Expect(Arg(words, 1), RestAfter(rest, 2));
-    if (command == "views") return {{"views", Views()}};
+    if (command == "views") return {{"views", hemline::playtest::OpenViews()}};
     if (command == "open") return Open(Arg(words, 1));
-    if (command == "targets") return {{"targets", Targets()}};
+    if (command == "targets") return {{"targets", hemline::playtest::TapTargets()}};
     if (command == "pref") return Pref(Arg(words, 1));
     if (command == "expect-pref") return ExpectPref(Arg(words, 1), RestAfter(rest, 2));
     if (command == "hidden") return Hidden(Arg(words, 1));
@@ -175,11 +145,23 @@ class Playtest {
     if (command == "shot") return Shot(rest);
     if (command == "stats") return Stats();
     if (command == "open-studio") return OpenStudio();
-    if (command == "monkey") return Monkey(static_cast<int>(Number(Arg(words, 1))));
-    if (command == "home") return Home(static_cast<int>(Number(Arg(words, 1))));
+    if (command == "monkey") return random_play_.Monkey(static_cast<int>(Number(Arg(words, 1))));
+    if (command == "home") return random_play_.Home(static_cast<int>(Number(Arg(words, 1))));
     if (command == "disk") return Disk(Arg(words, 1));
     if (command == "expect-log") return ExpectLog(RestAfter(rest, 1));
     throw Failure{"unknown command: " + command};
+  }
+
+  // Random play's steps, run as a script's lines are.
+  void Do(const std::string& line) override {
+    const std::string command = WithoutComment(line);
+    const auto words = Words(command);
+    if (!words.empty()) Run(words, command);
+  }
+
+  void Frame() override {
+    host_->Frame(kFrame);
+    host_->Walk();
   }
 
  private:
@@ -198,10 +180,6 @@ class Playtest {
     return start == std::string::npos ? "" : remainder.substr(start);
   }
 
-  void Frame() {
-    host_->Frame(kFrame);
-    host_->Walk();
-  }
   void Frames(double seconds) {
     const int frames = std::max(1, static_cast<int>(std::lround(seconds / kFrame)));
     for (int i = 0; i < frames; ++i) Frame();
@@ -321,30 +299,6 @@ class Playtest {
     if (!vm->IsRegister(name)) throw Failure{"open: no screen " + name};
     vm->OpenView(name, nullptr);
     return Json::object();
-  }
-
-  static Json Views() {
-    std::vector<hemline::game::ViewBase*> views;
-    hemline::engine::Scenes::ForEachObject(false, [&](GameObject& object) {
-      for (auto* view : object.GetComponents<hemline::game::ViewBase>())
-        if (view->enabled()) views.push_back(view);
-    });
-    std::stable_sort(views.begin(), views.end(),
-                     [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
-    Json names = Json::array();
-    for (auto* view : views) names.push_back(view->ViewName());
-    return names;
-  }
-
-  static Json Targets() {
-    Json targets = Json::array();
-    for (const auto& target : hemline::engine::UiWalker::ListTapTargets()) {
-      if (GameObject* control = target.control.Get())
-        targets.push_back({{"name", hemline::playtest::NameOf(*control)},
-                           {"x", target.point.x},
-                           {"y", target.point.y}});
-    }
-    return targets;
   }
 
   // A way into the photo studio for scenarios, as the dress-up screen's photo action opens it: the
@@ -486,182 +440,6 @@ class Playtest {
             {"errors", hemline::engine::log::ErrorCount()}};
   }
 
-  // Random taps on what can be tapped, drags, typing, the back key and waits. The chance is drawn
-  // from the run's seed once and goes on across commands and restarts, so each stretch of play
-  // differs from the last.
-  Json Monkey(int steps) {
-    std::mt19937_64& chance = Chance();
-    std::set<std::string> seen;
-    std::vector<std::string> replay;
-    for (int step = 0; step < steps; ++step) {
-      Json targets = WaitForTargets(replay);
-      for (const auto& view : Views()) seen.insert(view.get<std::string>());
-      const auto roll = std::uniform_int_distribution<int>(0, 19)(chance);
-      if (roll < 14) {
-        const Json& target = Pick(targets);
-        const glm::vec2 point{target["x"].get<float>(), target["y"].get<float>()};
-        replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y));
-        TapAt(point);
-      } else if (roll < 16) {
-        std::uniform_real_distribution<float> x(0, 1080), y(0, 1920);
-        const float x1 = x(chance), y1 = y(chance), x2 = x(chance), y2 = y(chance);
-        replay.push_back("drag " + std::to_string(x1) + " " + std::to_string(y1) + " " +
-                         std::to_string(x2) + " " + std::to_string(y2) + " 0.3");
-        Drag({"drag", std::to_string(x1), std::to_string(y1), std::to_string(x2),
-              std::to_string(y2), "0.3"});
-      } else if (roll < 18 && hemline::engine::InputField::Focused()) {
-        static constexpr const char* kWords[] = {
-            "Hi",     "Love it!", "时尚", "Très chic",
-            "Привет", "かわいい", "👗✨",   "a very long line of text to see how it fits"};
-        const std::string word =
-            kWords[std::uniform_int_distribution<std::size_t>(0, std::size(kWords) - 1)(chance)];
-        replay.push_back("type " + word);
-        Type("type " + word);
-      } else if (roll == 18) {
-        replay.push_back("key back");
-        Key("back");
-      } else {
-        const double seconds = std::uniform_real_distribution<double>(0.1, 1.5)(chance);
-        replay.push_back("wait " + std::to_string(seconds));
-        Frames(seconds);
-      }
-    }
-    Json views = Json::array();
-    for (const auto& view : seen) views.push_back(view);
-    // A short stretch also says what it did, to find the step that led somewhere.
-    if (steps <= kMonkeyToldSteps) return {{"views", views}, {"did", replay}};
-    return {{"views", views}};
-  }
-
-  std::mt19937_64& Chance() {
-    if (!chance_) chance_.emplace(options_.seed);
-    return *chance_;
-  }
-
-  const Json& Pick(const Json& choices) {
-    return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(Chance())];
-  }
-
-  // What can be tapped now, after running frames while nothing can (at most 30 s).
-  Json WaitForTargets(const std::vector<std::string>& replay) {
-    Json targets = Targets();
-    for (double waited = 0; targets.empty(); waited += kFrame) {
-      if (waited >= kUntilLimit) {
-        throw Failure{"nothing to tap for 30 s on " + Views().dump() + TutorialStep() +
-                      "; replay with:\n" + ReplayScript(replay)};
-      }
-      Frame();
-      targets = Targets();
-    }
-    return targets;
-  }
-
-  // What the tutorial points at, as the one control to follow it on, and its gesture.
-  struct Guided {
-    hemline::engine::TapTarget target;
-    hemline::game::GuideType gesture = hemline::game::GuideType::Click;
-  };
-  std::optional<Guided> GuidedTarget() {
-    std::optional<hemline::playtest::GuidedControls> guided =
-        hemline::playtest::WhatTheTutorialPointsAt();
-    if (!guided) return std::nullopt;
-    // Any one of them: a step that points at a whole bar is done by the right one of its
-    // controls, which the first alone may never be.
-    const auto& controls = guided->controls;
-    return Guided{
-        controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(Chance())],
-        guided->gesture};
-  }
-
-  // Does what the tutorial asks at its target: a tap, or a swipe across it the way its hand
-  // moves. Answers the replay line.
-  std::string FollowGuide(const Guided& guided) {
-    using hemline::game::GuideType;
-    const glm::vec2 at = guided.target.point;
-    const std::string name =
-        guided.target.control ? hemline::playtest::NameOf(*guided.target.control.Get()) : "";
-    if (guided.gesture == GuideType::Click) {
-      TapAt(at);
-      return "tap " + std::to_string(at.x) + " " + std::to_string(at.y) + "  # guide: " + name;
-    }
-    glm::vec2 reach{0, 0};
-    if (auto* rect = guided.target.control->rectTransform())
-      reach = rect->WorldRect().size() * hemline::game::GuideView::kSwipeReach;
-    glm::vec2 way{0, 0};
-    switch (guided.gesture) {
-      case GuideType::TopToBottom:
-        way = {0, -reach.y};
-        break;
-      case GuideType::BottomToTop:
-        way = {0, reach.y};
-        break;
-      case GuideType::LeftToRight:
-        way = {reach.x, 0};
-        break;
-      case GuideType::RightToLeft:
-        way = {-reach.x, 0};
-        break;
-      case GuideType::Click:
-        break;
-    }
-    const glm::vec2 from = at - way, to = at + way;
-    std::vector<std::string> words = {"drag",
-                                      std::to_string(from.x),
-                                      std::to_string(from.y),
-                                      std::to_string(to.x),
-                                      std::to_string(to.y),
-                                      std::to_string(kGuidedSwipeSeconds)};
-    Drag(words);
-    std::string line;
-    for (const auto& word : words) line += (line.empty() ? "" : " ") + word;
-    return line + "  # guide: " + name;
-  }
-
-  // Taps its way back to the city map within `taps` taps, as a player looking for the way out
-  // would: a control named as a way out (close, back, confirm...) when one shows, else any control.
-  // While a tutorial step holds the screen it does what the tutorial asks instead, and those taps
-  // are not counted against `taps`. Fails, naming the screens it was left on, when the map cannot
-  // be reached.
-  Json Home(int taps) {
-    std::vector<std::string> replay;
-    int tapped = 0, guided_taps = 0;
-    while (!MapTakesTaps()) {
-      Json targets = WaitForTargets(replay);
-      // Waiting for something to tap may have let the map come forward.
-      if (MapTakesTaps()) break;
-      if (auto guided = GuidedTarget(); guided && guided_taps < kMostGuidedTaps) {
-        replay.push_back(FollowGuide(*guided));
-        ++guided_taps;
-        Frames(kHomeSettle);
-        continue;
-      }
-      if (tapped == taps) break;
-      ++tapped;
-      Json ways_back = Json::array(), ways_out = Json::array();
-      for (const auto& target : targets) {
-        const std::string name = target["name"].get<std::string>();
-        if (std::regex_search(name, kWayBack)) ways_back.push_back(target);
-        if (std::regex_search(name, kWayOut)) ways_out.push_back(target);
-      }
-      const double roll = std::uniform_real_distribution<double>(0, 1)(Chance());
-      const Json& target = Pick(!ways_back.empty() && roll < kWayBackChance ? ways_back
-                                : !ways_out.empty() && roll < kWayOutChance ? ways_out
-                                                                            : targets);
-      const glm::vec2 point{target["x"].get<float>(), target["y"].get<float>()};
-      replay.push_back("tap " + std::to_string(point.x) + " " + std::to_string(point.y) + "  # " +
-                       target["name"].get<std::string>());
-      TapAt(point);
-      Frames(kHomeSettle);
-    }
-    if (MapTakesTaps()) return {{"taps", tapped}, {"guided", guided_taps}};
-    Json names = Json::array();
-    for (const auto& target : Targets()) names.push_back(target["name"]);
-    throw Failure{"home: the map cannot be reached in " + std::to_string(taps) + " taps (and " +
-                  std::to_string(guided_taps) + " the tutorial asked for) from " + Views().dump() +
-                  TutorialStep() + " with " + names.dump() + " to tap; the taps were:\n" +
-                  ReplayScript(replay)};
-  }
-
   // `full`: the saves cannot grow, as on a full disk; `ok`: files grow again. Writes that would
   // need more room fail with an error instead of stopping the process.
   Json Disk(const std::string& state) {
@@ -703,7 +481,7 @@ class Playtest {
 
   hemline::host::HostOptions options_;
   std::unique_ptr<hemline::host::GameHost> host_;
-  std::optional<std::mt19937_64> chance_;
+  hemline::playtest::RandomPlay random_play_{*this, options_.seed};
 };
 
 std::filesystem::path DefaultAssets(const char* program) {
@@ -726,8 +504,8 @@ void LogToFile(const std::filesystem::path& data_dir) {
 }
 
 // Answers one command line; `#` starts a comment. Blank lines get no answer.
-std::optional<Json> RunLine(Playtest& playtest, std::string line) {
-  if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+std::optional<Json> RunLine(Playtest& playtest, const std::string& text) {
+  const std::string line = WithoutComment(text);
   const auto words = Words(line);
   if (words.empty()) return std::nullopt;
   Json answer{{"ok", true}};

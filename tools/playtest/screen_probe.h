@@ -1,8 +1,9 @@
 #pragma once
-// What the game shows that the random player steers by: whether the city map takes taps, and what
-// the tutorial points at while one of its steps holds the screen. Read from the scene, changing
-// nothing.
+// What the game shows that the random player steers by: which screens are open, what a tap would
+// reach, whether the city map takes taps, and what the tutorial points at while one of its steps
+// holds the screen. Read from the scene, changing nothing.
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "game/data/enums.h"
 
 namespace hemline::playtest {
+
+// The open screens' names, back to front.
+nlohmann::ordered_json OpenViews();
+
+// Every control a tap would reach now: its name (as `tap` takes it) and the point to tap.
+nlohmann::ordered_json TapTargets();
 
 // Whether a tap would reach a control of the city map: the map is in front and takes taps.
 bool MapTakesTaps();

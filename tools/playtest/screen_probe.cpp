@@ -1,11 +1,14 @@
-#include "tutorial_probe.h"
+#include "screen_probe.h"
 
+#include <algorithm>
 #include <any>
 
 #include "engine/scene/game_object.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/selectable.h"
 #include "game/app/global.h"
+#include "game/app/view/view_base.h"
 #include "game/app/view/view_manager.h"
 #include "game/data/config_tables.h"
 #include "game/menu/guide_view.h"
@@ -32,6 +35,28 @@ const game::GuideView* OpenGuide() {
 }
 
 }  // namespace
+
+nlohmann::ordered_json OpenViews() {
+  std::vector<game::ViewBase*> views;
+  engine::Scenes::ForEachObject(false, [&](GameObject& object) {
+    for (auto* view : object.GetComponents<game::ViewBase>())
+      if (view->enabled()) views.push_back(view);
+  });
+  std::stable_sort(views.begin(), views.end(),
+                   [](auto* a, auto* b) { return a->sortingOrder() < b->sortingOrder(); });
+  nlohmann::ordered_json names = nlohmann::ordered_json::array();
+  for (auto* view : views) names.push_back(view->ViewName());
+  return names;
+}
+
+nlohmann::ordered_json TapTargets() {
+  nlohmann::ordered_json targets = nlohmann::ordered_json::array();
+  for (const auto& target : engine::UiWalker::ListTapTargets()) {
+    if (GameObject* control = target.control.Get())
+      targets.push_back({{"name", NameOf(*control)}, {"x", target.point.x}, {"y", target.point.y}});
+  }
+  return targets;
+}
 
 bool MapTakesTaps() {
   Resolved map = ResolveObject("MapView");
