@@ -56,6 +56,11 @@ void Text::SetAlignment(text::HorizontalAlign align, text::VerticalAlign vertica
   SetVerticesDirty();
 }
 
+void Text::SetOutlineColour(const Color& colour) {
+  outline_colour_ = colour;
+  SetVerticesDirty();
+}
+
 text::TextStyle Text::Style() const {
   text::TextStyle style;
   style.font = font_;

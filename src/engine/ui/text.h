@@ -33,6 +33,8 @@ class Text : public Graphic, public LayoutSource, public LoadCheck {
   float fontSize() const { return size_; }
   void SetFontSize(float size);
   void SetAlignment(text::HorizontalAlign align, text::VerticalAlign vertical);
+  const Color& outlineColour() const { return outline_colour_; }
+  void SetOutlineColour(const Color& colour);
   // The style the layout gets (the colour is the graphic's).
   text::TextStyle Style() const;
 

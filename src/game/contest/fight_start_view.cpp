@@ -67,6 +67,7 @@ void ShowRivalName(const engine::Handle<engine::Text>& name, bool shown) {
 void ThemeGrid::Init(ViewDataPtr data) {
   ViewBase::Init(std::move(data));
   Config = Global::GetData<ThemeConfig>();
+  if (themeName) closedNameOutline_ = themeName->outlineColour();
 }
 
 void ThemeGrid::Open(ViewDataPtr data) {
@@ -102,6 +103,7 @@ void ThemeGrid::FreshView(std::shared_ptr<ThemeGridData> data) {
     themeName->gameObject().SetActive(true);
     if (theme) themeName->SetTextId(theme->ThemeName);
     themeName->SetColor(kWhite);
+    themeName->SetOutlineColour(closedNameOutline_);
   }
   Show(selectImage, false);
   Show(selectEffect, false);
@@ -119,7 +121,9 @@ int ThemeGrid::GetID() const { return Data && Data->themeData ? Data->themeData-
 
 void ThemeGrid::OpenTheme() {
   isOpen = true;
-  if (themeName) themeName->SetColor(kOpenThemeColour);
+  if (!themeName) return;
+  themeName->SetColor(kOpenThemeColour);
+  themeName->SetOutlineColour(openNameOutline);
 }
 
 void ThemeGrid::SelectItem(int id) {

@@ -68,11 +68,17 @@ class ThemeGrid : public ViewBase {
   engine::Handle<engine::Text> themeName;
   engine::Handle<engine::GameObject> Change;
   engine::Handle<engine::Button> btnClick;
+  // The open theme's name keeps its own colour; this rim, set by the template, keeps it readable
+  // on the tile in the same light style as the white names around it.
+  engine::Color openNameOutline = engine::Color::White();
+
+ private:
+  engine::Color closedNameOutline_ = engine::Color::Black();  // the template's rim, restored
 
  public:
   BOOST_DESCRIBE_CLASS(ThemeGrid, (ViewBase),
                        (themeAnim, selectEffect, selectImage, Vip, Lock, Gray, ImgTheme, Name,
-                        themeName, Change, btnClick),
+                        themeName, Change, btnClick, openNameOutline),
                        (), ())
 };
 

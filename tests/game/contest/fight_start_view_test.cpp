@@ -189,5 +189,30 @@ TEST_F(FightStartTest, AnOpenThemeIsChosenWithoutTheDialogAndAClosedOneNeedsTheA
   EXPECT_EQ(view->rewardID, rolled);
 }
 
+TEST_F(FightStartTest, TheOpenThemesNameTakesItsOwnRimAndAReusedCellGetsTheTemplatesBack) {
+  const engine::Color plum{0.35f, 0.18f, 0.29f, 1};
+  const engine::Color cream{1, 0.96f, 0.93f, 1};
+  const engine::Color open_brown{0.43137255f, 0.30588236f, 0.15294118f, 1};
+  auto& name =
+      GameObject::CreateRect("themeName", &grid->gameObject()).AddComponent<engine::Text>();
+  name.SetOutlineColour(plum);
+  grid->themeName = &name;
+  grid->openNameOutline = cream;
+  Storage::SetIsGuideOver(false);  // the roulette lands on theme 4
+  Open();
+  RunFor(5);
+  ASSERT_TRUE(CellOf(4)->isOpen);
+  EXPECT_EQ(CellOf(4)->themeName->GetColor(), open_brown);
+  EXPECT_EQ(CellOf(4)->themeName->outlineColour(), cream);
+  EXPECT_EQ(CellOf(3)->themeName->outlineColour(), plum);
+
+  view->Close();
+  Open();  // the cells come back from the pool; none is open until the roulette stops
+  for (ThemeGrid* cell : view->themeList) {
+    EXPECT_EQ(cell->themeName->GetColor(), engine::Color::White());
+    EXPECT_EQ(cell->themeName->outlineColour(), plum);
+  }
+}
+
 }  // namespace
 }  // namespace hemline::game::testing
