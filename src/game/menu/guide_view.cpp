@@ -125,6 +125,9 @@ bool GuideMask::Play(engine::Transform& target, float time, std::function<void()
 }
 
 void GuideMask::Close() {
+  // A hole still shrinking onto its target belongs to a step that is over: its callback would
+  // free the screen while the next step holds it.
+  if (_targetArea) engine::Tweens::Kill(*_targetArea);
   _target = nullptr;
   gameObject().SetActive(false);
 }

@@ -41,7 +41,8 @@ class GuideMask : public engine::Graphic {
   static constexpr float kStartScale = 5;
 
   // Opens the hole over `target`, shrinking it onto the target over `time` seconds. A target
-  // off the mask hides the mask and does not call back.
+  // off the mask hides the mask and does not call back; nor does a hole whose mask closes before
+  // it is in place.
   bool Play(engine::Transform& target, float time, std::function<void()> callback);
   void Close();
 

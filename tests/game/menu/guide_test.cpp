@@ -285,6 +285,38 @@ TEST_F(GuideTest, ATargetThatHidesUnderItsHoleReleasesThePlayer) {
   EXPECT_EQ(view.CurrentStep(), 1);
 }
 
+// A step done while its hole is still shrinking onto the target (a hair picked at once) leaves the
+// next step holding the screen through its delay: the old hole settling in later does not free it,
+// or a tab switched meanwhile would leave the colour step's hole over the colours of a dress.
+TEST_F(GuideTest, AStepDoneWhileItsHoleShrinksKeepsTheNextStepsHold) {
+  constexpr float kSecondDelay = 1.0f;
+  table_->GetDataByNameNID("DressUpView", 2)->DelayNext = kSecondDelay;
+  GameObject& root = ScreenRoot("GuideView", true);
+  GameObject& mask_object = MaskWithHole(root);
+  GameObject& background = GameObject::CreateRect("imgBG", &root);
+  GuideView& view = root.AddComponent<GuideView>();
+  view.mask = mask_object.AddComponent<GuideMask>();
+  view.imgBG = background.AddComponent<engine::Image>();
+  view.bgGroup = background.AddComponent<engine::CanvasGroup>();
+  view.Init(nullptr);
+  for (int step : {1, 2}) {
+    GameObject& button = GameObject::CreateRect("button", &root);
+    button.rectTransform()->SetSizeDelta({340, 130});
+    Global::AddGuideInfo("DressUpView", step, button.transform());
+  }
+  Open(view, "DressUpView");
+  RunFor(0.2);  // the first hole is shrinking
+  ASSERT_TRUE(mask_object.activeSelf());
+  EventHub::FreshGuide.Raise("DressUpView", 1);
+  ASSERT_EQ(view.CurrentStep(), 2);
+  RunFor(GuideView::kHoleSeconds);  // past the end of the first hole's shrinking
+  EXPECT_TRUE(background.activeSelf());
+  EXPECT_TRUE(view.bgGroup->blocksRaycasts());
+  RunFor(kSecondDelay + 0.1);  // the second hole is in place
+  EXPECT_TRUE(mask_object.activeSelf());
+  EXPECT_FALSE(view.bgGroup->blocksRaycasts());
+}
+
 // The guide's card keeps clear of what its tip talks about: above the bottom bar as a rule, just
 // under a target that it would cover, or just over it when there is no room beneath.
 TEST_F(GuideTest, TheGuidesCardLeavesTheStepsTargetInView) {
