@@ -31,6 +31,15 @@ inline void Show(engine::GameObject* object, bool shown) {
 
 // Shows avatar `id` on `image`; the image keeps its picture when the avatar table has none.
 void ShowAvatar(engine::Image* image, int id);
+// Starts reading avatar `id`'s picture in the background, for an image that shows it later.
+void ReadAvatarAhead(int id);
+// Starts reading in the background the pictures of every image under `root`, which is hidden
+// now: the frame that shows it then draws them without waiting for their files. Call it only for
+// what the next frame does not draw, which would otherwise show blank until they are read.
+void ReadPicturesAhead(const engine::GameObject* root);
+// Sets every label under `root`, hidden now, into its rectangle once, so that the glyphs it needs
+// are drawn into the glyph pages before the frame that first shows it.
+void SetTextsAhead(const engine::GameObject* root);
 
 // Ends, without completing them, the delayed calls owned by `view` and the tweens of every
 // object in its tree; tweens and calls of other screens go on.

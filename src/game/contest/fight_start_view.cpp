@@ -168,18 +168,37 @@ void MatchOpponent::StartMatchOpponent() {
   const PlayerInfoData player = Storage::GetPlayerInfoData();
   contest::ShowAvatar(touxiang1.Get(), player.playIconID);
   if (name1) name1->SetText(player.playerName);
+  DrawLooks();
   RollRival();
+  // The VS badge and the theme area show later, hidden until then: their pictures are read and
+  // their labels' glyphs drawn now, in the opening.
+  if (VS) contest::ReadPicturesAhead(&VS->gameObject());
+  contest::ReadPicturesAhead(themeScrollView.Get());
+  contest::SetTextsAhead(themeScrollView.Get());
   const int run = run_;
   Tweens::DelayedCall(id(), kRollsStartAfter, [this, run] {
     if (run == run_ && gameObject().activeInHierarchy()) StartRoutine(Rolling());
   });
 }
 
+void MatchOpponent::DrawLooks() {
+  const auto* names = Global::GetData<GirlNameConfig>();
+  looks_.clear();
+  for (int look = 0; look <= kRolls; ++look) {
+    RivalLook& drawn = looks_.emplace_back();
+    drawn.avatar = TextureTool::getInstance().GetRandomHeadIconID();
+    if (names) drawn.name = names->GetOneRandomName();
+  }
+  // The first roll shows in the opening frame, which reads what it meets; the rest are read now.
+  for (std::size_t look = 1; look < looks_.size(); ++look)
+    contest::ReadAvatarAhead(looks_[look].avatar);
+}
+
 void MatchOpponent::RollRival() {
-  contest::ShowAvatar(touxiang2.Get(), TextureTool::getInstance().GetRandomHeadIconID());
-  if (name2)
-    if (const auto* names = Global::GetData<GirlNameConfig>())
-      name2->SetText(names->GetOneRandomName());
+  if (count < 0 || count >= static_cast<int>(looks_.size())) return;
+  const RivalLook& look = looks_[static_cast<std::size_t>(count)];
+  contest::ShowAvatar(touxiang2.Get(), look.avatar);
+  if (name2) name2->SetText(look.name);
 }
 
 engine::Routine MatchOpponent::Rolling() {
@@ -197,9 +216,9 @@ engine::Routine MatchOpponent::Rolling() {
 }
 
 void MatchOpponent::RenderRivalInfo() {
-  const int avatar = TextureTool::getInstance().GetRandomHeadIconID();
-  std::string name;
-  if (const auto* names = Global::GetData<GirlNameConfig>()) name = names->GetOneRandomName();
+  const RivalLook rival = looks_.empty() ? RivalLook{} : looks_.back();
+  const int avatar = rival.avatar;
+  const std::string& name = rival.name;
   Storage::SetPKRivalAvatarId(avatar);
   Storage::SetPKRivalAvatarName(name);
   freshRival_ = true;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/anim/animator.h"
@@ -105,13 +106,22 @@ class MatchOpponent : public engine::Component {
   void OnEnable() override;
 
  private:
+  // An avatar and a name the panel shows: one for each roll, then the rival's.
+  struct RivalLook {
+    int avatar = 0;
+    std::string name;
+  };
   engine::Routine Rolling();
+  // Draws every roll's look and then the rival's, in the order they show, so that their avatars
+  // are read in the background before their roll comes.
+  void DrawLooks();
   void RollRival();
   void RenderRivalInfo();
   void ShowThemeBox();
   static inline bool freshRival_ = false;
   bool reset_ = false;
-  int run_ = 0;  // a new matching ends the last one's rolls
+  int run_ = 0;                   // a new matching ends the last one's rolls
+  std::vector<RivalLook> looks_;  // kRolls rolls, then the rival
 
  public:
   BOOST_DESCRIBE_CLASS(MatchOpponent, (engine::Component),

@@ -8,8 +8,15 @@
 #include <set>
 
 #include "contest_fixture.h"
+#include "engine/render/asset_index.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture_store.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/random.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_services.h"
+#include "game/app/pictures/texture_tool.h"
+#include "game/data/table_loader.h"
 
 namespace hemline::game::testing {
 namespace {
@@ -86,6 +93,55 @@ TEST_F(FightStartTest, TheRivalShownAfterTheVsIsTheOneSaved) {
   EXPECT_EQ(shown.text(), Storage::PKRivalAvatarName());
   EXPECT_TRUE(MatchOpponent::TakeFreshRival());
   EXPECT_FALSE(MatchOpponent::TakeFreshRival());  // one contest shows it
+}
+
+// The built avatars and their pictures, read in the background as a running game reads them.
+class FightStartAvatarsTest : public FightStartTest {
+ protected:
+  FightStartAvatarsTest()
+      : index(render::AssetIndex::Load(HEMLINE_ASSET_DIR)), sprites(index, textures) {
+    LoadBuiltTables(index);  // the avatar table; the themes and names above come first
+    engine::UiServices::Get().sprites = &sprites;
+  }
+  ~FightStartAvatarsTest() override { engine::UiServices::Get() = {}; }
+
+  render::Sprite AvatarSprite(int id) {
+    const auto* heads = Global::GetData<HeadConfig>();
+    const std::optional<SpriteName> name = heads ? heads->GetHead(id) : std::nullopt;
+    const auto sprite = name ? sprites.FindInAtlas(heads->headSpriteAtlas.address, *name)
+                             : std::optional<render::Sprite>();
+    return sprite.value_or(render::Sprite{});
+  }
+
+  render::TextureStore textures;
+  render::AssetIndex index;
+  render::SpriteLibrary sprites;
+};
+
+TEST_F(FightStartAvatarsTest, TheRollsAvatarsAreReadAheadAndTheRivalIsStillTheLastDraw) {
+  // Each roll draws an avatar and a name, and the rival is the draw after the twentieth roll.
+  constexpr std::uint64_t kSeed = 77;
+  constexpr int kLooks = 21;
+  auto data = std::make_shared<FightStartViewData>();
+  data->levelData = GameDataTool::GetLevelData(2);
+  Storage::SavePlayerInfoData(Storage::GetPlayerInfoData());  // a new player draws a name too
+  engine::Random::Seed(kSeed);
+  std::vector<std::pair<int, std::string>> drawn;
+  for (int look = 0; look < kLooks; ++look) {
+    const int avatar = TextureTool::getInstance().GetRandomHeadIconID();
+    drawn.emplace_back(avatar, Global::GetData<GirlNameConfig>()->GetOneRandomName());
+  }
+  engine::Random::Seed(kSeed);
+  view->Open(data);
+  for (int look = 1; look < kLooks; ++look) {
+    const render::Sprite sprite = AvatarSprite(drawn[look].first);
+    ASSERT_TRUE(sprite) << drawn[look].first;
+    EXPECT_TRUE(sprites.IsReading(sprite) || sprites.IsLoaded(sprite)) << "roll " << look;
+  }
+  RunFor(3);
+  EXPECT_EQ(Storage::PKRivalAvatarId(), drawn.back().first);
+  EXPECT_EQ(Storage::PKRivalAvatarName(), drawn.back().second);
+  EXPECT_EQ(view->NewMatchView->GetComponent<MatchOpponent>()->name2->text(), drawn.back().second);
 }
 
 TEST_F(FightStartTest, APlayerWithoutVipNeverGetsTheVipThemeAndTheTutorialAlwaysGetsFour) {
