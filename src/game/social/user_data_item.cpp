@@ -237,9 +237,8 @@ void UserDataItem::HoldPictureUntilRead() {
 
 void UserDataItem::StartReading() {
   render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  sprites->Prefetch(picture_sprites_);
   for (render::Sprite sprite : picture_sprites_) {
-    if (sprites->IsLoaded(sprite)) continue;
-    sprites->Prefetch(sprite);
     if (sprites->IsReading(sprite)) unread_.push_back(sprite);
   }
   picture_state_ = PictureState::kReading;
