@@ -68,11 +68,7 @@ class PictureReaders {
     reading->path = std::move(path);
     {
       const std::lock_guard lock(mutex_);
-      if (threads_.empty()) {
-        const std::size_t threads =
-            std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPictureReaders);
-        for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
-      }
+      StartThreads();
       if (urgent) {
         queue_.push_front(reading);
       } else {
@@ -81,6 +77,25 @@ class PictureReaders {
     }
     wake_.notify_one();
     return reading;
+  }
+
+  // Readings asked for ahead, queued in one turn of the lock with one wake-up for them all: asked
+  // for one by one, each turn could meet a reader holding the lock, and each wake-up hand a reader
+  // the core the frame runs on.
+  std::vector<std::shared_ptr<Reading>> StartAll(std::vector<std::string> paths) {
+    std::vector<std::shared_ptr<Reading>> readings;
+    readings.reserve(paths.size());
+    for (std::string& path : paths) {
+      readings.push_back(std::make_shared<Reading>());
+      readings.back()->path = std::move(path);
+    }
+    {
+      const std::lock_guard lock(mutex_);
+      StartThreads();
+      queue_.insert(queue_.end(), readings.begin(), readings.end());
+    }
+    wake_.notify_all();
+    return readings;
   }
 
   // Moves a queued reading to the head of the queue.
@@ -99,6 +114,14 @@ class PictureReaders {
   }
 
  private:
+  // Called with the lock held.
+  void StartThreads() {
+    if (!threads_.empty()) return;
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPictureReaders);
+    for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
+  }
+
   void Run() {
     struct EndOfThread {
       ~EndOfThread() { EndDecodingOnThisThread(); }
@@ -312,6 +335,25 @@ struct SpriteLibrary::Impl {
     being_read.push_back(id);
   }
 
+  void PrefetchAll(std::vector<std::uint32_t> ids) {
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::erase_if(ids, [&](std::uint32_t id) {
+      const Record& r = records[id];
+      return r.loaded || r.failed || r.geometry.blank || r.reading;
+    });
+    std::vector<std::string> paths;
+    paths.reserve(ids.size());
+    for (const std::uint32_t id : ids) paths.push_back(index.PathOf(records[id].file).string());
+    std::vector<std::shared_ptr<Reading>> readings = readers.StartAll(std::move(paths));
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      Record& r = records[ids[i]];
+      r.last_used = frame;
+      r.reading = std::move(readings[i]);
+      being_read.push_back(ids[i]);
+    }
+  }
+
   // Waits for the collected pictures, which the readers decode side by side, and takes them in
   // whatever the frame has taken already: they are wanted now.
   bool ReadCollected() {
@@ -523,6 +565,15 @@ SpriteTexture SpriteLibrary::Texture(Sprite sprite) {
 void SpriteLibrary::Prefetch(Sprite sprite) {
   if (sprite.index == 0 || sprite.index >= impl_->records.size()) return;
   impl_->Prefetch(sprite.index);
+}
+
+void SpriteLibrary::Prefetch(const std::vector<Sprite>& sprites) {
+  std::vector<std::uint32_t> ids;
+  ids.reserve(sprites.size());
+  for (const Sprite sprite : sprites) {
+    if (sprite.index != 0 && sprite.index < impl_->records.size()) ids.push_back(sprite.index);
+  }
+  if (!ids.empty()) impl_->PrefetchAll(std::move(ids));
 }
 
 void SpriteLibrary::FinishReading() {

@@ -91,6 +91,8 @@ class SpriteLibrary {
   // Starts reading the picture of a sprite in the background, behind those asked for earlier.
   // Nothing for sprites in memory, blank ones or unknown ones.
   void Prefetch(Sprite sprite);
+  // The same for several at once, handed to the readers together (a card's many layers).
+  void Prefetch(const std::vector<Sprite>& sprites);
   // Waits for every picture being read and takes it in, so that a frame drawn next (a screenshot)
   // shows them all.
   void FinishReading();

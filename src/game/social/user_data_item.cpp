@@ -113,6 +113,7 @@ void UserDataItem::ShowPost(PlayerSendData& post) {
 
   post.avatar = AvatarOrDefault(post.avatar);
   if (m_UserIcon) ShowAvatar(*m_UserIcon, post.avatar);
+  ReadAvatarAhead();
   if (m_UserName) m_UserName->SetText(ShownText(post.name, kMaxNameChars, false));
   if (m_UserId) m_UserId->SetText(TimeSinceText(post.timestamp_since));
   if (m_DescribeText) m_DescribeText->SetText(ShownText(post.text, kMaxPostChars));
@@ -128,6 +129,15 @@ void UserDataItem::ShowPost(PlayerSendData& post) {
   engine::Timers::After(id(), kLayoutDelay, [this, serial] {
     if (serial == show_serial_) WiatRefresh();
   });
+}
+
+// A recycled card is far below the screen when it takes its post: its avatar is read in the
+// background from then on, like its picture, rather than by the first frame that meets it, which
+// would stop for it.
+void UserDataItem::ReadAvatarAhead() {
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  if (!m_UserIcon || !sprites || sprites->waits_for_reading()) return;
+  if (const render::Sprite avatar = m_UserIcon->sprite()) sprites->Prefetch(avatar);
 }
 
 void UserDataItem::ShowLikeState(const PlayerSendData& post) {
@@ -227,9 +237,8 @@ void UserDataItem::HoldPictureUntilRead() {
 
 void UserDataItem::StartReading() {
   render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  sprites->Prefetch(picture_sprites_);
   for (render::Sprite sprite : picture_sprites_) {
-    if (sprites->IsLoaded(sprite)) continue;
-    sprites->Prefetch(sprite);
     if (sprites->IsReading(sprite)) unread_.push_back(sprite);
   }
   picture_state_ = PictureState::kReading;

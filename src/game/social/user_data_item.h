@@ -86,6 +86,7 @@ class UserDataItem : public engine::Component {
 
  private:
   void ShowPost(PlayerSendData& post);
+  void ReadAvatarAhead();
   // The picture's pixels are read on background threads: until the last of them is in, the
   // window shows its placeholder rather than a look that fills in layer by layer (or a frame
   // that stops to read them all).

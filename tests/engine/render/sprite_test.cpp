@@ -170,6 +170,30 @@ TEST_F(SpriteTest, PicturesAskedForAheadAreReadInTheBackground) {
   EXPECT_TRUE(missing.texture.is_white());
 }
 
+// Several asked for at once: each picture is read once, whether listed twice or already in, and
+// the blank and missing ones are left as a single request leaves them.
+TEST_F(SpriteTest, PicturesAskedForAheadTogetherAreEachReadOnce) {
+  WritePng("sprites/model/top_2.png", 5, 3, {0, 0, 255, 255});
+  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [5, 3]},
+                              "gone": {"file": "sprites/model/gone.png", "size": [4, 4]}}})",
+              "more.json");
+  SpriteLibrary sprites(index, textures);
+  const Sprite top = *sprites.Find("top_1");
+  const Sprite other = *sprites.Find("top_2");
+  const Sprite gone = *sprites.Find("gone");
+  const TextureId first = sprites.Texture(top).texture;  // already in
+  sprites.Prefetch(std::vector<Sprite>{other, top, other, gone, Sprite{}});
+  EXPECT_FALSE(sprites.IsReading(top));
+  EXPECT_EQ(sprites.Texture(top).texture, first);
+  EXPECT_TRUE(sprites.IsReading(other) || sprites.IsLoaded(other));
+  sprites.FinishReading();
+  EXPECT_FALSE(sprites.IsReading(other) || sprites.IsReading(gone));
+  const SpriteTexture read = sprites.Texture(other);
+  ASSERT_TRUE(read.ready);
+  EXPECT_EQ(textures.Find(read.texture)->pixels.width, 5);
+  EXPECT_TRUE(sprites.Texture(gone).texture.is_white());
+}
+
 // A frame's list is built collecting the pictures it meets for the first time; they are read
 // together, and the list built again finds every one of them ready.
 TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {

@@ -1,5 +1,6 @@
 // A post card's picture is read in the background: the card shows its placeholder, asks for the
-// pixels only once it is laid out near the screen, and shows the whole look when they are in.
+// pixels only once it is laid out near the screen, and shows the whole look when they are in. Its
+// avatar is asked for as soon as it takes the post.
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,9 @@ class CardPicture : public engine::testing::EngineTest {
     fs::create_directories(folder_ / "sprites/model");
     WritePng("sprites/model/bg.png");
     WritePng("sprites/model/star.png");
+    WritePng("sprites/model/head_7.png");
     std::ofstream(folder_ / "index/test.json") << R"({"sprites": {
+      "head_7": {"file": "sprites/model/head_7.png", "size": [8, 8]},
       "bg": {"file": "sprites/model/bg.png", "size": [8, 8]},
       "star": {"file": "sprites/model/star.png", "size": [8, 8]}}})";
     index_ = render::AssetIndex::Load(folder_);
@@ -53,6 +56,8 @@ class CardPicture : public engine::testing::EngineTest {
     card.rectTransform()->SetSizeDelta({1080, 1200});
     card.rectTransform()->SetAnchoredPosition({540, y});
     engine::GameObject& content = engine::GameObject::CreateRect("Content", &card);
+    engine::GameObject& user = engine::GameObject::CreateRect("UserObj", &content);
+    engine::GameObject::CreateRect("UserIcon", &user).AddComponent<engine::Image>();
     engine::GameObject& window = engine::GameObject::CreateRect("ShowImage", &content);
     window.AddComponent<engine::Image>();
     engine::GameObject& layer = engine::GameObject::CreateRect("Layer", &window);
@@ -131,6 +136,20 @@ TEST_F(CardPicture, WaitsBehindItsPlaceholderUntilNearTheScreenAndThenShowsTheWh
   ASSERT_TRUE(FramesUntil([&] { return PictureShown(card); }));
   EXPECT_TRUE(sprites_->IsLoaded(bg));
   EXPECT_TRUE(sprites_->IsLoaded(star));
+}
+
+// A recycled card takes its post far below the screen; the first frame that met an avatar not yet
+// asked for would stop for it, so the card asks for it at once, though its picture still waits.
+TEST_F(CardPicture, AsksForItsAvatarAsSoonAsItTakesThePost) {
+  std::vector<PlayerSendData> posts = StickerPost();
+  posts[0].avatar = "head_7";
+  UserDataItem& card = MakeCard(-10 * engine::kScreenHeight);
+  card.Refresh(0, posts);
+  const render::Sprite avatar = *sprites_->Find("head_7");
+  EXPECT_TRUE(sprites_->IsReading(avatar) || sprites_->IsLoaded(avatar));
+  const render::Sprite bg = *sprites_->Find("bg");
+  EXPECT_FALSE(sprites_->IsReading(bg) || sprites_->IsLoaded(bg));
+  ASSERT_TRUE(FramesUntil([&] { return sprites_->IsLoaded(avatar); }));
 }
 
 TEST_F(CardPicture, ShowsAtOnceWherePicturesAreWaitedForAndWhenAlreadyIn) {
