@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace hemline::render {
 namespace {
@@ -167,8 +168,25 @@ struct GlTexture {
   int width = 0;
   int height = 0;
   bool mipmaps = false;
-  bool levels_made = false;  // the smaller levels are defined at their sizes
 };
+
+// The levels a texture of this size holds: the picture alone, or it and every half below it down
+// to 1 x 1.
+GLsizei LevelCount(int width, int height, bool mipmaps) {
+  GLsizei levels = 1;
+  if (!mipmaps) return levels;
+  for (int side = std::max(width, height); side > 1; side /= 2) ++levels;
+  return levels;
+}
+
+// Makes a texture's storage once, every level at its final size. Defining the levels one by one
+// instead lets the drawing library guess the shape from the first: it keeps the top level apart,
+// makes the whole chain again from the second, and joins them only when the texture is first
+// drawn with, so a picture sent ahead of its use held its top level twice until then and the
+// first frame to show it paid for a copy of it.
+void AllocateStorage(int width, int height, bool mipmaps) {
+  glTexStorage2D(GL_TEXTURE_2D, LevelCount(width, height, mipmaps), GL_RGBA8, width, height);
+}
 
 // A GL texture whose picture the store let go, kept a little while for a new picture of the same
 // shape. The drawing library clears the memory of every texture it makes, and a new one's memory
@@ -357,13 +375,14 @@ struct Renderer::Impl {
     const bool same_shape = texture.name != 0 && texture.width == pixels.width &&
                             texture.height == pixels.height &&
                             texture.mipmaps == entry.options.mipmaps;
-    if (texture.name == 0) glGenTextures(1, &texture.name);
-    glBindTexture(GL_TEXTURE_2D, texture.name);
     if (!same_shape) {
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width, pixels.height, 0, GL_RGBA,
-                   GL_UNSIGNED_BYTE, nullptr);
-      texture.levels_made = false;
+      // Storage made once cannot change shape: a picture of another size takes a new texture.
+      if (texture.name != 0) Delete(texture.name, HeldBytes(texture));
+      glGenTextures(1, &texture.name);
+      glBindTexture(GL_TEXTURE_2D, texture.name);
+      AllocateStorage(pixels.width, pixels.height, entry.options.mipmaps);
     }
+    glBindTexture(GL_TEXTURE_2D, texture.name);
     texture.version = entry.version;
     texture.rows_sent = 0;
     texture.complete = false;
@@ -433,21 +452,16 @@ struct Renderer::Impl {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (entry.options.mipmaps && !entry.levels.empty()) {
       // Levels made ahead are only copied; making them here would cost the drawing thread.
-      for (std::size_t i = 0; i < entry.levels.size(); ++i) {
+      const auto storage_levels =
+          static_cast<std::size_t>(LevelCount(texture.width, texture.height, true));
+      for (std::size_t i = 0; i < entry.levels.size() && i + 1 < storage_levels; ++i) {
         const Image& level = entry.levels[i];
-        const auto at = static_cast<GLint>(i + 1);
-        if (texture.levels_made) {
-          glTexSubImage2D(GL_TEXTURE_2D, at, 0, 0, level.width, level.height, GL_RGBA,
-                          GL_UNSIGNED_BYTE, level.rgba.data());
-        } else {
-          glTexImage2D(GL_TEXTURE_2D, at, GL_RGBA8, level.width, level.height, 0, GL_RGBA,
-                       GL_UNSIGNED_BYTE, level.rgba.data());
-        }
+        glTexSubImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), 0, 0, level.width, level.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, level.rgba.data());
       }
     } else if (entry.options.mipmaps) {
       glGenerateMipmap(GL_TEXTURE_2D);
     }
-    texture.levels_made = entry.options.mipmaps;
     SetSampling(entry.options);
     texture.complete = true;
     store.MarkSent(id);
@@ -579,19 +593,29 @@ struct Renderer::Impl {
   }
 
   // The GL texture of a target, made (or made again at another size) as it is first drawn into.
+  // A let-go target of the same size is taken instead when there is one: cards in a list come
+  // and go at one size, and every target is cleared before it is drawn into.
   GlTexture& TargetTexture(TextureId id, const TextureStore::Entry& entry) {
     GlTexture& texture = textures[id.value];
     const int width = entry.pixels.width, height = entry.pixels.height;
     const std::size_t bytes = static_cast<std::size_t>(width) * height * 4;
-    if (texture.name != 0 && texture.bytes == bytes) return texture;
-    if (texture.name == 0) glGenTextures(1, &texture.name);
+    if (texture.name != 0 && texture.width == width && texture.height == height) return texture;
+    if (texture.name != 0) Delete(std::exchange(texture.name, 0), HeldBytes(texture));
+    TakeSpare(texture, width, height, entry.options);
+    if (texture.name == 0) {
+      glGenTextures(1, &texture.name);
+      glBindTexture(GL_TEXTURE_2D, texture.name);
+      AllocateStorage(width, height, false);
+    }
     glBindTexture(GL_TEXTURE_2D, texture.name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     SetSampling(entry.options);
     texture.version = entry.version;
     texture.rows_sent = height;
     texture.complete = true;
     texture.bytes = bytes;
+    texture.width = width;
+    texture.height = height;
+    texture.mipmaps = false;
     return texture;
   }
 
@@ -602,7 +626,9 @@ struct Renderer::Impl {
     stencil_width = std::max(width, stencil_width);
     stencil_height = std::max(height, stencil_height);
     glBindRenderbuffer(GL_RENDERBUFFER, target_stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, stencil_width, stencil_height);
+    // Stencil alone: nothing is depth tested, and a depth buffer beside it would take three
+    // quarters of the memory.
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, stencil_width, stencil_height);
   }
 
   void SendGeometry(const DrawList& list) {
@@ -628,7 +654,7 @@ struct Renderer::Impl {
       EnsureTargetStencil(target.width, target.height);
       glBindFramebuffer(GL_FRAMEBUFFER, target_framebuffer);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name, 0);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                                 target_stencil);
       if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) continue;
       const Viewport whole{0, 0, target.width, target.height};

@@ -199,6 +199,18 @@ bool CentreOpaque(const SpriteGeometry& g, const Image& pixels, bool opaque) {
                   static_cast<int>(std::ceil(bottom)) + kAtlasPadding);
 }
 
+// The last page is seldom full: only the rows its shelves reach are kept, rounded up to a power of
+// two so that each smaller level halves them as it halves a whole page's, and a sprite samples
+// the same pixels at every size as on a page of full height.
+void ShortenToUsedRows(Image& page, int used_rows) {
+  int rows = 1;
+  while (rows < used_rows && rows < page.height) rows *= 2;
+  if (rows >= page.height) return;
+  page.height = rows;
+  page.rgba.resize(static_cast<std::size_t>(page.width) * rows * 4);
+  page.rgba.shrink_to_fit();
+}
+
 void CopyPadded(const Image& from, Image& page, glm::ivec2 at) {
   for (int y = -kAtlasPadding; y < from.height + kAtlasPadding; ++y) {
     for (int x = -kAtlasPadding; x < from.width + kAtlasPadding; ++x) {
@@ -466,14 +478,16 @@ struct SpriteLibrary::Impl {
     std::vector<Placed> on_page;
     const auto flush = [&] {
       if (on_page.empty()) return;
+      ShortenToUsedRows(page, y + shelf);
       const TextureId id = textures.Add(std::move(page));
       pages.push_back(id);
       for (const auto& [sprite, rect, opaque, centre_opaque] : on_page) {
         Record& r = records[sprite];
-        const float size = kAtlasPageSize;
+        const float width = kAtlasPageSize;
+        const auto height = static_cast<float>(textures.Find(id)->pixels.height);
         r.texture = {id,
-                     {rect.x / size, (rect.y + rect.w) / size},
-                     {(rect.x + rect.z) / size, rect.y / size}};
+                     {rect.x / width, (rect.y + rect.w) / height},
+                     {(rect.x + rect.z) / width, rect.y / height}};
         r.texture.opaque = opaque;
         r.texture.centre_opaque = centre_opaque;
         r.loaded = r.pinned = true;

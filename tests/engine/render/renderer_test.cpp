@@ -286,6 +286,46 @@ TEST_F(RendererTest, ATextureSentOverALetGoOneShowsOnlyTheNewPixelsAtEverySize) 
   }
 }
 
+// A texture's storage has one shape: pixels of another size take a new one, and a picture drawn
+// into a target of the size of a let-go one shows nothing of what that one held.
+TEST_F(RendererTest, NewSizesAndReusedTargetsShowOnlyTheirOwnPixels) {
+  const auto solid = [](int side, Rgba8 colour) {
+    Image pixels = MakeImage(side, side);
+    for (int i = 0; i < side * side; ++i)
+      std::copy_n(&colour.r, 4, pixels.Pixel(i % side, i / side));
+    return pixels;
+  };
+  const auto draw = [&](TextureId texture) {
+    DrawList list = Start({0, 0, 0, 1});
+    list.AddQuad({.texture = texture}, Box(0, 0, kSize, kSize));
+    list.AddQuad({.texture = texture}, Box(0, 0, 4, 4));  // the smallest levels
+    return Render(list);
+  };
+  const TextureId picture = textures.Add(solid(kSize, {255, 0, 0, 255}));
+  draw(picture);
+  textures.Update(picture, solid(kSize / 2, {0, 0, 255, 255}));
+  Image out = draw(picture);
+  EXPECT_TRUE(Near(At(out, 40, 40), {0, 0, 255, 255}));
+  EXPECT_TRUE(Near(At(out, 1, kSize - 2), {0, 0, 255, 255}));
+
+  // Into a target: a box over its whole first time, a corner the second.
+  const auto draw_into_target = [&](TextureId target, const Quad& box) {
+    DrawList list = Start({0, 0, 0, 1});
+    DrawList& into = list.AddTarget(target, kSize, kSize, 1);
+    into.BeginPass(PixelProjection(), glm::vec4(0));
+    into.AddQuad({}, box);
+    list.AddQuad({.texture = target}, Box(0, 0, kSize, kSize));
+    return Render(list);
+  };
+  const TextureId first = textures.AddTarget(kSize, kSize);
+  out = draw_into_target(first, Box(0, 0, kSize, kSize, {0, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(out, 40, 40), {0, 255, 0, 255}));
+  textures.Release(first);
+  renderer->CollectReleased();
+  out = draw_into_target(textures.AddTarget(kSize, kSize), Box(0, 0, 8, 8, {255, 255, 0, 255}));
+  EXPECT_TRUE(Near(At(out, 40, 40), {0, 0, 0, 255}));
+}
+
 // Pictures asked for this frame go before those read further ahead.
 TEST_F(RendererTest, PicturesWantedSoonAreSentFirst) {
   constexpr int kBig = 1024;  // 4 MB each: more than one frame's share

@@ -100,8 +100,11 @@ TEST_F(SpriteTest, InterfaceSpritesShareAnAtlasPageWithTheirOwnUvs) {
   const SpriteTexture star = sprites.Texture(*sprites.FindInAtlas("Icons", "star"));
   EXPECT_EQ(btn.texture, star.texture);
   EXPECT_NE(btn.uv_min, star.uv_min);
-  // The uvs cover the sprite's pixels on the page: green for the button.
+  // The page keeps only the rows its one shelf reaches (12 with the padding), in a power of two.
   const Image& page = textures.Find(btn.texture)->pixels;
+  EXPECT_EQ(page.height, 16);
+  EXPECT_EQ(page.rgba.size(), static_cast<std::size_t>(page.width) * 16 * 4);
+  // The uvs cover the sprite's pixels on the page: green for the button.
   const int x = static_cast<int>((btn.uv_min.x + btn.uv_max.x) / 2 * page.width);
   const int y = static_cast<int>((btn.uv_min.y + btn.uv_max.y) / 2 * page.height);
   EXPECT_EQ(page.Pixel(x, y)[1], 255);
