@@ -95,13 +95,14 @@ tap_mint() {
 }
 
 # The guide's Got it: a tap while the guide is still typing its words only finishes them, so
-# while the button still stands lit (looked at near its top, clear of what lies below the
-# guide) it is tapped again.
+# while the button still stands lit (looked at in its upper half, clear of what lies below the
+# guide, but under the light band along its top edge, which is too pale to read as mint) it is
+# tapped again.
 tap_guide() {
   local label=$1 rx=$2 ry=$3 after=${4:-1}
   tap_mint "$label" "$rx" "$ry" "$after"
   for _ in 1 2 3; do
-    is_mint $((rx - 100)) $((ry + 40)) || return 0
+    is_mint $((rx - 100)) $((ry + 20)) || return 0
     tap "$label (again)" "$rx" "$ry" "$after"
   done
 }
