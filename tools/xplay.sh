@@ -170,7 +170,9 @@ play_once() {
   tap_guide "Got it (prize)" 850 640 3
   tap_mint "Claim" 540 560 3
   shot result
-  tap_mint "Map" 710 330 6
+  # Tapped right of the pin, so that the look for mint, 100 points to the left, falls between
+  # the pin and the word at every window size.
+  tap_mint "Map" 820 330 6
   shot map-after-win
 
   # A picture post from the Friends tab: the first tap shows the feed, the second starts a post.
