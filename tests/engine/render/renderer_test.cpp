@@ -35,6 +35,23 @@ class RendererTest : public testing::GlTest {
     return {{x0, y0}, {x1, y1}, {0, 1}, {1, 0}, colour};
   }
 
+  // A square picture of one colour.
+  static Image Solid(int side, Rgba8 colour) {
+    Image pixels = MakeImage(side, side);
+    for (int i = 0; i < side * side; ++i)
+      std::copy_n(&colour.r, 4, pixels.Pixel(i % side, i / side));
+    return pixels;
+  }
+
+  // The texture drawn over the whole target, and again in its corner at a size that reads its
+  // smallest levels.
+  Image DrawFullAndSmallest(TextureId texture) {
+    DrawList list = Start({0, 0, 0, 1});
+    list.AddQuad({.texture = texture}, Box(0, 0, kSize, kSize));
+    list.AddQuad({.texture = texture}, Box(0, 0, 4, 4));
+    return Render(list);
+  }
+
   // A texture whose left half is opaque and right half clear, for sprite-shaped masks.
   TextureId HalfOpaque() {
     Image half = MakeImage(8, 1);
@@ -192,18 +209,8 @@ TEST_F(RendererTest, CuttingAroundAnOpaqueRectangleKeepsEveryPixel) {
 
 // Once drawn, a texture lives in the renderer alone, unless it is edited in place later.
 TEST_F(RendererTest, UploadedPixelsAreLetGoUnlessKeptForEditing) {
-  const auto solid = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    Image pixels = MakeImage(2, 2);
-    for (std::size_t i = 0; i < pixels.rgba.size(); i += 4) {
-      pixels.rgba[i] = r;
-      pixels.rgba[i + 1] = g;
-      pixels.rgba[i + 2] = b;
-      pixels.rgba[i + 3] = 255;
-    }
-    return pixels;
-  };
-  const TextureId dropped = textures.Add(solid(0, 0, 255));
-  const TextureId kept = textures.Add(solid(255, 0, 0), {.keep_pixels = true});
+  const TextureId dropped = textures.Add(Solid(2, {0, 0, 255, 255}));
+  const TextureId kept = textures.Add(Solid(2, {255, 0, 0, 255}), {.keep_pixels = true});
   DrawList list = Start({0, 0, 0, 1});
   list.AddQuad({.texture = dropped}, Box(0, 0, 32, kSize));
   list.AddQuad({.texture = kept}, Box(32, 0, 64, kSize));
@@ -215,7 +222,7 @@ TEST_F(RendererTest, UploadedPixelsAreLetGoUnlessKeptForEditing) {
   // Drawn again from the renderer's copy; the kept one takes an edit.
   Image* edit = textures.Edit(kept);
   ASSERT_NE(edit, nullptr);
-  *edit = solid(0, 255, 0);
+  *edit = Solid(2, {0, 255, 0, 255});
   const Image out = Render(list);
   EXPECT_TRUE(Near(At(out, 16, 16), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(At(out, 48, 16), {0, 255, 0, 255}));
@@ -256,31 +263,19 @@ TEST_F(RendererTest, PicturesSentAheadDrawWholeWhetherOrNotTheyWereFinished) {
 // A picture let go leaves its GL texture for the next of its shape, which is sent over it: every
 // level must then hold the new picture, drawn at full size or far smaller.
 TEST_F(RendererTest, ATextureSentOverALetGoOneShowsOnlyTheNewPixelsAtEverySize) {
-  const auto solid = [](Rgba8 colour) {
-    Image pixels = MakeImage(kSize, kSize);
-    for (int i = 0; i < kSize * kSize; ++i)
-      std::copy_n(&colour.r, 4, pixels.Pixel(i % kSize, i / kSize));
-    return pixels;
-  };
-  const auto draw = [&](TextureId texture) {
-    DrawList list = Start({0, 0, 0, 1});
-    list.AddQuad({.texture = texture}, Box(0, 0, kSize, kSize));
-    list.AddQuad({.texture = texture}, Box(0, 0, 4, 4));  // the smallest levels
-    return Render(list);
-  };
   for (const bool levels_made_ahead : {true, false}) {
     SCOPED_TRACE(levels_made_ahead ? "levels made ahead" : "levels made by the renderer");
     const auto add = [&](Rgba8 colour) {
-      Image pixels = solid(colour);
+      Image pixels = Solid(kSize, colour);
       std::vector<Image> levels;
       if (levels_made_ahead) levels = MakeMipLevels(pixels);
       return textures.Add(std::move(pixels), {}, std::move(levels));
     };
     const TextureId red = add({255, 0, 0, 255});
-    draw(red);
+    DrawFullAndSmallest(red);
     textures.Release(red);
     renderer->CollectReleased();
-    const Image out = draw(add({0, 0, 255, 255}));
+    const Image out = DrawFullAndSmallest(add({0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(out, 40, 40), {0, 0, 255, 255}));
     EXPECT_TRUE(Near(At(out, 1, kSize - 2), {0, 0, 255, 255}));
   }
@@ -289,22 +284,10 @@ TEST_F(RendererTest, ATextureSentOverALetGoOneShowsOnlyTheNewPixelsAtEverySize) 
 // A texture's storage has one shape: pixels of another size take a new one, and a picture drawn
 // into a target of the size of a let-go one shows nothing of what that one held.
 TEST_F(RendererTest, NewSizesAndReusedTargetsShowOnlyTheirOwnPixels) {
-  const auto solid = [](int side, Rgba8 colour) {
-    Image pixels = MakeImage(side, side);
-    for (int i = 0; i < side * side; ++i)
-      std::copy_n(&colour.r, 4, pixels.Pixel(i % side, i / side));
-    return pixels;
-  };
-  const auto draw = [&](TextureId texture) {
-    DrawList list = Start({0, 0, 0, 1});
-    list.AddQuad({.texture = texture}, Box(0, 0, kSize, kSize));
-    list.AddQuad({.texture = texture}, Box(0, 0, 4, 4));  // the smallest levels
-    return Render(list);
-  };
-  const TextureId picture = textures.Add(solid(kSize, {255, 0, 0, 255}));
-  draw(picture);
-  textures.Update(picture, solid(kSize / 2, {0, 0, 255, 255}));
-  Image out = draw(picture);
+  const TextureId picture = textures.Add(Solid(kSize, {255, 0, 0, 255}));
+  DrawFullAndSmallest(picture);
+  textures.Update(picture, Solid(kSize / 2, {0, 0, 255, 255}));
+  Image out = DrawFullAndSmallest(picture);
   EXPECT_TRUE(Near(At(out, 40, 40), {0, 0, 255, 255}));
   EXPECT_TRUE(Near(At(out, 1, kSize - 2), {0, 0, 255, 255}));
 

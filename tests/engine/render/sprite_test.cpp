@@ -55,6 +55,15 @@ class SpriteTest : public ::testing::Test {
         .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
   }
 
+  // Beside `top_1`: `top_2`, a second picture loaded on demand, and `gone`, whose file is not
+  // there.
+  void AddSecondPictureAndAMissingOne() {
+    WritePng("sprites/model/top_2.png", 5, 3, {0, 0, 255, 255});
+    index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [5, 3]},
+                                "gone": {"file": "sprites/model/gone.png", "size": [4, 4]}}})",
+                "more.json");
+  }
+
   fs::path folder;
   AssetIndex index;
   TextureStore textures;
@@ -136,10 +145,7 @@ TEST_F(SpriteTest, UnusedPixelsAreDroppedAndComeBackOnUse) {
 // nothing), never a stand-in; once read it comes with its mipmap levels, and a waiting library
 // never shows it unready.
 TEST_F(SpriteTest, PicturesAskedForAheadAreReadInTheBackground) {
-  WritePng("sprites/model/top_2.png", 5, 3, {0, 0, 255, 255});
-  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [5, 3]},
-                              "gone": {"file": "sprites/model/gone.png", "size": [4, 4]}}})",
-              "more.json");
+  AddSecondPictureAndAMissingOne();
   SpriteLibrary sprites(index, textures);
   const Sprite top = *sprites.Find("top_1");
   sprites.Prefetch(top);
@@ -176,10 +182,7 @@ TEST_F(SpriteTest, PicturesAskedForAheadAreReadInTheBackground) {
 // Several asked for at once: each picture is read once, whether listed twice or already in, and
 // the blank and missing ones are left as a single request leaves them.
 TEST_F(SpriteTest, PicturesAskedForAheadTogetherAreEachReadOnce) {
-  WritePng("sprites/model/top_2.png", 5, 3, {0, 0, 255, 255});
-  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [5, 3]},
-                              "gone": {"file": "sprites/model/gone.png", "size": [4, 4]}}})",
-              "more.json");
+  AddSecondPictureAndAMissingOne();
   SpriteLibrary sprites(index, textures);
   const Sprite top = *sprites.Find("top_1");
   const Sprite other = *sprites.Find("top_2");
@@ -200,10 +203,7 @@ TEST_F(SpriteTest, PicturesAskedForAheadTogetherAreEachReadOnce) {
 // A frame's list is built collecting the pictures it meets for the first time; they are read
 // together, and the list built again finds every one of them ready.
 TEST_F(SpriteTest, PicturesAFrameMeetsFirstAreCollectedAndReadTogether) {
-  WritePng("sprites/model/top_2.png", 5, 3, {0, 0, 255, 255});
-  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [5, 3]},
-                              "gone": {"file": "sprites/model/gone.png", "size": [4, 4]}}})",
-              "more.json");
+  AddSecondPictureAndAMissingOne();
   SpriteLibrary sprites(index, textures, "");
   const Sprite first = *sprites.Find("top_1");
   const Sprite second = *sprites.Find("top_2");
