@@ -341,8 +341,11 @@ struct SpriteLibrary::Impl {
 
   void Prefetch(std::uint32_t id, bool urgent = false) {
     Record& r = records[id];
+    // Asked for ahead counts as wanted from now, so no budget lets it go unseen, whether it is
+    // still to be read or already in.
+    if (r.loaded) r.last_used = frame;
     if (r.loaded || r.failed || r.geometry.blank || r.reading) return;
-    r.last_used = frame;  // counts as wanted from now, so no budget lets it go unseen
+    r.last_used = frame;
     r.reading = readers.Start(index.PathOf(r.file).string(), urgent);
     being_read.push_back(id);
   }
@@ -351,7 +354,8 @@ struct SpriteLibrary::Impl {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     std::erase_if(ids, [&](std::uint32_t id) {
-      const Record& r = records[id];
+      Record& r = records[id];
+      if (r.loaded) r.last_used = frame;
       return r.loaded || r.failed || r.geometry.blank || r.reading;
     });
     std::vector<std::string> paths;

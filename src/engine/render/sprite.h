@@ -89,7 +89,8 @@ class SpriteLibrary {
   SpriteTexture Texture(Sprite sprite);
 
   // Starts reading the picture of a sprite in the background, behind those asked for earlier.
-  // Nothing for sprites in memory, blank ones or unknown ones.
+  // A sprite in memory is only marked as wanted, so the budget lets others go before it; nothing
+  // for blank sprites or unknown ones.
   void Prefetch(Sprite sprite);
   // The same for several at once, handed to the readers together (a card's many layers).
   void Prefetch(const std::vector<Sprite>& sprites);

@@ -278,6 +278,34 @@ TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
   EXPECT_TRUE(sprites.IsLoaded(shown));
 }
 
+// A picture already in memory that a screen asks for ahead (a list card about to come on screen)
+// counts as wanted: past the budget, one used more recently but not asked for goes first. Both
+// ways of asking.
+TEST_F(SpriteTest, APictureInMemoryAskedForAheadOutlastsOnesUsedSince) {
+  WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
+  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",
+              "more.json");
+  for (const bool together : {false, true}) {
+    SpriteLibrary sprites(index, textures);
+    const Sprite asked = *sprites.Find("top_1");
+    const Sprite since = *sprites.Find("top_2");
+    sprites.SetBudget(10 * 20 * 4);  // room for one
+    sprites.Texture(asked);
+    sprites.EndFrame();
+    sprites.Texture(since);
+    sprites.EndFrame();
+    for (int frame = 0; frame < 20; ++frame) {
+      if (together)
+        sprites.Prefetch(std::vector<Sprite>{asked});
+      else
+        sprites.Prefetch(asked);
+      sprites.EndFrame();
+    }
+    EXPECT_TRUE(sprites.IsLoaded(asked)) << "asked together: " << together;
+    EXPECT_FALSE(sprites.IsLoaded(since)) << "asked together: " << together;
+  }
+}
+
 TEST_F(SpriteTest, PicturesMadeWhileRunningCoverTheWholePicture) {
   SpriteLibrary sprites(index, textures, "");
   Image picture = MakeImage(6, 4);
