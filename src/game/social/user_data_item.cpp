@@ -228,7 +228,9 @@ void UserDataItem::HoldPictureUntilRead() {
   }
   const bool all_in = std::all_of(picture_sprites_.begin(), picture_sprites_.end(),
                                   [sprites](render::Sprite s) { return sprites->IsLoaded(s); });
-  if (all_in) return RevealPicture();
+  // Pictures in already were most likely shown by another card a while ago: they are among the
+  // oldest in memory, and kept like those just read.
+  if (all_in) return RevealAndKeepUntilOnScreen();
   layer->SetActive(false);
   if (engine::GameObject* placeholder = Placeholder(m_ShowImage.Get()))
     placeholder->SetActive(true);
@@ -262,6 +264,13 @@ void UserDataItem::RevealPicture() {
   RedrawLook();
 }
 
+// A card still off the screen keeps the shown picture's pixels in memory until it is on it: no
+// frame draws them before then, so the budget would let them go first.
+void UserDataItem::RevealAndKeepUntilOnScreen() {
+  RevealPicture();
+  if (!NearScreen(0)) picture_state_ = PictureState::kKeeping;
+}
+
 // Whether the card lies within `margin` screen heights above or below the screen.
 bool UserDataItem::NearScreen(float margin) const {
   const engine::RectTransform* rect = gameObject().rectTransform();
@@ -290,10 +299,7 @@ void UserDataItem::OnUpdate() {
       // A sprite no longer being read is in (or could not be read, and is not waited for).
       std::erase_if(unread_, [sprites](render::Sprite s) { return !sprites->IsReading(s); });
       KeepPictureInMemory();
-      if (unread_.empty()) {
-        RevealPicture();
-        if (!NearScreen(0)) picture_state_ = PictureState::kKeeping;
-      }
+      if (unread_.empty()) RevealAndKeepUntilOnScreen();
       break;
     }
     case PictureState::kKeeping:

@@ -94,6 +94,7 @@ class UserDataItem : public engine::Component {
   void StartReading();
   void KeepPictureInMemory();
   void RevealPicture();
+  void RevealAndKeepUntilOnScreen();
   bool NearScreen(float margin) const;
   void ShowPicture(const SendTweetParamImg& img);
   void PreparePictureWindow(const SendTweetParamImg& img);

@@ -1,6 +1,7 @@
 // A post card's picture is read in the background: the card shows its placeholder, asks for the
-// pixels only once it is laid out near the screen, and shows the whole look when they are in. Its
-// avatar is asked for as soon as it takes the post.
+// pixels only once it is laid out near the screen, and shows the whole look when they are in,
+// keeping them in memory until it is on the screen. Its avatar is asked for as soon as it takes the
+// post.
 
 #include <gtest/gtest.h>
 
@@ -165,6 +166,30 @@ TEST_F(CardPicture, ShowsAtOnceWherePicturesAreWaitedForAndWhenAlreadyIn) {
   UserDataItem& read = MakeCard(-10 * engine::kScreenHeight);
   read.Refresh(0, posts);
   EXPECT_TRUE(PictureShown(read));
+}
+
+// A card whose pictures are already in, shown by another card a while ago, shows its look at once
+// and keeps them in memory until it reaches the screen, though pictures used since crowd the
+// budget.
+TEST_F(CardPicture, KeepsPicturesAlreadyInUntilItReachesTheScreen) {
+  std::vector<PlayerSendData> posts = StickerPost();
+  const render::Sprite bg = *sprites_->Find("bg");
+  const render::Sprite star = *sprites_->Find("star");
+  const render::Sprite newer = *sprites_->Find("head_7");
+  sprites_->Texture(bg);
+  sprites_->Texture(star);
+  sprites_->EndFrame();
+  sprites_->SetBudget(8 * 8 * 4);  // room for one picture
+  UserDataItem& card = MakeCard(-10 * engine::kScreenHeight);
+  card.Refresh(0, posts);
+  EXPECT_TRUE(PictureShown(card));
+  for (int frame = 0; frame < 30; ++frame) {
+    sprites_->Texture(newer);
+    Frame();
+    sprites_->EndFrame();
+  }
+  EXPECT_TRUE(sprites_->IsLoaded(bg));
+  EXPECT_TRUE(sprites_->IsLoaded(star));
 }
 
 // A card given a text post drops the held picture: nothing is read for it afterwards.
