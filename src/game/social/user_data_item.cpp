@@ -136,8 +136,22 @@ void UserDataItem::ShowPost(PlayerSendData& post) {
 // would stop for it.
 void UserDataItem::ReadAvatarAhead() {
   render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  avatar_ahead_ = {};
   if (!m_UserIcon || !sprites || sprites->waits_for_reading()) return;
-  if (const render::Sprite avatar = m_UserIcon->sprite()) sprites->Prefetch(avatar);
+  avatar_ahead_ = m_UserIcon->sprite();
+  if (avatar_ahead_) sprites->Prefetch(avatar_ahead_);
+}
+
+// No frame draws the avatar before the card comes up to the screen, a few screens after it was
+// asked for; until then it is marked as wanted, or the budget would let it go first.
+void UserDataItem::KeepAvatarUntilOnScreen() {
+  render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
+  if (!avatar_ahead_ || !sprites) return;
+  if (NearScreen(0)) {
+    avatar_ahead_ = {};
+    return;
+  }
+  if (sprites->IsLoaded(avatar_ahead_)) sprites->Texture(avatar_ahead_);
 }
 
 void UserDataItem::ShowLikeState(const PlayerSendData& post) {
@@ -285,6 +299,7 @@ bool UserDataItem::NearScreen(float margin) const {
 }
 
 void UserDataItem::OnUpdate() {
+  KeepAvatarUntilOnScreen();
   if (picture_state_ == PictureState::kShown) return;
   if (!engine::UiServices::Get().sprites) return RevealPicture();
   switch (picture_state_) {

@@ -87,6 +87,7 @@ class UserDataItem : public engine::Component {
  private:
   void ShowPost(PlayerSendData& post);
   void ReadAvatarAhead();
+  void KeepAvatarUntilOnScreen();
   // The picture's pixels are read on background threads: until the last of them is in, the
   // window shows its placeholder rather than a look that fills in layer by layer (or a frame
   // that stops to read them all).
@@ -125,6 +126,7 @@ class UserDataItem : public engine::Component {
   int shown_index_ = -1;
   int show_serial_ = 0;
   int laid_out_index_ = -1;
+  render::Sprite avatar_ahead_;  // asked for before the card reaches the screen
 
  public:
   BOOST_DESCRIBE_CLASS(UserDataItem, (engine::Component),

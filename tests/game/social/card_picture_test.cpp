@@ -140,8 +140,9 @@ TEST_F(CardPicture, WaitsBehindItsPlaceholderUntilNearTheScreenAndThenShowsTheWh
 }
 
 // A recycled card takes its post far below the screen; the first frame that met an avatar not yet
-// asked for would stop for it, so the card asks for it at once, though its picture still waits.
-TEST_F(CardPicture, AsksForItsAvatarAsSoonAsItTakesThePost) {
+// asked for would stop for it, so the card asks for it at once, though its picture still waits,
+// and keeps it in memory until it comes up, though pictures used since crowd the budget.
+TEST_F(CardPicture, AsksForItsAvatarAsSoonAsItTakesThePostAndKeepsIt) {
   std::vector<PlayerSendData> posts = StickerPost();
   posts[0].avatar = "head_7";
   UserDataItem& card = MakeCard(-10 * engine::kScreenHeight);
@@ -151,6 +152,15 @@ TEST_F(CardPicture, AsksForItsAvatarAsSoonAsItTakesThePost) {
   const render::Sprite bg = *sprites_->Find("bg");
   EXPECT_FALSE(sprites_->IsReading(bg) || sprites_->IsLoaded(bg));
   ASSERT_TRUE(FramesUntil([&] { return sprites_->IsLoaded(avatar); }));
+
+  sprites_->SetBudget(8 * 8 * 4);  // room for one picture
+  const render::Sprite newer = *sprites_->Find("star");
+  for (int frame = 0; frame < 30; ++frame) {
+    sprites_->Texture(newer);
+    Frame();
+    sprites_->EndFrame();
+  }
+  EXPECT_TRUE(sprites_->IsLoaded(avatar));
 }
 
 TEST_F(CardPicture, ShowsAtOnceWherePicturesAreWaitedForAndWhenAlreadyIn) {
