@@ -147,7 +147,7 @@ void UserDataItem::ReadAvatarAhead() {
 void UserDataItem::KeepAvatarUntilOnScreen() {
   render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
   if (!avatar_ahead_ || !sprites) return;
-  if (NearScreen(0)) {
+  if (OnScreenWithItsPost()) {
     avatar_ahead_ = {};
     return;
   }
@@ -282,8 +282,12 @@ void UserDataItem::RevealPicture() {
 // frame draws them before then, so the budget would let them go first.
 void UserDataItem::RevealAndKeepUntilOnScreen() {
   RevealPicture();
-  if (!NearScreen(0)) picture_state_ = PictureState::kKeeping;
+  if (!OnScreenWithItsPost()) picture_state_ = PictureState::kKeeping;
 }
+
+// Until it is laid out for its post, a recycled card still stands where it showed the one before,
+// at the edge of the list it left.
+bool UserDataItem::OnScreenWithItsPost() const { return laid_out_index_ == m_Id && NearScreen(0); }
 
 // Whether the card lies within `margin` screen heights above or below the screen.
 bool UserDataItem::NearScreen(float margin) const {
@@ -318,7 +322,7 @@ void UserDataItem::OnUpdate() {
       break;
     }
     case PictureState::kKeeping:
-      if (NearScreen(0))
+      if (OnScreenWithItsPost())
         picture_state_ = PictureState::kShown;
       else
         KeepPictureInMemory();

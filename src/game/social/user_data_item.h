@@ -96,6 +96,7 @@ class UserDataItem : public engine::Component {
   void KeepPictureInMemory();
   void RevealPicture();
   void RevealAndKeepUntilOnScreen();
+  bool OnScreenWithItsPost() const;
   bool NearScreen(float margin) const;
   void ShowPicture(const SendTweetParamImg& img);
   void PreparePictureWindow(const SendTweetParamImg& img);
