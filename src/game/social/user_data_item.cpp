@@ -147,7 +147,7 @@ void UserDataItem::ReadAvatarAhead() {
 void UserDataItem::KeepAvatarUntilOnScreen() {
   render::SpriteLibrary* sprites = engine::UiServices::Get().sprites;
   if (!avatar_ahead_ || !sprites) return;
-  if (OnScreenWithItsPost()) {
+  if (OnScreenWithItsPost(m_UserIcon.Get())) {
     avatar_ahead_ = {};
     return;
   }
@@ -278,20 +278,25 @@ void UserDataItem::RevealPicture() {
   RedrawLook();
 }
 
-// A card still off the screen keeps the shown picture's pixels in memory until it is on it: no
-// frame draws them before then, so the budget would let them go first.
+// A picture window still off the screen keeps its pixels in memory until it is on it: no frame
+// draws them before then, so the budget would let them go first.
 void UserDataItem::RevealAndKeepUntilOnScreen() {
   RevealPicture();
-  if (!OnScreenWithItsPost()) picture_state_ = PictureState::kKeeping;
+  if (!OnScreenWithItsPost(m_ShowImage.Get())) picture_state_ = PictureState::kKeeping;
 }
 
-// Until it is laid out for its post, a recycled card still stands where it showed the one before,
-// at the edge of the list it left.
-bool UserDataItem::OnScreenWithItsPost() const { return laid_out_index_ == m_Id && NearScreen(0); }
+// Whether a part of the card is on the screen. Until it is laid out for its post, a recycled card
+// still stands where it showed the one before, at the edge of the list it left. A tall card's
+// head is on the screen well before its picture.
+bool UserDataItem::OnScreenWithItsPost(const engine::Component* part) const {
+  return laid_out_index_ == m_Id && NearScreen(part ? part->gameObject() : gameObject(), 0);
+}
 
-// Whether the card lies within `margin` screen heights above or below the screen.
-bool UserDataItem::NearScreen(float margin) const {
-  const engine::RectTransform* rect = gameObject().rectTransform();
+bool UserDataItem::NearScreen(float margin) const { return NearScreen(gameObject(), margin); }
+
+// Whether the object lies within `margin` screen heights above or below the screen.
+bool UserDataItem::NearScreen(const engine::GameObject& object, float margin) {
+  const engine::RectTransform* rect = object.rectTransform();
   if (!rect) return true;
   float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
   for (const glm::vec3& corner : rect->GetWorldCorners()) {
@@ -322,7 +327,7 @@ void UserDataItem::OnUpdate() {
       break;
     }
     case PictureState::kKeeping:
-      if (OnScreenWithItsPost())
+      if (OnScreenWithItsPost(m_ShowImage.Get()))
         picture_state_ = PictureState::kShown;
       else
         KeepPictureInMemory();

@@ -96,8 +96,9 @@ class UserDataItem : public engine::Component {
   void KeepPictureInMemory();
   void RevealPicture();
   void RevealAndKeepUntilOnScreen();
-  bool OnScreenWithItsPost() const;
+  bool OnScreenWithItsPost(const engine::Component* part) const;
   bool NearScreen(float margin) const;
+  static bool NearScreen(const engine::GameObject& object, float margin);
   void ShowPicture(const SendTweetParamImg& img);
   void PreparePictureWindow(const SendTweetParamImg& img);
   void ShowOneBody(const SendTweetParamImg& img);

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 #include "engine/core/screen.h"
@@ -179,9 +180,9 @@ TEST_F(CardPicture, ShowsAtOnceWherePicturesAreWaitedForAndWhenAlreadyIn) {
 }
 
 // A card whose pictures are already in, shown by another card a while ago, shows its look at once
-// and keeps them in memory until it reaches the screen, though pictures used since crowd the
-// budget.
-TEST_F(CardPicture, KeepsPicturesAlreadyInUntilItReachesTheScreen) {
+// and keeps them in memory until its picture reaches the screen, though pictures used since crowd
+// the budget: far below, and with only its head above the screen's bottom edge.
+TEST_F(CardPicture, KeepsPicturesAlreadyInUntilThePictureReachesTheScreen) {
   std::vector<PlayerSendData> posts = StickerPost();
   const render::Sprite bg = *sprites_->Find("bg");
   const render::Sprite star = *sprites_->Find("star");
@@ -193,11 +194,23 @@ TEST_F(CardPicture, KeepsPicturesAlreadyInUntilItReachesTheScreen) {
   UserDataItem& card = MakeCard(-10 * engine::kScreenHeight);
   card.Refresh(0, posts);
   EXPECT_TRUE(PictureShown(card));
-  for (int frame = 0; frame < 30; ++frame) {
-    sprites_->Texture(newer);
-    Frame();
-    sprites_->EndFrame();
-  }
+  const auto crowd = [&] {
+    for (int frame = 0; frame < 30; ++frame) {
+      sprites_->Texture(newer);
+      Frame();
+      sprites_->EndFrame();
+    }
+  };
+  crowd();
+  EXPECT_TRUE(sprites_->IsLoaded(bg));
+  EXPECT_TRUE(sprites_->IsLoaded(star));
+
+  // The card's top edge 30 pixels up the screen; its picture, 60 below that edge, still under it.
+  engine::RectTransform& rect = *card.gameObject().rectTransform();
+  float top = std::numeric_limits<float>::lowest();
+  for (const glm::vec3& corner : rect.GetWorldCorners()) top = std::max(top, corner.y);
+  rect.SetAnchoredPosition(rect.anchoredPosition() + glm::vec2(0, 30 - top));
+  crowd();
   EXPECT_TRUE(sprites_->IsLoaded(bg));
   EXPECT_TRUE(sprites_->IsLoaded(star));
 }
