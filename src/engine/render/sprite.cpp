@@ -307,8 +307,12 @@ struct SpriteLibrary::Impl {
     r.loaded = true;
   }
 
+  // A picture read in the background counts as used from the frame it arrives: one that took
+  // longer to read than the budget's grace would otherwise be let go in the frame it came in,
+  // before anything could draw it.
   void TakeInRead(Record& r) {
     const std::shared_ptr<Reading> reading = r.reading;
+    r.last_used = std::max(r.last_used, frame);
     taken_this_frame += reading->image ? reading->image->rgba.size() : 0;
     TakeIn(r, std::move(reading->image), std::move(reading->levels), reading->opaque);
   }

@@ -306,6 +306,30 @@ TEST_F(SpriteTest, APictureInMemoryAskedForAheadOutlastsOnesUsedSince) {
   }
 }
 
+// A picture asked for ahead that takes longer to read than the budget's grace for recent pictures
+// is not let go as it arrives: it counts as used from then. The large picture takes far longer to
+// decode than the frames counted here.
+TEST_F(SpriteTest, APictureReadSlowlyIsNotLetGoAsItArrives) {
+  constexpr int kLargeSide = 2000;
+  WritePng("sprites/model/large.png", kLargeSide, kLargeSide, {0, 128, 0, 255});
+  index.Merge(
+      R"({"sprites": {"large": {"file": "sprites/model/large.png", "size": [2000, 2000]}}})",
+      "more.json");
+  SpriteLibrary sprites(index, textures);
+  const Sprite slow = *sprites.Find("large");
+  const Sprite shown = *sprites.Find("top_1");
+  sprites.SetBudget(10 * 20 * 4);  // room for the small one only
+  sprites.Prefetch(slow);
+  for (int frame = 0; frame < 20; ++frame) {
+    sprites.Texture(shown);
+    sprites.EndFrame();
+  }
+  sprites.FinishReading();
+  sprites.Texture(shown);
+  sprites.EndFrame();
+  EXPECT_TRUE(sprites.IsLoaded(slow));
+}
+
 TEST_F(SpriteTest, PicturesMadeWhileRunningCoverTheWholePicture) {
   SpriteLibrary sprites(index, textures, "");
   Image picture = MakeImage(6, 4);
