@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <sched.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -25,13 +26,24 @@ constexpr int kAtlasPadding = 4;
 constexpr std::size_t kAtlasReaders = 4;
 
 // Threads that read pictures asked for ahead, so a screen's frame never waits on a decoder, and
-// that read side by side the pictures a frame meets first.
+// that read side by side the pictures a frame meets first. They leave one of the cores the game
+// may run on to the frame's thread: a reader more would, when woken, take the frame's core.
 constexpr std::size_t kPictureReaders = 4;
 // Pictures used within this many frames stay, whatever the budget: they are on screen.
 constexpr std::uint64_t kRecentFrames = 10;
 // Pictures read ahead are taken in (and so sent to the drawing library) up to this many bytes a
 // frame, the first always; the rest wait a frame, so a tap's frame stays short.
 constexpr std::size_t kTakeInBytesPerFrame = std::size_t{8} << 20;
+
+// The cores this process may run on (fewer than the machine's when it is pinned to some).
+std::size_t UsableCores() {
+#ifdef __linux__
+  cpu_set_t allowed;
+  if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+    return static_cast<std::size_t>(CPU_COUNT(&allowed));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
 
 std::optional<Image> ReadPremultiplied(const std::string& path) {
   return LoadPremultipliedFile(path);
@@ -117,8 +129,7 @@ class PictureReaders {
   // Called with the lock held.
   void StartThreads() {
     if (!threads_.empty()) return;
-    const std::size_t threads =
-        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kPictureReaders);
+    const std::size_t threads = std::clamp<std::size_t>(UsableCores() - 1, 1, kPictureReaders);
     for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { Run(); });
   }
 
