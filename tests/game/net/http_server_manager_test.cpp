@@ -91,18 +91,23 @@ TEST_F(HttpServerManagerTest, AFailedRequestCallsOnlyTheFailureCallback) {
   Deliver();
 }
 
+// The member's name plain, and spelt with an escape, which the reader takes for the same name.
 TEST_F(HttpServerManagerTest, TheTokenNeverReachesTheLog) {
-  LogCapture log;
-  web.ScriptOk("user/login",
-               R"({"code":0,"msg":"ok","data":{"session_token":"s3cret-t0ken","name":"Ann"}})");
-  ResLogin login;
-  CallServer(server_routes::kLogin, {"0"}, [&](const ResLogin& reply) { login = reply; });
-  Deliver();
-  EXPECT_EQ(login.session_token, "s3cret-t0ken");
-  EXPECT_TRUE(log.Contains("LoginCode == 200"));
-  EXPECT_TRUE(log.Contains("LoginText == "));
-  EXPECT_TRUE(log.Contains(std::string(kTokenMask)));
-  EXPECT_EQ(log.All().find("s3cret"), std::string::npos) << log.All();
+  for (const char* body :
+       {R"({"code":0,"msg":"ok","data":{"session_token":"s3cret-t0ken","name":"Ann"}})",
+        R"({"code":0,"msg":"ok","data":{"session\u005ftoken":"s3cret-t0ken","name":"Ann"}})"}) {
+    SCOPED_TRACE(body);
+    LogCapture log;
+    web.ScriptOk("user/login", body);
+    ResLogin login;
+    CallServer(server_routes::kLogin, {"0"}, [&](const ResLogin& reply) { login = reply; });
+    Deliver();
+    EXPECT_EQ(login.session_token, "s3cret-t0ken");
+    EXPECT_TRUE(log.Contains("LoginCode == 200"));
+    EXPECT_TRUE(log.Contains("LoginText == "));
+    EXPECT_TRUE(log.Contains(std::string(kTokenMask)));
+    EXPECT_EQ(log.All().find("s3cret"), std::string::npos) << log.All();
+  }
 }
 
 TEST_F(HttpServerManagerTest, RepliesAfterTheClientIsGoneCallNothing) {

@@ -35,6 +35,11 @@ std::optional<std::string> ReplyPayload(std::string_view reply) {
 }
 
 std::string MaskToken(std::string_view text) {
+  // A text that cannot name the member, plainly or escaped, has nothing to mask: a page of posts
+  // is not read a second time only for its log line.
+  if (text.find(kTokenMember) == std::string_view::npos &&
+      text.find("\\u") == std::string_view::npos)
+    return std::string(text);
   Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!json.is_discarded()) {
     MaskTree(json);
