@@ -356,11 +356,10 @@ struct SpriteLibrary::Impl {
 
   void Prefetch(std::uint32_t id, bool urgent = false) {
     Record& r = records[id];
-    // Asked for ahead counts as wanted from now, so no budget lets it go unseen, whether it is
-    // still to be read or already in.
-    if (r.loaded) r.last_used = frame;
-    if (r.loaded || r.failed || r.geometry.blank || r.reading) return;
+    if (r.failed || r.geometry.blank || r.reading) return;
+    // Counts as wanted from now, in memory already or not, so no budget lets it go unseen.
     r.last_used = frame;
+    if (r.loaded) return;
     r.reading = readers.Start(index.PathOf(r.file).string(), urgent);
     being_read.push_back(id);
   }

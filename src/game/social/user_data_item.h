@@ -118,7 +118,8 @@ class UserDataItem : public engine::Component {
 
   std::string shown_tweet_;
   // Where the shown picture is: held behind the placeholder until the list brings the card near,
-  // then while its pixels are read; shown, and kept in memory until the card reaches the screen.
+  // then while its pixels are read (unless they are all in already); shown, and its pixels kept in
+  // memory until the picture itself reaches the screen.
   enum class PictureState { kShown, kWaitingForView, kReading, kKeeping };
   PictureState picture_state_ = PictureState::kShown;
   std::vector<render::Sprite> picture_sprites_;
