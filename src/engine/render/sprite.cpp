@@ -354,12 +354,17 @@ struct SpriteLibrary::Impl {
     TakeIn(r, Read(r.file));
   }
 
+  // A picture asked for ahead counts as wanted from now, in memory already or not, so no budget
+  // lets it go unseen; true when it is still to be read.
+  bool WantAhead(Record& r) {
+    if (r.failed || r.geometry.blank || r.reading) return false;
+    r.last_used = frame;
+    return !r.loaded;
+  }
+
   void Prefetch(std::uint32_t id, bool urgent = false) {
     Record& r = records[id];
-    if (r.failed || r.geometry.blank || r.reading) return;
-    // Counts as wanted from now, in memory already or not, so no budget lets it go unseen.
-    r.last_used = frame;
-    if (r.loaded) return;
+    if (!WantAhead(r)) return;
     r.reading = readers.Start(index.PathOf(r.file).string(), urgent);
     being_read.push_back(id);
   }
@@ -367,18 +372,13 @@ struct SpriteLibrary::Impl {
   void PrefetchAll(std::vector<std::uint32_t> ids) {
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    std::erase_if(ids, [&](std::uint32_t id) {
-      Record& r = records[id];
-      if (r.loaded) r.last_used = frame;
-      return r.loaded || r.failed || r.geometry.blank || r.reading;
-    });
+    std::erase_if(ids, [&](std::uint32_t id) { return !WantAhead(records[id]); });
     std::vector<std::string> paths;
     paths.reserve(ids.size());
     for (const std::uint32_t id : ids) paths.push_back(index.PathOf(records[id].file).string());
     std::vector<std::shared_ptr<Reading>> readings = readers.StartAll(std::move(paths));
     for (std::size_t i = 0; i < ids.size(); ++i) {
       Record& r = records[ids[i]];
-      r.last_used = frame;
       r.reading = std::move(readings[i]);
       being_read.push_back(ids[i]);
     }

@@ -64,6 +64,14 @@ class SpriteTest : public ::testing::Test {
                 "more.json");
   }
 
+  // Beside `top_1`: `top_2`, as large, so that a budget of kOnePicture holds either but not both.
+  void AddSecondPictureOfTheSameSize() {
+    WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
+    index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",
+                "more.json");
+  }
+  static constexpr std::size_t kOnePicture = 10 * 20 * 4;  // the bytes of `top_1`
+
   fs::path folder;
   AssetIndex index;
   TextureStore textures;
@@ -252,13 +260,11 @@ TEST_F(SpriteTest, APictureAskedForBeforeItIsSentIsHurried) {
 }
 
 TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
-  WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
-  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",
-              "more.json");
+  AddSecondPictureOfTheSameSize();
   SpriteLibrary sprites(index, textures);
   const Sprite old = *sprites.Find("top_1");
   const Sprite shown = *sprites.Find("top_2");
-  sprites.SetBudget(10 * 20 * 4);  // room for one
+  sprites.SetBudget(kOnePicture);
   sprites.Texture(old);
   sprites.EndFrame();
   for (int frame = 0; frame < 20; ++frame) {
@@ -267,7 +273,7 @@ TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
   }
   EXPECT_FALSE(sprites.IsLoaded(old));
   EXPECT_TRUE(sprites.IsLoaded(shown));
-  EXPECT_EQ(sprites.loaded_bytes(), 10u * 20 * 4);
+  EXPECT_EQ(sprites.loaded_bytes(), kOnePicture);
   // Both on screen: over the budget, and both kept.
   for (int frame = 0; frame < 20; ++frame) {
     sprites.Texture(old);
@@ -282,14 +288,12 @@ TEST_F(SpriteTest, PastTheBudgetTheOldestPicturesGoButNotThoseOnScreen) {
 // counts as wanted: past the budget, one used more recently but not asked for goes first. Both
 // ways of asking.
 TEST_F(SpriteTest, APictureInMemoryAskedForAheadOutlastsOnesUsedSince) {
-  WritePng("sprites/model/top_2.png", 10, 20, {0, 0, 255, 255});
-  index.Merge(R"({"sprites": {"top_2": {"file": "sprites/model/top_2.png", "size": [10, 20]}}})",
-              "more.json");
+  AddSecondPictureOfTheSameSize();
   for (const bool together : {false, true}) {
     SpriteLibrary sprites(index, textures);
     const Sprite asked = *sprites.Find("top_1");
     const Sprite since = *sprites.Find("top_2");
-    sprites.SetBudget(10 * 20 * 4);  // room for one
+    sprites.SetBudget(kOnePicture);
     sprites.Texture(asked);
     sprites.EndFrame();
     sprites.Texture(since);
@@ -318,7 +322,7 @@ TEST_F(SpriteTest, APictureReadSlowlyIsNotLetGoAsItArrives) {
   SpriteLibrary sprites(index, textures);
   const Sprite slow = *sprites.Find("large");
   const Sprite shown = *sprites.Find("top_1");
-  sprites.SetBudget(10 * 20 * 4);  // room for the small one only
+  sprites.SetBudget(kOnePicture);  // room for the small one only
   sprites.Prefetch(slow);
   for (int frame = 0; frame < 20; ++frame) {
     sprites.Texture(shown);
